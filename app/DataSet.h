@@ -1,0 +1,247 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+// The program's small data layer: views on database tables and in-memory tables, each with
+// rows held in memory, a current row, a pending row while inserting or editing, master/detail
+// links, a filter, an order, calculated fields and display-text hooks.
+
+class TDataSet;
+
+struct TField {
+    QString name;         // as the database reports it (upper case for database tables)
+    QMetaType::Type type = QMetaType::QString;
+    bool calculated = false;
+    bool textBlob = false; // text blob: read and written as Unicode text
+    bool fixedChar = false; // CHAR column: trailing blanks dropped when read
+};
+
+using TRow = QVector<QVariant>;
+
+class TDataSet : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Insert, Edit };
+
+    // Fills the calculated fields of the row being read (set them with setCalcValue).
+    using CalcHandler = std::function<void(TDataSet &)>;
+    // The display text of a column value of a row.
+    using DisplayTextHandler = std::function<QString(const TDataSet &, int row, const QVariant &value)>;
+
+    explicit TDataSet(const QString &name, QObject *parent = nullptr);
+    ~TDataSet() override;
+
+    QString name() const { return objectName(); }
+
+    // Structure
+    const QVector<TField> &fields() const { return m_fields; }
+    int fieldCount() const { return m_fields.size(); }
+    int fieldIndex(const QString &name) const; // case-insensitive; -1 when missing
+    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+    void addCalcField(const QString &name, QMetaType::Type type = QMetaType::QString);
+    void setCalcHandler(CalcHandler handler) { m_calc = std::move(handler); }
+    void setDisplayText(const QString &field, DisplayTextHandler handler);
+    bool hasDisplayText(int field) const;
+
+    // Lifetime
+    bool isActive() const { return m_state != State::Inactive; }
+    void open();    // reads the rows; throws DbError
+    void close();
+    void refresh(); // rereads, keeping the current key where it can; throws DbError
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == State::Insert || m_state == State::Edit; }
+
+    // Moving
+    int recordCount() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int recNo() const { return m_current; } // 0-based, -1 when empty
+    bool setRecNo(int row);
+    void first();
+    void last();
+    bool next();  // false at the end
+    bool prior(); // false at the start
+    bool eof() const { return m_eof; }
+    // Moves to the first row whose field equals value; partial: case-insensitive prefix
+    // match of the text. Returns false and stays put when nothing matches.
+    bool locate(const QString &field, const QVariant &value, bool partial = false);
+    int findRow(const QString &field, const QVariant &value) const;
+
+    // Values of the current row, or of the pending row while inserting or editing
+    QVariant value(const QString &field) const;
+    QVariant value(int field) const;
+    int asInt(const QString &field) const { return value(field).toInt(); }
+    qint64 asInt64(const QString &field) const { return value(field).toLongLong(); }
+    QString asString(const QString &field) const { return value(field).toString(); }
+    bool asBool(const QString &field) const { return value(field).toInt() != 0; }
+    QByteArray asBytes(const QString &field) const { return value(field).toByteArray(); }
+    QVariant valueAt(int row, int field) const;
+    QVariant valueAt(int row, const QString &field) const;
+    // The key of the current row; 0 when the view is empty.
+    int key() const;
+    void setValue(const QString &field, const QVariant &value); // only while inserting or editing
+    void setCalcValue(const QString &field, const QVariant &value); // from the calc handler
+    const TRow &row(int index) const { return m_rows.at(index); }
+
+    // Display text of a field for a row: the hook's text, or the value as text.
+    QString displayText(int row, int field) const;
+    QString displayText(const QString &field) const;
+
+    // Editing; each throws DbError on failure and leaves the state as it was.
+    void insert();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+
+    // Master/detail: the rows are those whose linkField equals the master's masterField of
+    // its current row; a new row gets the link value. Rereads when the master moves.
+    void setMaster(TDataSet *master, const QString &linkField, const QString &masterField = QStringLiteral("PC"));
+    TDataSet *master() const { return m_master; }
+    // A fixed filter: rows whose field equals value.
+    void setFilter(const QString &field, const QVariant &value);
+    // Order by a field (empty: the order the rows come in).
+    void setOrder(const QString &field) { m_order = field; }
+
+    // Runs the calculated-field handler again for every row (after a change of units or settings).
+    void recalculate();
+
+Q_SIGNALS:
+    void currentChanged();   // the current row moved
+    void rowsReset();        // the rows were reread or reordered
+    void rowChanged(int row); // one row's values changed
+    void stateChanged();
+
+protected:
+    // Reads the rows of the view (without calculated fields) into rows; the structure is set
+    // on the first read.
+    virtual QVector<TRow> readRows() = 0;
+    virtual void writeInsert(TRow &row) = 0;
+    virtual void writeUpdate(const TRow &oldRow, const TRow &row) = 0;
+    virtual void writeDelete(const TRow &row) = 0;
+    virtual QString keyField() const { return QStringLiteral("PC"); }
+    void setFields(const QVector<TField> &fields);
+    QVariant masterValue() const;
+    bool hasLink() const { return m_master != nullptr; }
+    QString linkField() const { return m_linkField; }
+    QString filterField() const { return m_filterField; }
+    QVariant filterValue() const { return m_filterValue; }
+    QString order() const { return m_order; }
+    bool matchesLinkAndFilter(const TRow &row) const;
+    void sortRows(QVector<TRow> &rows) const;
+    TRow emptyRow() const;
+
+private:
+    void masterMoved();
+    void computeCalc(TRow &row);
+    void setCurrent(int row, bool notify = true);
+    void setState(State s);
+
+    QVector<TField> m_fields;
+    int m_dataFieldCount = 0;
+    QVector<TRow> m_rows;
+    int m_current = -1;
+    bool m_eof = true;
+    State m_state = State::Inactive;
+    TRow m_pending;
+    TRow *m_calcTarget = nullptr;
+    CalcHandler m_calc;
+    QVector<DisplayTextHandler> m_display;
+    TDataSet *m_master = nullptr;
+    QString m_linkField, m_masterField;
+    QString m_filterField;
+    QVariant m_filterValue;
+    QString m_order;
+    QVariant m_lastMasterValue;
+};
+
+// A view on one database table.
+class TTable : public TDataSet
+{
+    Q_OBJECT
+public:
+    TTable(const QString &name, const QString &table, QObject *parent = nullptr);
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    QSqlDatabase database() const { return m_db; }
+    QString tableName() const { return m_table; }
+    // The column that identifies a row for UPDATE and DELETE (PC unless said otherwise).
+    void setKeyField(const QString &field) { m_keyField = field; }
+
+protected:
+    QVector<TRow> readRows() override;
+    void writeInsert(TRow &row) override;
+    void writeUpdate(const TRow &oldRow, const TRow &row) override;
+    void writeDelete(const TRow &row) override;
+    QString keyField() const override { return m_keyField; }
+
+private:
+    void readStructure();
+    QVariant toDb(int field, const QVariant &v) const;
+
+    QString m_table;
+    QString m_keyField = QStringLiteral("PC");
+    QSqlDatabase m_db;
+    bool m_structureRead = false;
+};
+
+// A table held in memory only.
+class TMemTable : public TDataSet
+{
+    Q_OBJECT
+public:
+    explicit TMemTable(const QString &name, QObject *parent = nullptr);
+    void addField(const QString &name, QMetaType::Type type);
+    // Removes every row (the structure stays) and rereads.
+    void clearRows();
+    // Appends a row directly (values in field order); faster than insert/post for bulk loads.
+    void appendRow(const TRow &row);
+    // All rows, whatever the master and the filter say.
+    const QVector<TRow> &allRows() const { return m_all; }
+    void setKeyField(const QString &field) { m_keyField = field; }
+
+protected:
+    QVector<TRow> readRows() override;
+    void writeInsert(TRow &row) override;
+    void writeUpdate(const TRow &oldRow, const TRow &row) override;
+    void writeDelete(const TRow &row) override;
+    QString keyField() const override { return m_keyField; }
+
+private:
+    int indexInAll(const TRow &row) const;
+    QVector<TField> m_memFields;
+    QVector<TRow> m_all;
+    QString m_keyField = QStringLiteral("PC");
+};
+
+// A grid model over a data set: one column per field named, display texts from the set's
+// hooks; the current index of a selection model and the set's current row follow each other.
+class TDataSetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit TDataSetModel(TDataSet *set, QObject *parent = nullptr);
+    void setColumns(const QStringList &fields);
+    QStringList columns() const;
+    TDataSet *dataSet() const { return m_set; }
+    int fieldOfColumn(int column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void setHeaderText(int column, const QString &text);
+
+private:
+    void reset();
+    TDataSet *m_set;
+    QStringList m_columnNames;
+    QVector<int> m_columnFields;
+    QStringList m_headers;
+};

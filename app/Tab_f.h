@@ -1,0 +1,114 @@
+#pragma once
+
+#include "DataSet.h"
+#include "Database.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <memory>
+
+// The settings record stored in table Stp (10 bytes, little-endian).
+struct TProgramSettings {
+    qint16 Language = 0;
+    qint16 DimensionUnit = 0;
+    qint16 LengthUnit = 0;
+    qint16 AreaUnit = 0;
+    quint8 SendByEmail = 0;
+    quint8 Reserved = 0;
+
+    static constexpr int Size = 10;
+    QByteArray toBytes() const;
+    // Fills the fields that the bytes cover; the others keep their values.
+    void fromBytes(const QByteArray &bytes);
+};
+
+// Program-wide values.
+extern QString ProgramDir;     // the program's folder, ending with the path separator
+extern QString StockFileName;  // ProgramDir + "Stock.dat"
+extern const QString ProgramVersion;
+extern QString PiecesText;     // the pieces word in the active language
+extern TProgramSettings ProgramSettings;
+
+// The common form of a message that reports a failed operation: text (or IDS_0), CR LF, the
+// error's own text in parentheses.
+QString AppendErrorText(const std::exception &error, const QString &text);
+QString AppendErrorText(const QString &errorText, const QString &text);
+
+// The data module: owns the connection, the shared views and the language state, and runs the
+// start-up.
+class TTab : public QObject
+{
+    Q_OBJECT
+public:
+    // Runs the start-up for a program folder (the executable's folder in the program).
+    explicit TTab(const QString &programDir, QObject *parent = nullptr);
+    ~TTab() override;
+
+    // True when the start-up failed and the program has to end.
+    bool Terminated() const { return m_terminated; }
+
+    bool CanCalc = false;
+    int AktVerDB = 0;
+    int LastVerDB = 1;
+
+    QSqlDatabase DB() const;
+    QString DatabasePath() const { return ProgramDir + QStringLiteral("Data.dat"); }
+
+    // Views of the database.
+    TTable *Z = nullptr;
+    TTable *ZV = nullptr;
+    TTable *I = nullptr;
+    TTable *ZK = nullptr;
+    TTable *ZKPM = nullptr;
+    TTable *ZKHP = nullptr;
+    TTable *KaI = nullptr;
+    TTable *KaZV = nullptr;
+    TTable *Ver = nullptr;
+    TTable *Stp = nullptr;
+    TTable *Wi = nullptr;
+
+    // Language
+    void CheckSetLng(int Jazyk);
+    void NastavHardString();
+    static QString LanguageDisplayName(const QString &languageName, int *flagPicture = nullptr);
+    // The primary language of the user's locale; tests set their own.
+    static void SetSystemLanguageOverride(int primaryId);
+
+    // Settings record
+    void LoadSettings();
+    void SaveSettings();
+
+    // Record operations
+    static bool FindPC(int key, TDataSet *dataSet);
+    int NewKey(const QString &table, int step);
+    bool TryInsert(TDataSet *dataSet);
+    bool TryEdit(TDataSet *dataSet);
+    bool TryPost(TDataSet *dataSet);
+    void RenumberParts();
+
+    // Texts of the module's table, in the active language.
+    static QString Text(int id);
+
+private:
+    void DataModuleCreate();
+    void DataModuleDestroy();
+    void createViews();
+    void openTables();
+    void terminate() { m_terminated = true; }
+
+    std::unique_ptr<DbConnection> m_conn;
+    bool m_terminated = false;
+};
+
+extern TTab *Tab;
+
+// Shows the busy cursor for its lifetime, first repainting the active window.
+class BusyCursor
+{
+public:
+    BusyCursor();
+    ~BusyCursor();
+};

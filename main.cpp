@@ -1,0 +1,21 @@
+#include "Pl_f.h"
+#include "Style.h"
+#include "Tab_f.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Trimora Exporter"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Trimora Exporter"));
+    ApplyProgramStyle(app);
+
+    TTab tab(QCoreApplication::applicationDirPath());
+    if (tab.Terminated())
+        return 1;
+
+    TPl pl;
+    pl.show();
+    return app.exec();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class TZTImage;
+
+// Shows every message and yes/no question of the program. Behind ShowMsg and AskQuestion sits
+// a replaceable presenter: the program's dialog by default, a recorder in tests.
+class MessagePresenter
+{
+public:
+    virtual ~MessagePresenter() = default;
+    // kind 1: question (returns QDialog::Accepted for Yes), kind 2: message.
+    virtual int show(int kind, const QString &text) = 0;
+};
+
+// Installs a presenter (nullptr restores the dialog); returns the one it replaces.
+MessagePresenter *SetMessagePresenter(MessagePresenter *presenter);
+
+// A message with an OK button.
+void ShowMsg(const QString &text);
+// A question with Yes and No buttons: 2 for Yes, 0 otherwise.
+int AskQuestion(const QString &text);
+
+// The program's message dialog.
+class TBasicMsg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TBasicMsg(QWidget *parent = nullptr);
+    // Lays the dialog out for a kind (1 question, 2 message) and a text.
+    void prepare(int kind, const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+public:
+    QWidget *Pan = nullptr;
+    QLabel *Img = nullptr;
+    QLabel *L = nullptr;
+    QWidget *PanBut = nullptr;
+    QPushButton *B1 = nullptr;
+    QPushButton *B2 = nullptr;
+};
+
+// Creates the dialog, lays it out and shows it modally; returns the modal result.
+int ShowBasicMsg(int kind, const QString &text);
+// Releases the dialog and repaints the active window.
+void ReleaseBasicMsg();
