@@ -1,0 +1,49 @@
+#pragma once
+
+#include "BasicMsg_f.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TTab;
+
+// Stands in for the message dialog: keeps every text shown and answers questions from a
+// script (Yes when the script has run out, unless told otherwise).
+class MessageRecorder : public MessagePresenter
+{
+public:
+    MessageRecorder();
+    ~MessageRecorder() override;
+    int show(int kind, const QString &text) override;
+
+    QStringList messages;  // every text, questions included, in order
+    QList<int> kinds;      // 1 question, 2 message
+    QList<bool> answers;   // answers to the next questions, first first
+    bool defaultAnswer = true;
+
+private:
+    MessagePresenter *m_previous;
+};
+
+// A program folder in a temporary directory, with a fresh Data.dat made by the installation's code.
+class TestProgramDir
+{
+public:
+    explicit TestProgramDir(bool withDatabase = true);
+    QString path() const { return m_dir.path() + u'/'; }
+    QString dataFile() const { return path() + QStringLiteral("Data.dat"); }
+    bool isValid() const { return m_valid; }
+    // Runs SQL in Data.dat on a connection of its own (the program must not be attached).
+    void exec(const QStringList &statements) const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+// Starts the data module on a program folder.
+std::unique_ptr<TTab> StartTab(const TestProgramDir &dir);
