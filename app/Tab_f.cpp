@@ -150,6 +150,11 @@ void TTab::createViews()
     KaZV = table(QStringLiteral("KaZV"), QStringLiteral("ZV"));
     KaZV->setMaster(Z, QStringLiteral("PCZ"));
     KaZV->setOrder(QStringLiteral("PC"));
+
+    SSk = new TMemTable(QStringLiteral("SSk"), this);
+    S = new TMemTable(QStringLiteral("S"), this);
+    Dod = new TMemTable(QStringLiteral("Dod"), this);
+    xK = new TMemTable(QStringLiteral("xK"), this);
 }
 
 void TTab::openTables()

@@ -70,6 +70,12 @@ public:
     TTable *Stp = nullptr;
     TTable *Wi = nullptr;
 
+    // In-memory tables: the stock list (groups, items, supplier) and the calculation's scratch table.
+    TMemTable *SSk = nullptr;
+    TMemTable *S = nullptr;
+    TMemTable *Dod = nullptr;
+    TMemTable *xK = nullptr;
+
     // Language
     void CheckSetLng(int Jazyk);
     void NastavHardString();

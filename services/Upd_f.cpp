@@ -1,0 +1,3 @@
+#include "Upd_f.h"
+
+bool DownloadStockList() { return false; }
