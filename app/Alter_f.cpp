@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 const QVector<AlterStep> &SchemaSteps()
 {
     static const QVector<AlterStep> steps;
@@ -15,6 +17,8 @@ const QVector<AlterStep> &SchemaSteps()
 TAlter::TAlter(TTab *tab, const QVector<AlterStep> &steps, QObject *parent)
     : QObject(parent), m_tab(tab), m_steps(steps)
 {
+    std::stable_sort(m_steps.begin(), m_steps.end(),
+                     [](const AlterStep &a, const AlterStep &b) { return a.version < b.version; });
 }
 
 QString TAlter::Text(int id)

@@ -351,17 +351,15 @@ void TDataSet::post()
         m_pending.clear();
         m_state = State::Browse;
         // Place the new row where the order puts it, and stand on it.
-        m_rows.append(row);
-        if (!m_order.isEmpty())
-            sortRows(m_rows);
-        const int kf = fieldIndex(keyField());
-        int at = m_rows.size() - 1;
-        if (kf >= 0 && !m_order.isEmpty())
-            for (int r = 0; r < m_rows.size(); ++r)
-                if (&m_rows.at(r) != nullptr && valuesEqual(m_rows.at(r).at(kf), row.at(kf))) {
-                    at = r;
-                    break;
-                }
+        int at = m_rows.size();
+        const int of = fieldIndex(m_order);
+        if (of >= 0) {
+            // After every row that sorts before or equal to it, as a reread would place it.
+            at = 0;
+            while (at < m_rows.size() && !lessThan(row, m_rows.at(at), of))
+                ++at;
+        }
+        m_rows.insert(at, row);
         m_current = at;
         m_eof = false;
         Q_EMIT stateChanged();
@@ -454,17 +452,20 @@ bool TDataSet::matchesLinkAndFilter(const TRow &row) const
     return true;
 }
 
+bool TDataSet::lessThan(const TRow &a, const TRow &b, int field)
+{
+    const QVariant &x = a.at(field), &y = b.at(field);
+    if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString)
+        return x.toString().localeAwareCompare(y.toString()) < 0;
+    return x.toLongLong() < y.toLongLong();
+}
+
 void TDataSet::sortRows(QVector<TRow> &rows) const
 {
     const int f = fieldIndex(m_order);
     if (f < 0)
         return;
-    std::stable_sort(rows.begin(), rows.end(), [f](const TRow &a, const TRow &b) {
-        const QVariant &x = a.at(f), &y = b.at(f);
-        if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString)
-            return x.toString().localeAwareCompare(y.toString()) < 0;
-        return x.toLongLong() < y.toLongLong();
-    });
+    std::stable_sort(rows.begin(), rows.end(), [f](const TRow &a, const TRow &b) { return lessThan(a, b, f); });
 }
 
 // ---------------------------------------------------------------------------------------------

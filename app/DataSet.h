@@ -136,6 +136,7 @@ protected:
     QString order() const { return m_order; }
     bool matchesLinkAndFilter(const TRow &row) const;
     void sortRows(QVector<TRow> &rows) const;
+    static bool lessThan(const TRow &a, const TRow &b, int field);
     TRow emptyRow() const;
 
 private:
