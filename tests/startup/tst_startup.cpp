@@ -1,16 +1,68 @@
+#include "Alter_f.h"
+#include "Language.h"
 #include "Tab_f.h"
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QSqlQuery>
 #include <QtTest>
 
+// Start-up of the data module, the settings record, the schema version check and upgrade,
+// and the language choice.
 class StartupTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void freshDatabaseCreatesSettings();
+    void cleanup();
+
+    void freshDatabaseCreatesSettingsAndReadsThemBack();
+    void shortSettingsBlobFillsOnlyItsLength();
+    void missingVersionRowCountsAsVersionZero();
+    void newerSchemaStopsBeforeAnyTable();
+    void brokenDataFileStops_data();
+    void brokenDataFileStops();
+
+    void upgradeRunsStepsInOrderAndRecordsVersions();
+    void failedUpgradeStepStopsAndWritesNothing();
+
+    void systemLanguageTable_data();
+    void systemLanguageTable();
+    void noChosenLanguageFollowsTheSystem_data();
+    void noChosenLanguageFollowsTheSystem();
+    void languageDisplayName();
+    void appendErrorText_data();
+    void appendErrorText();
 };
 
-void StartupTest::freshDatabaseCreatesSettings()
+static int versionIn(const TestProgramDir &dir)
+{
+    DbConnection conn(dir.dataFile());
+    if (!conn.open(nullptr))
+        return -100;
+    QSqlQuery q(conn.database());
+    if (!q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+static int rowsIn(const TestProgramDir &dir, const QString &table)
+{
+    DbConnection conn(dir.dataFile());
+    if (!conn.open(nullptr))
+        return -100;
+    QSqlQuery q(conn.database());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+void StartupTest::cleanup()
+{
+    TTab::SetSystemLanguageOverride(-1);
+    ProgramSettings = TProgramSettings();
+}
+
+void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
 {
     TestProgramDir dir;
     QVERIFY(dir.isValid());
@@ -18,10 +70,262 @@ void StartupTest::freshDatabaseCreatesSettings()
     {
         auto tab = StartTab(dir);
         QVERIFY(!tab->Terminated());
-        QCOMPARE(rec.messages, QStringList());
+        QVERIFY(tab->CanCalc);
+        QCOMPARE(tab->AktVerDB, 1);
+        QCOMPARE(ProgramDir, dir.path());
+        QCOMPARE(StockFileName, dir.path() + QStringLiteral("Stock.dat"));
         QCOMPARE(tab->Stp->recordCount(), 1);
-        QCOMPARE(ProgramSettings.LengthUnit, qint16(1030));
+        QVERIFY(tab->Stp->asInt(QStringLiteral("PC")) > 0);
+        const QByteArray expected("\x00\x00\x00\x00\x06\x04\xEE\x07\x01\x00", 10);
+        QCOMPARE(tab->Stp->asBytes(QStringLiteral("DATA")), expected);
+
+        ProgramSettings.Language = 3;
+        ProgramSettings.DimensionUnit = 5;
+        ProgramSettings.AreaUnit = 2110;
+        ProgramSettings.SendByEmail = 0;
+        tab->SaveSettings();
     }
+    ProgramSettings = TProgramSettings();
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(tab->Stp->recordCount(), 1);
+    QCOMPARE(ProgramSettings.Language, qint16(3));
+    QCOMPARE(ProgramSettings.DimensionUnit, qint16(5));
+    QCOMPARE(ProgramSettings.LengthUnit, qint16(1030));
+    QCOMPARE(ProgramSettings.AreaUnit, qint16(2110));
+    QCOMPARE(ProgramSettings.SendByEmail, quint8(0));
+    QCOMPARE(LanguageDispatcher::activeLanguage(), 3);
+    QCOMPARE(PiecesText, QStringLiteral("pc"));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void StartupTest::shortSettingsBlobFillsOnlyItsLength()
+{
+    TestProgramDir dir;
+    // Language 2 and the low byte of the dimension unit only.
+    dir.exec({QStringLiteral("INSERT INTO STP (PC, DATA) VALUES (1, x'020004')")});
+    ProgramSettings = TProgramSettings();
+    ProgramSettings.LengthUnit = 1110;
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(ProgramSettings.Language, qint16(2));
+    QCOMPARE(ProgramSettings.DimensionUnit, qint16(4));
+    QCOMPARE(ProgramSettings.LengthUnit, qint16(1110));
+    QCOMPARE(LanguageDispatcher::activeLanguage(), 2);
+    QCOMPARE(LanguageDispatcher::fallbackLanguage(), 1);
+}
+
+void StartupTest::missingVersionRowCountsAsVersionZero()
+{
+    TestProgramDir dir;
+    dir.exec({QStringLiteral("DELETE FROM VER")});
+    MessageRecorder rec;
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(!tab->Terminated());
+        QCOMPARE(tab->AktVerDB, 0);
+        QVERIFY(tab->Z->isActive());
+        QCOMPARE(rec.messages, QStringList());
+    }
+    // The empty upgrade records nothing; the next start runs it again without harm.
+    QCOMPARE(rowsIn(dir, QStringLiteral("VER")), 0);
+}
+
+void StartupTest::newerSchemaStopsBeforeAnyTable()
+{
+    TestProgramDir dir;
+    dir.exec({QStringLiteral("UPDATE VER SET CISLO = 2 WHERE PC = 1")});
+    MessageRecorder rec;
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(tab->Terminated());
+        QVERIFY(!tab->CanCalc);
+        QVERIFY(!tab->Stp->isActive());
+        QVERIFY(!tab->Z->isActive());
+        QCOMPARE(rec.messages,
+                 QStringList{QStringLiteral("Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !")});
+    }
+    QCOMPARE(rowsIn(dir, QStringLiteral("STP")), 0);
+    QCOMPARE(versionIn(dir), 2);
+}
+
+void StartupTest::brokenDataFileStops_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("not a database") << QByteArray(20000, 'x') << true;
+    QTest::newRow("empty file") << QByteArray() << true;
+}
+
+void StartupTest::brokenDataFileStops()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    TestProgramDir dir(false);
+    if (present) {
+        QFile f(dir.dataFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(tab->Terminated());
+    QCOMPARE(rec.messages.size(), 1);
+    const QString expectedStart = QStringLiteral("Prepáčte, nemôžem otvoriť databázový súbor ") + dir.dataFile() +
+                                  QStringLiteral(" !\r\n(");
+    QVERIFY2(rec.messages.first().startsWith(expectedStart), qPrintable(rec.messages.first()));
+    QVERIFY(rec.messages.first().endsWith(u')'));
+    // The program never creates Data.dat.
+    QCOMPARE(QFile::exists(dir.dataFile()), present);
+}
+
+void StartupTest::upgradeRunsStepsInOrderAndRecordsVersions()
+{
+    TestProgramDir dir;
+    dir.exec({QStringLiteral("UPDATE VER SET CISLO = 0 WHERE PC = 1")});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    tab->AktVerDB = 0;
+    tab->LastVerDB = 3;
+    // Given out of order: step 2 uses the table that step 1 makes.
+    const QVector<AlterStep> steps = {
+        {3, {QStringLiteral("INSERT INTO T_UP (A) VALUES (3)")}},
+        {2, {QStringLiteral("ALTER TABLE T_UP ADD B INTEGER"), QStringLiteral("INSERT INTO T_UP (A) VALUES (2)")}},
+        {1, {QStringLiteral("CREATE TABLE T_UP (A INTEGER)")}},
+    };
+    QVERIFY(RunAlter(tab.get(), steps));
+    QCOMPARE(tab->AktVerDB, 3);
+    QCOMPARE(rec.messages, QStringList());
+    QSqlQuery q(tab->DB());
+    QVERIFY(q.exec(QStringLiteral("SELECT LIST(A, ',') FROM (SELECT A FROM T_UP ORDER BY A)")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("2,3"));
+    QVERIFY(q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 3);
+}
+
+void StartupTest::failedUpgradeStepStopsAndWritesNothing()
+{
+    TestProgramDir dir;
+    dir.exec({QStringLiteral("UPDATE VER SET CISLO = 0 WHERE PC = 1")});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    tab->AktVerDB = 0;
+    tab->LastVerDB = 2;
+    const QVector<AlterStep> steps = {
+        {1, {QStringLiteral("CREATE TABLE T_OK (A INTEGER)"), QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)"),
+             QStringLiteral("CREATE TABLE T_NEVER (A INTEGER)")}},
+        {2, {QStringLiteral("CREATE TABLE T_NEVER2 (A INTEGER)")}},
+    };
+    TAlter alter(tab.get(), steps);
+    QVERIFY(!alter.DoAlter());
+    QVERIFY(alter.AlterErr);
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY2(rec.messages.first().startsWith(QStringLiteral("V0\rINSERT INTO NO_SUCH_TABLE VALUES (1)\r")),
+             qPrintable(rec.messages.first()));
+    // A failed step never records its version, even when asked to.
+    alter.ZapisCisloVerzie(1);
+    QSqlQuery q(tab->DB());
+    QVERIFY(q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(q.exec(QStringLiteral(
+                "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('T_NEVER', 'T_NEVER2')")) &&
+            q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
+void StartupTest::systemLanguageTable_data()
+{
+    QTest::addColumn<int>("locale");
+    QTest::addColumn<int>("number");
+    QTest::newRow("Slovak") << int(QLocale::Slovak) << 1;
+    QTest::newRow("Czech") << int(QLocale::Czech) << 2;
+    QTest::newRow("Polish") << int(QLocale::Polish) << 4;
+    QTest::newRow("Serbian") << int(QLocale::Serbian) << 5;
+    QTest::newRow("Croatian") << int(QLocale::Croatian) << 5;
+    QTest::newRow("Italian") << int(QLocale::Italian) << 6;
+    QTest::newRow("German") << int(QLocale::German) << 7;
+    QTest::newRow("Turkish") << int(QLocale::Turkish) << 8;
+    QTest::newRow("Spanish") << int(QLocale::Spanish) << 9;
+    QTest::newRow("French") << int(QLocale::French) << 10;
+    QTest::newRow("Russian") << int(QLocale::Russian) << 11;
+    QTest::newRow("Portuguese") << int(QLocale::Portuguese) << 12;
+    QTest::newRow("English") << int(QLocale::English) << 3;
+    QTest::newRow("Japanese") << int(QLocale::Japanese) << 3;
+    QTest::newRow("Hungarian (unknown)") << int(QLocale::Hungarian) << 3;
+}
+
+void StartupTest::systemLanguageTable()
+{
+    QFETCH(int, locale);
+    QFETCH(int, number);
+    QCOMPARE(LanguageFromPrimaryId(PrimaryLanguageId(QLocale::Language(locale))), number);
+}
+
+void StartupTest::noChosenLanguageFollowsTheSystem_data()
+{
+    QTest::addColumn<int>("primaryId");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("fallback");
+    QTest::addColumn<QString>("pieces");
+    QTest::newRow("Slovak system") << 0x1B << 1 << 3 << QStringLiteral("ks");
+    QTest::newRow("Czech system") << 0x05 << 2 << 1 << QStringLiteral("ks");
+    QTest::newRow("Japanese system") << 0x11 << 3 << 3 << QStringLiteral("pc");
+    QTest::newRow("Portuguese system shows English") << 0x16 << 12 << 3 << QStringLiteral("pc");
+}
+
+void StartupTest::noChosenLanguageFollowsTheSystem()
+{
+    QFETCH(int, primaryId);
+    QFETCH(int, active);
+    QFETCH(int, fallback);
+    QFETCH(QString, pieces);
+    TestProgramDir dir;
+    TTab::SetSystemLanguageOverride(primaryId);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(LanguageDispatcher::activeLanguage(), active);
+    QCOMPARE(LanguageDispatcher::fallbackLanguage(), fallback);
+    QCOMPARE(PiecesText, pieces);
+    tab->CheckSetLng(1);
+    tab->NastavHardString();
+    QCOMPARE(PiecesText, QStringLiteral("ks"));
+}
+
+void StartupTest::languageDisplayName()
+{
+    int flag = 0;
+    QCOMPARE(TTab::LanguageDisplayName(QStringLiteral("Slovak"), &flag), QStringLiteral("Slovak (Slovenčina)"));
+    QCOMPARE(flag, 124);
+    QCOMPARE(TTab::LanguageDisplayName(QStringLiteral("Russian"), &flag),
+             QStringLiteral("Russian (") + QString::fromUtf16(u"\u0050\u0079\u0063\u0063\u0138\u0438\u0439") + u')');
+    QCOMPARE(flag, 149);
+    QCOMPARE(TTab::LanguageDisplayName(QStringLiteral("Klingon"), &flag), QStringLiteral("Klingon"));
+    QCOMPARE(flag, -1);
+}
+
+void StartupTest::appendErrorText_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text and error") << QStringLiteral("  disk full ") << QStringLiteral("Cannot")
+                                    << QStringLiteral("Cannot\r\n(disk full)");
+    QTest::newRow("no text: access denied") << QStringLiteral("x") << QString()
+                                            << QStringLiteral("Odopretý prístup\r\n(x)");
+    QTest::newRow("blank error") << QStringLiteral("   ") << QStringLiteral("Cannot") << QStringLiteral("Cannot\r\n");
+}
+
+void StartupTest::appendErrorText()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    LanguageDispatcher::setLanguage(1, 3);
+    QCOMPARE(AppendErrorText(DbError(error), text), expected);
 }
 
 QTEST_MAIN(StartupTest)
