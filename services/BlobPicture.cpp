@@ -1,0 +1,182 @@
+#include "BlobPicture.h"
+
+#include "BasicGr.h"
+#include "DataSet.h"
+#include "Tab_f.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const char *ReaderFormat(TBlobPictureKind kind)
+{
+    switch (kind) {
+    case TBlobPictureKind::Bitmap: return "bmp";
+    case TBlobPictureKind::Icon: return "ico";
+    case TBlobPictureKind::Gif: return "gif";
+    case TBlobPictureKind::Png: return "png";
+    case TBlobPictureKind::Jpeg: return "jpeg";
+    default: return nullptr;
+    }
+}
+
+bool IsMetafile(TBlobPictureKind kind)
+{
+    return kind == TBlobPictureKind::Metafile || kind == TBlobPictureKind::EnhancedMetafile;
+}
+
+quint16 BigEndian16(const QByteArray &bytes, qsizetype at)
+{
+    return quint16(quint8(bytes.at(at)) << 8 | quint8(bytes.at(at + 1)));
+}
+
+// The JPEG reader shows a cut-off file as a part picture padded with grey; a file whose
+// data ends before its end-of-image marker counts as damaged instead.
+bool JpegIsComplete(const QByteArray &bytes)
+{
+    qsizetype pos = 2;
+    while (pos + 1 < bytes.size()) {
+        if (quint8(bytes.at(pos)) != 0xFF)
+            return false;
+        const quint8 marker = quint8(bytes.at(pos + 1));
+        if (marker == 0xFF) { // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xDA) // start of scan: entropy-coded data up to the end marker
+            return bytes.indexOf(QByteArrayView("\xFF\xD9", 2), pos + 2) >= 0;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += 2;
+            continue;
+        }
+        if (marker == 0xD9 || pos + 3 >= bytes.size())
+            return false;
+        pos += 2 + BigEndian16(bytes, pos + 2);
+    }
+    return false;
+}
+
+} // namespace
+
+TBlobPictureKind BlobPictureKind(const QByteArray &bytes)
+{
+    if (bytes.size() <= 2)
+        return TBlobPictureKind::None;
+    switch (quint16(quint8(bytes.at(0)) | quint8(bytes.at(1)) << 8)) {
+    case 0x4D42: return TBlobPictureKind::Bitmap;
+    case 0x0000: return TBlobPictureKind::Icon;
+    case 0x0001: return TBlobPictureKind::EnhancedMetafile;
+    case 0xCDD7: return TBlobPictureKind::Metafile;
+    case 0x4947: return TBlobPictureKind::Gif;
+    case 0x5089: return TBlobPictureKind::Png;
+    case 0xD8FF: return TBlobPictureKind::Jpeg;
+    default: return TBlobPictureKind::None;
+    }
+}
+
+TBlobPicture ReadBlobPicture(const QByteArray &bytes)
+{
+    TBlobPicture picture;
+    picture.kind = BlobPictureKind(bytes);
+    const char *format = ReaderFormat(picture.kind);
+    if (!format)
+        return picture;
+    if (picture.kind == TBlobPictureKind::Jpeg && !JpegIsComplete(bytes))
+        return picture;
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    picture.image = reader.read();
+    if (picture.kind == TBlobPictureKind::Png && !picture.image.isNull())
+        picture.pngColorType = PngColorType(bytes);
+    return picture;
+}
+
+QSize FittedPictureSize(QSize picture, QSize control)
+{
+    if (picture.isEmpty() || control.isEmpty())
+        return {};
+    const long double m = std::max<long double>((long double)picture.width() / control.width(),
+                                                (long double)picture.height() / control.height());
+    // Halves go to the even neighbour (the default rounding mode).
+    const int width = int(std::nearbyint(picture.width() / m));
+    const int height = int(std::nearbyint(picture.height() / m));
+    if (width <= 0 || height <= 0)
+        return {};
+    return {width, height};
+}
+
+QImage ResizeBlobPicture(const TBlobPicture &picture, QSize size)
+{
+    if (picture.image.isNull() || IsMetafile(picture.kind) || size.isEmpty())
+        return {};
+    if (picture.kind == TBlobPictureKind::Png &&
+        (picture.pngColorType == PngColorRgb || picture.pngColorType == PngColorRgbAlpha)) {
+        TPngImage png{picture.image, picture.pngColorType};
+        SmoothResizePng(png, size.width(), size.height());
+        return png.image;
+    }
+    // Transparent parts of icons, GIFs and palette PNGs end up white.
+    QImage bitmap(picture.image.size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter painter(&bitmap);
+        painter.drawImage(0, 0, picture.image);
+    }
+    ResampleBitmap(size.width(), size.height(), BoxFilter, bitmap);
+    return bitmap;
+}
+
+namespace {
+
+// The picture as it is shown: as loaded, or fitted into control (optionally under the busy
+// cursor). A metafile is never resampled.
+QImage ShownPicture(const TBlobPicture &picture, QSize control, bool fit, bool busyCursor)
+{
+    const QSize size = fit ? FittedPictureSize(picture.image.size(), control) : QSize();
+    if (!size.isValid() || IsMetafile(picture.kind))
+        return picture.image;
+    std::optional<BusyCursor> busy;
+    if (busyCursor)
+        busy.emplace();
+    return ResizeBlobPicture(picture, size);
+}
+
+} // namespace
+
+QImage PictureFromBlob(const QByteArray &bytes, QSize control, bool fit, bool *ok)
+{
+    if (ok)
+        *ok = !bytes.isEmpty();
+    return ShownPicture(ReadBlobPicture(bytes), control, fit, false);
+}
+
+bool LoadPictureFromBlob(const TDataSet &set, const QString &field, QLabel *image, bool fit)
+{
+    if (!image)
+        return false;
+    image->clear();
+    const int index = set.fieldIndex(field);
+    if (index < 0)
+        return false;
+    const TField &f = set.fields().at(index);
+    if (f.type != QMetaType::QByteArray && !f.textBlob)
+        return false;
+    const QVariant value = set.value(index);
+    const QByteArray bytes = value.toByteArray();
+    if (value.isNull() || bytes.isEmpty())
+        return false;
+    const QImage shown = ShownPicture(ReadBlobPicture(bytes), image->contentsRect().size(), fit, true);
+    if (!shown.isNull())
+        image->setPixmap(QPixmap::fromImage(shown));
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class TDataSet;
+
+// Pictures stored as raw bytes in blob fields: the kind is told by the first two bytes, the
+// picture is decoded with that kind's reader only, and it can be scaled to fit a control.
+
+enum class TBlobPictureKind { None, Bitmap, Icon, EnhancedMetafile, Metafile, Gif, Png, Jpeg };
+
+// The kind told by the first two bytes; None for a blob of 2 bytes or less or unknown bytes.
+TBlobPictureKind BlobPictureKind(const QByteArray &bytes);
+
+// A picture as loaded from a blob.
+struct TBlobPicture {
+    TBlobPictureKind kind = TBlobPictureKind::None;
+    QImage image;          // null: no picture (unknown kind, damaged data, or a metafile)
+    int pngColorType = -1; // the colour type of a PNG's header
+};
+
+// Decodes the bytes with the reader of their kind. Damaged data gives no picture. Windows
+// metafiles and enhanced metafiles have no reader here and give no picture either.
+TBlobPicture ReadBlobPicture(const QByteArray &bytes);
+
+// The size a picture takes when fitted into a control with its proportions kept (scaling up
+// as well as down); an invalid size when it cannot be fitted (no picture, an empty control,
+// or a side that would round to 0 pixels).
+QSize FittedPictureSize(QSize picture, QSize control);
+
+// The picture resampled to size: a true-colour PNG bilinearly (alpha kept), anything else
+// drawn onto a white bitmap and resampled with the box filter (24-bit result). A metafile or
+// no picture gives a null image.
+QImage ResizeBlobPicture(const TBlobPicture &picture, QSize size);
+
+// The picture of a blob, fitted into control when fit is set; a null image when there is none.
+// ok is false only for an empty blob.
+QImage PictureFromBlob(const QByteArray &bytes, QSize control, bool fit, bool *ok = nullptr);
+
+// Loads the blob field of the current row of set into image, fitted into the label's contents
+// when fit is set (with the busy cursor while fitting). Returns false and clears the image
+// when the field is missing, not a blob, or null or empty; otherwise true, and the image is
+// cleared when the blob holds no picture it can show.
+bool LoadPictureFromBlob(const TDataSet &set, const QString &field, QLabel *image, bool fit);
