@@ -3,6 +3,7 @@
 #include "Alter_f.h"
 #include "BasicMsg_f.h"
 #include "Language.h"
+#include "Sklad.h"
 
 #include <QApplication>
 #include <QDir>
@@ -207,6 +208,7 @@ void TTab::DataModuleCreate()
     LoadSettings();
     CheckSetLng(ProgramSettings.Language);
     NastavHardString();
+    CheckSklad(false);
 }
 
 void TTab::DataModuleDestroy()
