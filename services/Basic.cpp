@@ -22,18 +22,19 @@
 using namespace Qt::StringLiterals;
 
 const std::array<UnitEntry, UnitCount> UnitTable = {{
-    {1000, u"mm"},      {1010, u"cm"},      {1020, u"dm"},         {1030, u"m"},   {1040, u"km"},
-    {1100, u"in"},      {1110, u"ft"},      {1120, u"yd"},         {1130, u"mile"}, {0, u"----------"},
-    {2000, u"mm\u00B2"}, {2010, u"cm\u00B2"}, {2020, u"dm\u00B2"}, {2030, u"m\u00B2"}, {2100, u"in\u00B2"},
+    {1000, u"mm"},       {1010, u"cm"},       {1020, u"dm"},       {1030, u"m"},        {1040, u"km"},
+    {1100, u"in"},       {1110, u"ft"},       {1120, u"yd"},       {1130, u"mile"},     {0, u"----------"},
+    {2000, u"mm\u00B2"}, {2010, u"cm\u00B2"}, {2020, u"dm\u00B2"}, {2030, u"m\u00B2"},  {2100, u"in\u00B2"},
     {2110, u"ft\u00B2"}, {2120, u"yd\u00B2"}, {0, u"----------"},  {3000, u"mm\u00B3"}, {3010, u"cm\u00B3"},
-    {3020, u"dm\u00B3"}, {3030, u"m\u00B3"}, {3040, u"ml"},        {3050, u"hl"},  {3060, u"l"},
-    {3100, u"in\u00B3"}, {3110, u"ft\u00B3"}, {3120, u"yd\u00B3"}, {0, u"----------"}, {4000, u"mg"},
-    {4010, u"g"},       {4020, u"kg"},      {4030, u"q"},          {4040, u"t"},   {4100, u"lb"},
-    {0, u"----------"}, {5000, u"sek."},    {5010, u"min."},       {5020, u"hod."}, {0, u"----------"},
-    {9000, u"ks"},      {9010, u"tis.ks."}, {9020, u"x"},          {9030, u"bal."},
+    {3020, u"dm\u00B3"}, {3030, u"m\u00B3"},  {3040, u"ml"},       {3050, u"hl"},       {3060, u"l"},
+    {3100, u"in\u00B3"}, {3110, u"ft\u00B3"}, {3120, u"yd\u00B3"}, {0, u"----------"},  {4000, u"mg"},
+    {4010, u"g"},        {4020, u"kg"},       {4030, u"q"},        {4040, u"t"},        {4100, u"lb"},
+    {0, u"----------"},  {5000, u"sek."},     {5010, u"min."},     {5020, u"hod."},     {0, u"----------"},
+    {9000, u"ks"},       {9010, u"tis.ks."},  {9020, u"x"},        {9030, u"bal."},
 }};
 
-namespace {
+namespace
+{
 
 constexpr QChar NoBreakSpace(0x00A0);
 
@@ -41,16 +42,26 @@ constexpr QChar NoBreakSpace(0x00A0);
 qint64 LengthFactor(quint16 code)
 {
     switch (code) {
-    case 1000: return 100;
-    case 1010: return 1000;
-    case 1020: return 10000;
-    case 1030: return 100000;
-    case 1040: return 100000000;
-    case 1100: return 2540;
-    case 1110: return 30480;
-    case 1120: return 91440;
-    case 1130: return 160900000;
-    default: return 0;
+    case 1000:
+        return 100;
+    case 1010:
+        return 1000;
+    case 1020:
+        return 10000;
+    case 1030:
+        return 100000;
+    case 1040:
+        return 100000000;
+    case 1100:
+        return 2540;
+    case 1110:
+        return 30480;
+    case 1120:
+        return 91440;
+    case 1130:
+        return 160900000;
+    default:
+        return 0;
     }
 }
 
@@ -58,20 +69,27 @@ qint64 LengthFactor(quint16 code)
 qint64 AreaFactor(quint16 code)
 {
     switch (code) {
-    case 2000: return 100;
-    case 2010: return 1000;
-    case 2020: return 10000;
-    case 2030: return 100000;
-    case 2100: return 2540;
-    case 2110: return 30480;
-    case 2120: return 91440;
-    default: return 0;
+    case 2000:
+        return 100;
+    case 2010:
+        return 1000;
+    case 2020:
+        return 10000;
+    case 2030:
+        return 100000;
+    case 2100:
+        return 2540;
+    case 2110:
+        return 30480;
+    case 2120:
+        return 91440;
+    default:
+        return 0;
     }
 }
 
 // A non-negative decimal number as plain ASCII digits.
-struct Decimal
-{
+struct Decimal {
     bool negative = false;
     std::string intDigits = "0";
     std::string fracDigits;
@@ -84,8 +102,7 @@ void SignificantDigits(long double a, int precision, std::string &digits, int &e
     std::snprintf(buf, sizeof buf, "%.*Le", precision - 1, a);
     digits.assign(1, buf[0]);
     const char *e = std::strchr(buf, 'e');
-    if (precision > 1)
-        digits.append(static_cast<const char *>(buf + 2), e);
+    if (precision > 1) digits.append(static_cast<const char *>(buf + 2), e);
     exponent = std::atoi(e + 1);
 }
 
@@ -97,8 +114,7 @@ Decimal ToDecimal(long double x, int decimals)
     const long double a = std::fabs(x);
     std::string d;
     int e = 0;
-    if (a != 0)
-        SignificantDigits(a, 18, d, e);
+    if (a != 0) SignificantDigits(a, 18, d, e);
     const int keep = e + decimals + 1;
     if (!d.empty() && keep < int(d.size())) {
         const bool up = keep >= 0 && d[keep] >= '5';
@@ -162,15 +178,13 @@ QString Compose(const Decimal &dec, const QLocale &locale, const QString *groupS
         const QString digits = LocalDigits(dec.intDigits, locale);
         const QString sep = groupSeparator ? *groupSeparator : locale.groupSeparator();
         for (qsizetype i = 0; i < digits.size(); ++i) {
-            if (i > 0 && (digits.size() - i) % 3 == 0)
-                text += sep;
+            if (i > 0 && (digits.size() - i) % 3 == 0) text += sep;
             text += digits.at(i);
         }
     }
     if (!dec.fracDigits.empty())
         text += (decimalPoint ? *decimalPoint : locale.decimalPoint()) + LocalDigits(dec.fracDigits, locale);
-    if (dec.negative)
-        text.prepend(locale.negativeSign());
+    if (dec.negative) text.prepend(locale.negativeSign());
     return text;
 }
 
@@ -182,8 +196,7 @@ QString NoBreak(QString text)
 
 QString NonFinite(long double x)
 {
-    if (std::isnan(x))
-        return u"NAN"_s;
+    if (std::isnan(x)) return u"NAN"_s;
     return x < 0 ? u"-INF"_s : u"INF"_s;
 }
 
@@ -191,11 +204,9 @@ QString NonFinite(long double x)
 
 QString UnitName(quint16 code)
 {
-    if (code == 0)
-        return {};
+    if (code == 0) return {};
     for (const UnitEntry &unit : UnitTable) {
-        if (unit.code == code)
-            return unit.name.toString();
+        if (unit.code == code) return unit.name.toString();
     }
     return {};
 }
@@ -222,8 +233,7 @@ long double PlToMJ(quint16 code, qint64 value)
 
 long double RoundHalfUp(long double x, qint16 d)
 {
-    if (x == 0)
-        return 0;
+    if (x == 0) return 0;
     const long double p = std::pow(10.0L, static_cast<long double>(d));
     const long double a = std::fabs(x) * p;
     const long double whole = std::trunc(a);
@@ -233,8 +243,7 @@ long double RoundHalfUp(long double x, qint16 d)
 
 QString FormatNumber(long double x, qint16 decimals)
 {
-    if (!std::isfinite(x))
-        return NonFinite(x);
+    if (!std::isfinite(x)) return NonFinite(x);
     Decimal dec;
     if (decimals < 0) {
         dec = ToDecimal(x, 8);
@@ -252,16 +261,14 @@ QString FormatDimension(int unit, bool withUnit, qint64 value)
     static constexpr char16_t metricName[][3] = {u"mm", u"cm", u"dm", u"m"};
     if (unit >= 0 && unit <= 3) {
         QString text = FormatNumber(static_cast<long double>(value) / metricFactor[unit], -1);
-        if (withUnit)
-            text += NoBreakSpace + QString::fromUtf16(metricName[unit]);
+        if (withUnit) text += NoBreakSpace + QString::fromUtf16(metricName[unit]);
         return text;
     }
     if (unit == 4) {
         const long double thousandths = std::nearbyint(static_cast<long double>(value) / 2540 * 1000);
         return FormatNumber(thousandths / 1000, -1) + u'"';
     }
-    if (unit != 5 && unit != 6)
-        return {};
+    if (unit != 5 && unit != 6) return {};
 
     const bool negative = value < 0;
     const long double inches = std::fabs(static_cast<long double>(value)) / 2540;
@@ -279,16 +286,13 @@ QString FormatDimension(int unit, bool withUnit, qint64 value)
         whole %= 12;
     }
     QString r = negative ? u"-"_s : QString();
-    if (feet > 0)
-        r += QString::number(feet) + u'\'';
+    if (feet > 0) r += QString::number(feet) + u'\'';
     if (whole > 0) {
-        if (!r.isEmpty())
-            r += NoBreakSpace;
+        if (!r.isEmpty()) r += NoBreakSpace;
         r += QString::number(whole);
     }
     if (sixtyFourths > 0) {
-        if (!r.isEmpty())
-            r += NoBreakSpace;
+        if (!r.isEmpty()) r += NoBreakSpace;
         qint64 d = 64;
         while (sixtyFourths % 2 == 0 && d % 2 == 0) {
             sixtyFourths /= 2;
@@ -296,31 +300,27 @@ QString FormatDimension(int unit, bool withUnit, qint64 value)
         }
         r += QString::number(sixtyFourths) + u'/' + QString::number(d) + u'"';
     }
-    if (whole > 0 && !r.contains(u'/'))
-        r += u'"';
+    if (whole > 0 && !r.contains(u'/')) r += u'"';
     return r;
 }
 
 QString FormatLength(quint16 code, bool withUnit, qint64 value)
 {
     QString text = FormatNumber(DlToMJ(code, value), -1);
-    if (withUnit)
-        text += NoBreakSpace + UnitName(code);
+    if (withUnit) text += NoBreakSpace + UnitName(code);
     return text;
 }
 
 QString FormatArea(quint16 code, bool withUnit, qint64 value)
 {
     QString text = FormatNumber(RoundHalfUp(PlToMJ(code, value), 4), -1);
-    if (withUnit)
-        text += NoBreakSpace + UnitName(code);
+    if (withUnit) text += NoBreakSpace + UnitName(code);
     return text;
 }
 
 QString FormatDecimalsNeeded(int maxDecimals, QChar thousandsSeparator, QChar decimalSeparator, long double x)
 {
-    if (!std::isfinite(x))
-        return NonFinite(x);
+    if (!std::isfinite(x)) return NonFinite(x);
     maxDecimals = std::clamp(maxDecimals, 0, 18);
     // Decided on 15 significant digits: callers' values may have passed through a double, whose
     // 0.1 is 0.1000000000000000055 and would otherwise ask for every decimal allowed.
@@ -376,7 +376,8 @@ int MaxOf(int a, int b)
     return a > b ? a : b;
 }
 
-namespace {
+namespace
+{
 SplitLinesResult LastSplit;
 }
 
@@ -386,15 +387,13 @@ const SplitLinesResult &SplitLines(const QString &text)
     int line = 0;
     for (const QChar c : text) {
         if (c == u'\r') {
-            if (++line >= SplitLinesMax)
-                break;
+            if (++line >= SplitLinesMax) break;
         } else if (c.unicode() >= 32) {
             LastSplit.lines[line] += c;
         }
     }
     LastSplit.count = std::min(line + 1, SplitLinesMax);
-    if (LastSplit.count == 1 && LastSplit.lines[0].isEmpty())
-        LastSplit.count = 0;
+    if (LastSplit.count == 1 && LastSplit.lines[0].isEmpty()) LastSplit.count = 0;
     return LastSplit;
 }
 
@@ -419,16 +418,14 @@ QString SafeFileName(const QString &s)
 
 bool FileExistsQuiet(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
 }
 
 void OpenDocument(const QString &pathOrAddress)
 {
-    if (pathOrAddress.isEmpty())
-        return;
+    if (pathOrAddress.isEmpty()) return;
     const QUrl url(pathOrAddress, QUrl::StrictMode);
     // A one-letter scheme is a drive letter, not an address.
     if (url.isValid() && url.scheme().size() > 1) {
@@ -440,7 +437,8 @@ void OpenDocument(const QString &pathOrAddress)
     }
 }
 
-namespace {
+namespace
+{
 
 // One Delphi-style specifier: %[index:][-][width][.precision]type.
 bool FormatOne(QChar type, const QVariant &arg, bool left, int width, int precision, QString &out)
@@ -448,29 +446,25 @@ bool FormatOne(QChar type, const QVariant &arg, bool left, int width, int precis
     QString text;
     switch (type.toLower().unicode()) {
     case u's':
-        if (!arg.canConvert<QString>())
-            return false;
+        if (!arg.canConvert<QString>()) return false;
         text = arg.toString();
-        if (precision >= 0)
-            text.truncate(precision);
+        if (precision >= 0) text.truncate(precision);
         break;
     case u'd':
     case u'u':
     case u'x': {
         bool ok = false;
         const qlonglong v = arg.toLongLong(&ok);
-        if (!ok || (type.toLower() != u'd' && v < 0))
-            return false;
+        if (!ok || (type.toLower() != u'd' && v < 0)) return false;
         const QString digits = QString::number(v < 0 ? -static_cast<qulonglong>(v) : static_cast<qulonglong>(v),
                                                type.toLower() == u'x' ? 16 : 10);
         text = digits.rightJustified(std::max<qsizetype>(precision, digits.size()), u'0');
-        if (type == u'X')
-            text = text.toUpper();
-        if (v < 0)
-            text.prepend(u'-');
+        if (type == u'X') text = text.toUpper();
+        if (v < 0) text.prepend(u'-');
         break;
     }
-    default: return false;
+    default:
+        return false;
     }
     out += left ? text.leftJustified(width, u' ') : text.rightJustified(width, u' ');
     return true;
@@ -495,16 +489,14 @@ QString SafeFormat(const QString &format, const QVariantList &arguments)
             out += c;
             continue;
         }
-        if (++i >= n)
-            return format;
+        if (++i >= n) return format;
         if (format.at(i) == u'%') {
             out += u'%';
             continue;
         }
         int number = readNumber(i);
         if (i < n && format.at(i) == u':') {
-            if (number < 0)
-                return format;
+            if (number < 0) return format;
             next = number;
             ++i;
             number = -1;
@@ -523,10 +515,8 @@ QString SafeFormat(const QString &format, const QVariantList &arguments)
             ++i;
             precision = std::max(readNumber(i), 0);
         }
-        if (i >= n || next >= arguments.size())
-            return format;
-        if (!FormatOne(format.at(i), arguments.at(next++), left, width, precision, out))
-            return format;
+        if (i >= n || next >= arguments.size()) return format;
+        if (!FormatOne(format.at(i), arguments.at(next++), left, width, precision, out)) return format;
     }
     return out;
 }
@@ -542,40 +532,32 @@ QString SafeFormat(const QString &format, const QStringList &arguments)
 
 int ScaleToScreen(int a)
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
-    if (!screen)
-        return a;
+    const QScreen *screen =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen) return a;
     const int dpi = qRound(screen->logicalDotsPerInch());
     return static_cast<int>(static_cast<qint64>(a) * dpi / 96);
 }
 
 void RefreshActiveForm()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    if (QWidget *form = QApplication::activeWindow())
-        form->repaint();
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return;
+    if (QWidget *form = QApplication::activeWindow()) form->repaint();
 }
 
 void PlaceNearCursor(QWidget *form, int dx, int dy)
 {
-    if (!form)
-        return;
+    if (!form) return;
     const QPoint cursor = QCursor::pos();
     const QScreen *screen = QGuiApplication::screenAt(cursor);
-    if (!screen)
-        screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     const QSize size = form->isVisible() ? form->frameGeometry().size() : form->size();
     int left = cursor.x() + dx - size.width() / 2;
     int top = cursor.y() + dy - size.height() / 2;
     if (screen) {
         const QRect work = screen->availableGeometry();
-        if (left + size.width() > work.x() + work.width())
-            left = work.x() + work.width() - size.width();
-        if (top + size.height() > work.y() + work.height())
-            top = work.y() + work.height() - size.height();
+        if (left + size.width() > work.x() + work.width()) left = work.x() + work.width() - size.width();
+        if (top + size.height() > work.y() + work.height()) top = work.y() + work.height() - size.height();
         left = std::max(left, work.x());
         top = std::max(top, work.y());
     } else {

@@ -16,8 +16,7 @@ class QWidget;
 // One row of the unit table. The thousands digit of the code is the kind (1 length, 2 area,
 // 3 volume, 4 mass, 5 time, 9 count); the hundreds digit is 0 for metric, 1 for imperial units.
 // Rows with code 0 separate the groups.
-struct UnitEntry
-{
+struct UnitEntry {
     quint16 code;
     QStringView name;
 };
@@ -77,8 +76,7 @@ int MaxOf(int a, int b);
 
 // Lines of a text split at carriage returns; other control characters are dropped.
 inline constexpr int SplitLinesMax = 100;
-struct SplitLinesResult
-{
+struct SplitLinesResult {
     std::array<QString, SplitLinesMax> lines;
     int count = 0; // lines started; 0 when the only line is empty
 };

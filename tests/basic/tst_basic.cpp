@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QChar Nbsp(0x00A0);
 
@@ -148,8 +149,8 @@ void TestBasic::formatNumber_data()
     QTest::newRow("en fixed halves away from zero") << u"en_US"_s << 0.125L << 2 << u"0.13"_s;
     QTest::newRow("en fixed negative half") << u"en_US"_s << -2.5L << 0 << u"-3"_s;
     QTest::newRow("en carry into new group") << u"en_US"_s << 999.9996L << 3 << u"1,000.000"_s;
-    QTest::newRow("en 18 significant digits") << u"en_US"_s << 1234567890123456789.0L << 0
-                                              << u"1,234,567,890,123,456,790"_s;
+    QTest::newRow("en 18 significant digits")
+        << u"en_US"_s << 1234567890123456789.0L << 0 << u"1,234,567,890,123,456,790"_s;
 
     QTest::newRow("sk grouped, as needed") << u"sk_SK"_s << 1234567.5L << -1 << nb(u"1~234~567,5");
     QTest::newRow("sk fixed") << u"sk_SK"_s << 1234.5L << 2 << nb(u"1~234,50");
@@ -196,8 +197,7 @@ void TestBasic::formatDimension_data()
 
     QTest::newRow("decimal inch, mark always") << u"en_US"_s << 4 << false << qint64(1000) << u"0.394\""_s;
     QTest::newRow("decimal inch whole") << u"en_US"_s << 4 << true << qint64(2540) << u"1\""_s;
-    QTest::newRow("decimal inch rounds to thousandths") << u"en_US"_s << 4 << true << qint64(304800)
-                                                        << u"120\""_s;
+    QTest::newRow("decimal inch rounds to thousandths") << u"en_US"_s << 4 << true << qint64(304800) << u"120\""_s;
 
     QTest::newRow("inch whole") << u"en_US"_s << 5 << true << qint64(12700) << u"5\""_s;
     QTest::newRow("inch with fraction") << u"en_US"_s << 5 << true << qint64(44132) << nb(u"17~3/8\"");
@@ -213,8 +213,7 @@ void TestBasic::formatDimension_data()
     QTest::newRow("feet and inches") << u"en_US"_s << 6 << true << qint64(30480 + 2540 * 3) << nb(u"1'~3\"");
     QTest::newRow("feet and fraction") << u"en_US"_s << 6 << true << qint64(30480 + 1270) << nb(u"1'~1/2\"");
     QTest::newRow("under a foot") << u"en_US"_s << 6 << true << qint64(2540 * 11) << u"11\""_s;
-    QTest::newRow("fraction rounds up to the next foot") << u"en_US"_s << 6 << true << qint64(30480 - 10)
-                                                         << u"1'"_s;
+    QTest::newRow("fraction rounds up to the next foot") << u"en_US"_s << 6 << true << qint64(30480 - 10) << u"1'"_s;
     QTest::newRow("unknown unit") << u"en_US"_s << 7 << true << qint64(100) << QString();
 }
 
@@ -238,24 +237,22 @@ void TestBasic::formatLengthAndArea_data()
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("one square metre") << u"en_US"_s << true << 2030 << true << qint64(10000000000)
-                                      << nb(u"1~m\u00B2");
-    QTest::newRow("area rounded to four decimals") << u"en_US"_s << true << 2030 << true << qint64(12345678901)
-                                                   << nb(u"1.2346~m\u00B2");
+    QTest::newRow("one square metre") << u"en_US"_s << true << 2030 << true << qint64(10000000000) << nb(u"1~m\u00B2");
+    QTest::newRow("area rounded to four decimals")
+        << u"en_US"_s << true << 2030 << true << qint64(12345678901) << nb(u"1.2346~m\u00B2");
     QTest::newRow("area rounded, sk") << u"sk_SK"_s << true << 2030 << true << qint64(12345678901)
                                       << nb(u"1,2346~m\u00B2");
     // 958 062 600 is exactly 1.03125 ft²: the half goes up, not to the even 1.0312.
     QTest::newRow("area half up") << u"en_US"_s << true << 2110 << false << qint64(958062600) << u"1.0313"_s;
     QTest::newRow("square foot") << u"en_US"_s << true << 2110 << true << qint64(30480LL * 30480 * 2)
                                  << nb(u"2~ft\u00B2");
-    QTest::newRow("square inches grouped") << u"en_US"_s << true << 2100 << true << qint64(2540LL * 2540 * 1500)
-                                           << nb(u"1,500~in\u00B2");
+    QTest::newRow("square inches grouped")
+        << u"en_US"_s << true << 2100 << true << qint64(2540LL * 2540 * 1500) << nb(u"1,500~in\u00B2");
     QTest::newRow("one foot") << u"en_US"_s << false << 1110 << true << qint64(30480) << nb(u"1~ft");
-    QTest::newRow("two and a half metres") << u"en_US"_s << false << 1030 << true << qint64(250000)
-                                           << nb(u"2.5~m");
+    QTest::newRow("two and a half metres") << u"en_US"_s << false << 1030 << true << qint64(250000) << nb(u"2.5~m");
     QTest::newRow("mile is 1609 m") << u"en_US"_s << false << 1130 << true << qint64(160900000) << nb(u"1~mile");
-    QTest::newRow("international mile is more") << u"en_US"_s << false << 1130 << false << qint64(160934400)
-                                                << u"1.0002138"_s;
+    QTest::newRow("international mile is more")
+        << u"en_US"_s << false << 1130 << false << qint64(160934400) << u"1.0002138"_s;
     QTest::newRow("inches without unit") << u"en_US"_s << false << 1100 << false << qint64(3810) << u"1.5"_s;
 }
 
@@ -340,10 +337,9 @@ void TestBasic::formatDecimalsNeeded_data()
     QTest::newRow("more than allowed") << u"en_US"_s << 2 << none << comma << 12.345L << u"12,35"_s;
     QTest::newRow("no grouping character") << u"en_US"_s << 2 << none << comma << 1234567.5L << u"1234567,5"_s;
     QTest::newRow("no grouping in sk") << u"sk_SK"_s << 2 << none << comma << 1234567.5L << u"1234567,5"_s;
-    QTest::newRow("given grouping character") << u"en_US"_s << 2 << QChar(u'.') << comma << 1234567.5L
-                                              << u"1.234.567,5"_s;
-    QTest::newRow("space becomes no-break") << u"en_US"_s << 2 << QChar(u' ') << comma << 1234.0L
-                                            << nb(u"1~234");
+    QTest::newRow("given grouping character")
+        << u"en_US"_s << 2 << QChar(u'.') << comma << 1234567.5L << u"1.234.567,5"_s;
+    QTest::newRow("space becomes no-break") << u"en_US"_s << 2 << QChar(u' ') << comma << 1234.0L << nb(u"1~234");
     QTest::newRow("negative") << u"en_US"_s << 2 << none << comma << -1234 / 100.0L << u"-12,34"_s;
 }
 
@@ -415,8 +411,8 @@ void TestBasic::splitLines_data()
     QTest::newRow("bare line feed joins") << u"a\nb"_s << QStringList{u"ab"_s} << 1;
     QTest::newRow("trailing return") << u"a\r"_s << QStringList{u"a"_s, QString()} << 2;
     QTest::newRow("only a return") << u"\r"_s << QStringList{QString(), QString()} << 2;
-    QTest::newRow("tabs dropped, accents kept") << u"\tTel: 02\u00A0123\r\u0160tefan"_s
-                                                << QStringList{u"Tel: 02\u00A0123"_s, u"\u0160tefan"_s} << 2;
+    QTest::newRow("tabs dropped, accents kept")
+        << u"\tTel: 02\u00A0123\r\u0160tefan"_s << QStringList{u"Tel: 02\u00A0123"_s, u"\u0160tefan"_s} << 2;
 }
 
 void TestBasic::splitLines()
@@ -536,8 +532,7 @@ void TestBasic::placeNearCursor()
     const QPoint at(cursor.x() < 0 ? work.right() + 1 + cursor.x() : work.x() + cursor.x(),
                     cursor.y() < 0 ? work.bottom() + 1 + cursor.y() : work.y() + cursor.y());
     QCursor::setPos(at);
-    if (QCursor::pos() != at)
-        QSKIP("this platform does not move the cursor");
+    if (QCursor::pos() != at) QSKIP("this platform does not move the cursor");
 
     QWidget form;
     form.resize(200, 100);
