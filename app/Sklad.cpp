@@ -241,3 +241,17 @@ bool CheckSklad(bool ShowErr)
     Dod->last(); // the browser shows the last supplier record
     return true;
 }
+
+void AddStockColumns(TDataPacketWriter &writer)
+{
+    writer.addColumn(QStringLiteral("Skupina"), TDataPacket::CodeText16, 60);
+    writer.addColumn(QStringLiteral("Typ"), TDataPacket::CodeInt, 2);
+    writer.addColumn(QStringLiteral("Kod"), TDataPacket::CodeText16, 25);
+    writer.addColumn(QStringLiteral("Nazov"), TDataPacket::CodeText16, 60);
+    writer.addColumn(QStringLiteral("Popis"), TDataPacket::CodeBytes, 0, QStringLiteral("WideText"));
+    writer.addColumn(QStringLiteral("WT"), TDataPacket::CodeInt, 4);
+    writer.addColumn(QStringLiteral("Color"), TDataPacket::CodeInt, 4);
+    writer.addColumn(QStringLiteral("Cena"), TDataPacket::CodeFloat, 8, QStringLiteral("Money"));
+    writer.addColumn(QStringLiteral("CenaSD"), TDataPacket::CodeFloat, 8, QStringLiteral("Money"));
+    writer.addColumn(QStringLiteral("Img"), TDataPacket::CodeBytes, 0, QStringLiteral("Binary"));
+}

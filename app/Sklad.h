@@ -16,3 +16,8 @@ void DefineStockTables();
 // Why a packet cannot serve as a stock list (a required column missing or of another type);
 // empty when it can.
 QString StockColumnsError(const TDataPacket &packet);
+
+class TDataPacketWriter;
+// Gives a packet writer the columns of a stock list, in this order: Skupina, Typ, Kod, Nazov,
+// Popis, WT, Color, Cena, CenaSD, Img.
+void AddStockColumns(TDataPacketWriter &writer);
