@@ -480,7 +480,8 @@ void TTable::readStructure()
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     ExecSql(q,
-            QStringLiteral("SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE "
+            QStringLiteral("SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, "
+                           "COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) "
                            "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
                            "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION"),
             {m_table.toUpper()});
@@ -490,6 +491,7 @@ void TTable::readStructure()
         f.name = q.value(0).toString().trimmed();
         const int type = q.value(1).toInt();
         const int sub = q.value(2).toInt();
+        f.required = q.value(3).toInt() != 0;
         switch (type) {
         case 7: // SMALLINT
         case 8: // INTEGER
@@ -582,8 +584,13 @@ QVector<TRow> TTable::readRows()
 QVariant TTable::toDb(int field, const QVariant &v) const
 {
     const TField &f = fields().at(field);
-    if (v.isNull() || !v.isValid())
-        return QVariant(QMetaType(f.textBlob ? QMetaType::QByteArray : f.type));
+    if (v.isNull() || !v.isValid()) {
+        // The driver cannot bind NULL to a NOT NULL column and would store 0 or blanks instead;
+        // refuse it as the database would.
+        if (f.required)
+            throw DbError(QStringLiteral("validation error for column %1.%2, value \"*** null ***\"").arg(m_table, f.name));
+        return QVariant(); // binds SQL NULL
+    }
     if (f.textBlob)
         return v.toString().toUtf8();
     if (f.type == QMetaType::QByteArray)

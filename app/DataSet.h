@@ -21,6 +21,7 @@ struct TField {
     bool calculated = false;
     bool textBlob = false; // text blob: read and written as Unicode text
     bool fixedChar = false; // CHAR column: trailing blanks dropped when read
+    bool required = false;  // NOT NULL column
 };
 
 using TRow = QVector<QVariant>;

@@ -95,7 +95,7 @@ void LanguageDispatcher::setLanguage(int active, int fallback)
     g_fallback = fallback;
     // The translator installed last is asked first; an untranslated text passes on to the one
     // before it and finally to the Slovak source text.
-    if (fallback != LanguageSlovak && fallback != active)
+    if (active != LanguageSlovak && fallback != LanguageSlovak && fallback != active)
         installFor(fallback);
     installFor(active);
     if (g_translators.empty()) {

@@ -167,6 +167,8 @@ void TTab::openTables()
 
 void TTab::DataModuleCreate()
 {
+    // Slovak is built in: every message up to the language step is Slovak.
+    LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
     LastVerDB = 1;
     StockFileName = ProgramDir + QStringLiteral("Stock.dat");
     const QString dbPath = DatabasePath();
@@ -213,8 +215,13 @@ void TTab::DataModuleCreate()
 
 void TTab::DataModuleDestroy()
 {
-    if (m_conn)
-        m_conn->close();
+    // The views hold the connection; they go first so that it can be closed and removed.
+    const QList<TDataSet *> sets = findChildren<TDataSet *>(Qt::FindDirectChildrenOnly);
+    for (TDataSet *set : sets)
+        delete set;
+    Z = ZV = I = ZK = ZKPM = ZKHP = KaI = KaZV = Ver = Stp = Wi = nullptr;
+    SSk = S = Dod = xK = nullptr;
+    m_conn.reset();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "Tab_f.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -29,10 +30,19 @@ TestProgramDir::TestProgramDir(bool withDatabase)
         m_valid = true;
         return;
     }
-    const QString error = CreateDataFile(dataFile(), DefaultSchemaScript());
-    m_valid = error.isEmpty();
-    if (!m_valid)
-        qWarning("cannot create Data.dat: %s", qPrintable(error));
+    // Making a database takes seconds; every case copies one made once per test run.
+    static QTemporaryDir templateDir;
+    static const QString templateFile = [] {
+        const QString path = templateDir.path() + QStringLiteral("/Data.dat");
+        const QString error = CreateDataFile(path, DefaultSchemaScript());
+        if (!error.isEmpty()) {
+            qWarning("cannot create Data.dat: %s", qPrintable(error));
+            return QString();
+        }
+        return path;
+    }();
+    m_valid = !templateFile.isEmpty() && QFile::copy(templateFile, dataFile()) &&
+              QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestProgramDir::exec(const QStringList &statements) const
