@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QLabel>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void fittingPicksTheResizer();
     void thinPicturesFit_data();
     void thinPicturesFit();
+    void jpegLoadsAndFits_data();
     void jpegLoadsAndFits();
     void noPictureToShow_data();
     void noPictureToShow();
@@ -464,11 +466,31 @@ void BasicGrTest::thinPicturesFit()
             QCOMPARE(QColor(fitted.pixel(x, y)).rgb(), qRgb(10, 120, 230));
 }
 
+void BasicGrTest::jpegLoadsAndFits_data()
+{
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("baseline") << false << QString();
+    QTest::newRow("progressive") << true << QString();
+    QTest::newRow("with a comment segment") << false << QStringLiteral("made by the test");
+}
+
+// The end-of-image check must not turn away complete files of other layouts.
 void BasicGrTest::jpegLoadsAndFits()
 {
+    QFETCH(bool, progressive);
+    QFETCH(QString, comment);
     QImage picture(64, 32, QImage::Format_RGB32);
     picture.fill(qRgb(40, 160, 90));
-    const QByteArray jpeg = Encode(picture, "JPEG");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    if (!comment.isEmpty())
+        writer.setText(QStringLiteral("Description"), comment);
+    QVERIFY(writer.write(picture));
+
     QCOMPARE(PictureFromBlob(jpeg, QSize(10, 10), false).size(), QSize(64, 32));
     const QImage fitted = PictureFromBlob(jpeg, QSize(16, 16), true);
     QCOMPARE(fitted.size(), QSize(16, 8));
