@@ -127,7 +127,9 @@ void TestDlEdit::typing_data()
     QTest::newRow("inch: three digits without a space") << English << 5 << u"1234"_s << u"123"_s << qint64(312420)
                                                          << u"123\""_s;
     QTest::newRow("inch: digit limits and twelve characters")
-        << English << 5 << u"123 45678/123 "_s << u"123 45678/12"_s << qint64(9980930) << u"3929 1/2\""_s;
+        << English << 5 << u"123 4567/1234 "_s << u"123 4567/123"_s << qint64(406730) << u"160 1/8\""_s;
+    QTest::newRow("inch: over 99 999 999 cleared at key-up") << English << 5 << u"123 45678"_s << QString()
+                                                             << qint64(0) << u"0\""_s;
     QTest::newRow("feet: separators and letters discarded") << English << 6 << u"2.5x"_s << u"25"_s
                                                             << qint64(63500) << u"2' 1\""_s;
 
@@ -391,10 +393,11 @@ void TestDlEdit::enterGoesToDefaultButton()
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    edit->setFocus(Qt::TabFocusReason);
+    edit->setFocus();
     QVERIFY(edit->hasFocus());
 
-    QTest::keyClicks(edit, u"5"_s); // replaces the selected 0
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, u"5"_s);
     QSignalSpy changes(edit, &TDlEdit::changed);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->text(), u"5"_s);
