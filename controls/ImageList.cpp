@@ -6,8 +6,7 @@ TImageList::TImageList(int width, int height, QObject *parent) : QObject(parent)
 
 QImage TImageList::image(int index) const
 {
-    if (index < 0 || index >= count())
-        return {};
+    if (index < 0 || index >= count()) return {};
     return m_images.at(index);
 }
 
@@ -20,8 +19,7 @@ QPixmap TImageList::pixmap(int index) const
 void TImageList::draw(QPainter &painter, int x, int y, int index, bool enabled) const
 {
     const QImage picture = image(index);
-    if (picture.isNull())
-        return;
+    if (picture.isNull()) return;
     if (enabled) {
         painter.drawImage(x, y, picture);
         return;
@@ -40,8 +38,7 @@ void TImageList::draw(QPainter &painter, int x, int y, int index, bool enabled) 
 
 QImage TImageList::fitted(const QImage &picture) const
 {
-    if (picture.isNull() || picture.size() == m_size)
-        return picture;
+    if (picture.isNull() || picture.size() == m_size) return picture;
     return picture.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -54,10 +51,8 @@ int TImageList::add(const QImage &picture)
 
 void TImageList::replace(int index, const QImage &picture)
 {
-    if (index < 0)
-        return;
-    if (index >= count())
-        m_images.resize(index + 1);
+    if (index < 0) return;
+    if (index >= count()) m_images.resize(index + 1);
     m_images[index] = fitted(picture);
     Q_EMIT changed();
 }
@@ -81,13 +76,13 @@ void TImageList::loadResources(const QString &name, int count)
     const QString folder = QStringLiteral(":/images/") + name + u'/';
     for (int i = 0; i < count; ++i) {
         QImage picture(folder + QString::number(i) + QStringLiteral(".png"));
-        if (!picture.isNull())
-            m_images[i] = fitted(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (!picture.isNull()) m_images[i] = fitted(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     Q_EMIT changed();
 }
 
-namespace {
+namespace
+{
 TImageList *loaded(const char *name, int size, int count)
 {
     auto *list = new TImageList(size, size);
@@ -98,7 +93,8 @@ TImageList *loaded(const char *name, int size, int count)
 } // namespace
 
 // The lists live as long as the program; controls may point at them until the very end.
-namespace ImageLists {
+namespace ImageLists
+{
 TImageList *IL16()
 {
     static TImageList *list = loaded("IL16", 16, 171);

@@ -53,7 +53,8 @@ private:
 };
 
 // The program's shared image lists, loaded on first use.
-namespace ImageLists {
+namespace ImageLists
+{
 TImageList *IL16();
 TImageList *IL24();
 TImageList *IL32();

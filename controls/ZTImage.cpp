@@ -20,8 +20,7 @@ TZTImage::~TZTImage()
 
 void TZTImage::SetImages(TImageList *list)
 {
-    if (list == FImageList)
-        return;
+    if (list == FImageList) return;
     disconnect(FImageChangeLink);
     disconnect(FDestroyedLink);
     FImageList = list;
@@ -37,8 +36,7 @@ void TZTImage::SetImages(TImageList *list)
 
 void TZTImage::SetImageIndex(int index)
 {
-    if (index == FIndex)
-        return;
+    if (index == FIndex) return;
     FIndex = index;
     update();
 }
@@ -46,28 +44,24 @@ void TZTImage::SetImageIndex(int index)
 void TZTImage::SetTiled(bool tiled)
 {
     FTiled = tiled;
-    if (FImageList)
-        update();
+    if (FImageList) update();
 }
 
 void TZTImage::SetCentered(bool centered)
 {
     FCentered = centered;
-    if (FImageList)
-        update();
+    if (FImageList) update();
 }
 
 void TZTImage::ImageListChange()
 {
-    if (FImageList)
-        update();
+    if (FImageList) update();
 }
 
 QList<QPoint> TZTImage::TileOrigins(QSize control, QSize picture)
 {
     QList<QPoint> origins;
-    if (picture.width() <= 0 || picture.height() <= 0)
-        return origins;
+    if (picture.width() <= 0 || picture.height() <= 0) return origins;
     // nearbyint in the default rounding mode rounds halves to even.
     const int columns = int(std::nearbyint(double(control.width()) / picture.width()));
     const int rows = int(std::nearbyint(double(control.height()) / picture.height()));
@@ -79,8 +73,7 @@ QList<QPoint> TZTImage::TileOrigins(QSize control, QSize picture)
 
 void TZTImage::paintEvent(QPaintEvent *)
 {
-    if (!FImageList || FIndex < 0 || FIndex >= FImageList->count())
-        return;
+    if (!FImageList || FIndex < 0 || FIndex >= FImageList->count()) return;
     QPainter painter(this);
     const QSize picture = FImageList->size();
     if (FTiled) {
@@ -105,6 +98,5 @@ void TZTImage::mouseReleaseEvent(QMouseEvent *event)
     const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
     QWidget::mouseReleaseEvent(event);
-    if (click)
-        Q_EMIT clicked();
+    if (click) Q_EMIT clicked();
 }

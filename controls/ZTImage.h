@@ -46,7 +46,7 @@ protected:
 private:
     void ImageListChange();
 
-    QPointer<TImageList> FImageList;  // not owned; forgotten when the list is destroyed
+    QPointer<TImageList> FImageList; // not owned; forgotten when the list is destroyed
     int FIndex = 0;
     QMetaObject::Connection FImageChangeLink;
     QMetaObject::Connection FDestroyedLink;

@@ -27,7 +27,8 @@ void ShowMsg(const QString &text);
 // A question with Yes and No buttons: 2 for Yes, 0 otherwise.
 int AskQuestion(const QString &text);
 
-// The program's message dialog.
+// The program's message dialog: a picture of the kind, the text and one or two buttons, sized
+// to the text with fixed pixel margins.
 class TBasicMsg : public QDialog
 {
     Q_OBJECT
@@ -35,13 +36,31 @@ public:
     explicit TBasicMsg(QWidget *parent = nullptr);
     // Lays the dialog out for a kind (1 question, 2 message) and a text.
     void prepare(int kind, const QString &text);
+    // Places the dialog at the mouse cursor when it is next shown.
+    void placeNearCursorOnShow() { m_placeOnShow = true; }
+
+    // Design sizes in pixels.
+    static constexpr int DesignClientWidth = 313;
+    static constexpr int DesignClientHeight = 116;
+    static constexpr int ButtonPanelHeight = 57;
+    static constexpr int LabelLeft = 73, LabelTop = 14, LabelRight = 20;
+    static constexpr int ButtonWidth = 80, ButtonHeight = 31, ButtonTop = 14, ButtonGap = 10;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormKeyDown(QKeyEvent *event);
+    void arrange();
+
+    int m_buttonsLeft = 20;
+    bool m_placeOnShow = false;
 
 public:
     QWidget *Pan = nullptr;
-    QLabel *Img = nullptr;
+    TZTImage *Img = nullptr;
     QLabel *L = nullptr;
     QWidget *PanBut = nullptr;
     QPushButton *B1 = nullptr;

@@ -11,7 +11,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 QImage canvas(int size)
 {
@@ -23,8 +24,7 @@ QImage canvas(int size)
 bool save(const QImage &image, const QString &folder, const QString &list, int index)
 {
     QDir dir(folder);
-    if (!dir.mkpath(list))
-        return false;
+    if (!dir.mkpath(list)) return false;
     return image.save(dir.filePath(list + u'/' + QString::number(index) + QStringLiteral(".png")), "PNG");
 }
 
@@ -157,8 +157,7 @@ QImage horizontal(std::initializer_list<QColor> colours, std::initializer_list<i
 {
     return flag([&](QPainter &p) {
         QList<int> w(weights);
-        if (w.isEmpty())
-            w = QList<int>(qsizetype(colours.size()), 1);
+        if (w.isEmpty()) w = QList<int>(qsizetype(colours.size()), 1);
         int total = 0;
         for (int x : w)
             total += x;
@@ -270,8 +269,7 @@ QImage turkish()
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 2) {
