@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QtEndian>
 
 #include <cmath>
 #include <optional>
@@ -32,13 +33,11 @@ bool IsMetafile(TBlobPictureKind kind)
     return kind == TBlobPictureKind::Metafile || kind == TBlobPictureKind::EnhancedMetafile;
 }
 
-quint16 BigEndian16(const QByteArray &bytes, qsizetype at)
-{
-    return quint16(quint8(bytes.at(at)) << 8 | quint8(bytes.at(at + 1)));
-}
 
-// The JPEG reader shows a cut-off file as a part picture padded with grey; a file whose
-// data ends before its end-of-image marker counts as damaged instead.
+// Qt's readers show a cut-off JPEG, BMP or GIF as a part picture padded with grey, black or
+// unread memory; such files count as damaged. The checks below need the image data whole.
+
+// A JPEG whose data ends before its end-of-image marker.
 bool JpegIsComplete(const QByteArray &bytes)
 {
     qsizetype pos = 2;
@@ -58,9 +57,83 @@ bool JpegIsComplete(const QByteArray &bytes)
         }
         if (marker == 0xD9 || pos + 3 >= bytes.size())
             return false;
-        pos += 2 + BigEndian16(bytes, pos + 2);
+        pos += 2 + qFromBigEndian<quint16>(bytes.constData() + pos + 2);
     }
     return false;
+}
+
+// A bitmap shorter than the pixel data its header declares.
+bool BmpIsComplete(const QByteArray &bytes)
+{
+    if (bytes.size() < 26)
+        return false;
+    const qint64 dataOffset = qFromLittleEndian<quint32>(bytes.constData() + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData() + 14);
+    qint64 width, height, bitCount, compression = 0, imageSize = 0;
+    if (headerSize == 12) { // OS/2 core header
+        width = qFromLittleEndian<quint16>(bytes.constData() + 18);
+        height = qFromLittleEndian<quint16>(bytes.constData() + 20);
+        bitCount = qFromLittleEndian<quint16>(bytes.constData() + 24);
+    } else {
+        if (bytes.size() < 38)
+            return false;
+        width = qAbs(qint64(qFromLittleEndian<qint32>(bytes.constData() + 18)));
+        height = qAbs(qint64(qFromLittleEndian<qint32>(bytes.constData() + 22)));
+        bitCount = qFromLittleEndian<quint16>(bytes.constData() + 28);
+        compression = qFromLittleEndian<quint32>(bytes.constData() + 30);
+        imageSize = qFromLittleEndian<quint32>(bytes.constData() + 34);
+    }
+    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
+    return bytes.size() >= dataOffset + (uncompressed ? rowBytes * height : imageSize);
+}
+
+// Skips a chain of GIF data sub-blocks; false when the data ends before its terminator.
+bool SkipGifSubBlocks(const QByteArray &bytes, qsizetype &pos)
+{
+    while (pos < bytes.size()) {
+        const int length = quint8(bytes.at(pos++));
+        if (length == 0)
+            return true;
+        pos += length;
+    }
+    return false;
+}
+
+qsizetype GifColourTableSize(quint8 flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; }
+
+// A GIF whose first image's data is not all there.
+bool GifIsComplete(const QByteArray &bytes)
+{
+    if (bytes.size() < 13)
+        return false;
+    qsizetype pos = 13 + GifColourTableSize(quint8(bytes.at(10)));
+    while (pos < bytes.size()) {
+        const quint8 block = quint8(bytes.at(pos));
+        if (block == 0x21) { // extension: label, then sub-blocks
+            pos += 2;
+            if (!SkipGifSubBlocks(bytes, pos))
+                return false;
+        } else if (block == 0x2C) { // image: descriptor, local colours, code size, sub-blocks
+            if (pos + 10 > bytes.size())
+                return false;
+            pos += 10 + GifColourTableSize(quint8(bytes.at(pos + 9))) + 1;
+            return SkipGifSubBlocks(bytes, pos);
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool DataIsComplete(TBlobPictureKind kind, const QByteArray &bytes)
+{
+    switch (kind) {
+    case TBlobPictureKind::Jpeg: return JpegIsComplete(bytes);
+    case TBlobPictureKind::Bitmap: return BmpIsComplete(bytes);
+    case TBlobPictureKind::Gif: return GifIsComplete(bytes);
+    default: return true; // the PNG and icon readers refuse cut-off data themselves
+    }
 }
 
 } // namespace
@@ -88,7 +161,7 @@ TBlobPicture ReadBlobPicture(const QByteArray &bytes)
     const char *format = ReaderFormat(picture.kind);
     if (!format)
         return picture;
-    if (picture.kind == TBlobPictureKind::Jpeg && !JpegIsComplete(bytes))
+    if (!DataIsComplete(picture.kind, bytes))
         return picture;
     QByteArray data = bytes;
     QBuffer buffer(&data);

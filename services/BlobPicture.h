@@ -23,8 +23,9 @@ struct TBlobPicture {
     int pngColorType = -1; // the colour type of a PNG's header
 };
 
-// Decodes the bytes with the reader of their kind. Damaged data gives no picture. Windows
-// metafiles and enhanced metafiles have no reader here and give no picture either.
+// Decodes the bytes with the reader of their kind. Damaged data gives no picture, and so does
+// a JPEG, BMP or GIF cut short (the readers would show part of it). Windows metafiles and
+// enhanced metafiles have no reader here and give no picture either.
 TBlobPicture ReadBlobPicture(const QByteArray &bytes);
 
 // The size a picture takes when fitted into a control with its proportions kept (scaling up

@@ -510,6 +510,11 @@ void BasicGrTest::noPictureToShow_data()
     const qsizetype scan = jpeg.indexOf(QByteArrayView("\xFF\xDA", 2));
     QVERIFY(scan > 0 && scan < jpeg.size() - 100);
     const QByteArray png = Encode(picture, "PNG");
+    const QByteArray bmp = Encode(picture, "BMP");
+    QImage indexed(40, 40, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    indexed.fill(1);
+    const QByteArray gif = GifBytes(indexed, true);
 
     QTest::newRow("empty blob") << QByteArray() << false;
     QTest::newRow("unknown format") << QByteArray("plain text") << true;
@@ -517,6 +522,10 @@ void BasicGrTest::noPictureToShow_data()
     QTest::newRow("JPEG cut in its image data") << jpeg.left(scan + (jpeg.size() - scan) / 2) << true;
     QTest::newRow("JPEG without its end marker") << jpeg.chopped(2) << true;
     QTest::newRow("PNG cut short") << png.left(png.size() / 2) << true;
+    QTest::newRow("BMP cut short") << bmp.left(bmp.size() / 2) << true;
+    QTest::newRow("BMP without its last byte") << bmp.chopped(1) << true;
+    QTest::newRow("GIF cut in its image data") << gif.left(gif.size() / 2) << true;
+    QTest::newRow("GIF without an image") << gif.left(gif.indexOf(',')) + ';' << true;
     QTest::newRow("BM and nothing else") << QByteArray("BM\x00\x00\x00\x00\x00", 7) << true;
     QTest::newRow("placeable metafile") << QByteArray("\xD7\xCD\xC6\x9A\x00\x00\x00\x00\x00\x00\x00\x00", 12)
                                         << true;
