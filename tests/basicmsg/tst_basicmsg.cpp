@@ -368,8 +368,8 @@ void TestBasicMsg::presenterReplacesTheDialog()
     QCOMPARE(recorder.messages,
              QStringList({QStringLiteral("Prvá?"), QStringLiteral("Druhá?"), QStringLiteral("Správa")}));
     QCOMPARE(recorder.kinds, QList<int>({1, 1, 2}));
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-            !std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
                          [](QWidget *w) { return qobject_cast<TBasicMsg *>(w) && w->isVisible(); }));
 }
 
@@ -408,6 +408,7 @@ class TestZTImage : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void sharedLists();
+    void disabledPictureIsGrey();
     void tileOrigins_data();
     void tileOrigins();
     void painting_data();
@@ -491,6 +492,28 @@ void TestZTImage::sharedLists()
             return empty;
         }());
     }
+}
+
+void TestZTImage::disabledPictureIsGrey()
+{
+    QImage canvas(16, 16, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    ImageLists::IL16()->draw(painter, 0, 0, 10, false);
+    painter.end();
+    const QImage tick = ImageLists::IL16()->image(10).convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb pixel = canvas.pixel(x, y);
+            QCOMPARE(qAlpha(pixel) > 0, qAlpha(tick.pixel(x, y)) > 1);
+            if (qAlpha(pixel) == 0) continue;
+            ++drawn;
+            QVERIFY(qAbs(qRed(pixel) - qGreen(pixel)) <= 1 && qAbs(qGreen(pixel) - qBlue(pixel)) <= 1);
+            QVERIFY(qAlpha(pixel) < qAlpha(tick.pixel(x, y)));
+        }
+    }
+    QVERIFY(drawn > 10);
 }
 
 void TestZTImage::tileOrigins_data()
@@ -671,36 +694,44 @@ void TestZTImage::clickSignal()
     QCOMPARE(clicked.count(), 1);
 }
 
-// Two test classes share the executable; functions named on the command line pick the class.
-static bool Selected(const QObject &test, const QStringList &arguments)
+// Two test classes share the executable: each runs with the options and those functions named on
+// the command line that are its own, or not at all when only the other's are named.
+static QStringList ArgumentsFor(const QObject &test, const QStringList &arguments)
 {
     static const QStringList withValue = {QStringLiteral("-o"),          QStringLiteral("-maxwarnings"),
                                           QStringLiteral("-eventdelay"), QStringLiteral("-keydelay"),
                                           QStringLiteral("-mousedelay"), QStringLiteral("-seed"),
                                           QStringLiteral("-platform")};
-    bool named = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
+    QStringList own = {arguments.first()};
+    bool named = false, ownNamed = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument.startsWith(u'-')) {
-            i += withValue.contains(argument) ? 1 : 0;
+            own << argument;
+            if (withValue.contains(argument) && i + 1 < arguments.size()) own << arguments.at(++i);
             continue;
         }
         named = true;
         const QString function = argument.section(u':', 0, 0).section(u'(', 0, 0);
-        if (test.metaObject()->indexOfMethod(qPrintable(function + QStringLiteral("()"))) >= 0) return true;
+        if (test.metaObject()->indexOfMethod(qPrintable(function + QStringLiteral("()"))) >= 0) {
+            own << argument;
+            ownNamed = true;
+        }
     }
-    return !named;
+    return named && !ownNamed ? QStringList() : own;
 }
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QStringList arguments = QCoreApplication::arguments();
     int failed = 0;
     TestZTImage images;
-    if (Selected(images, arguments)) failed |= QTest::qExec(&images, argc, argv);
     TestBasicMsg dialog;
-    if (Selected(dialog, arguments)) failed |= QTest::qExec(&dialog, argc, argv);
+    for (QObject *test : {static_cast<QObject *>(&images), static_cast<QObject *>(&dialog)}) {
+        const QStringList own = ArgumentsFor(*test, arguments);
+        if (!own.isEmpty()) failed |= QTest::qExec(test, own);
+    }
     return failed;
 }
 
