@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -159,9 +160,7 @@ TBlobPicture ReadBlobPicture(const QByteArray &bytes)
     TBlobPicture picture;
     picture.kind = BlobPictureKind(bytes);
     const char *format = ReaderFormat(picture.kind);
-    if (!format)
-        return picture;
-    if (!DataIsComplete(picture.kind, bytes))
+    if (!format || !DataIsComplete(picture.kind, bytes))
         return picture;
     QByteArray data = bytes;
     QBuffer buffer(&data);
