@@ -1,0 +1,325 @@
+#include "HttpTestServer.h"
+#include "TestSupport.h"
+
+#include "Style.h"
+#include "Tab_f.h"
+#include "Upd_f.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+static const QByteArray OldStock = "old stock list\0with a zero byte"_qba;
+static const QString DownloadError = QStringLiteral("Pri sťahovaní vznikla chyba.\r");
+
+// Notes every download window that is shown, so a test can look at it while it runs.
+class WindowWatcher : public QObject
+{
+public:
+    WindowWatcher() { qApp->installEventFilter(this); }
+    ~WindowWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *upd = qobject_cast<TUpd *>(object)) {
+                ++shown;
+                window = upd;
+            }
+        }
+        return false;
+    }
+    int shown = 0;
+    QPointer<TUpd> window;
+};
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString stockFile() const { return StockFileName; }
+    QByteArray stockBytes() const
+    {
+        QFile f(StockFileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void writeLinkIni(const QByteArray &content)
+    {
+        QFile f(ProgramDir + QStringLiteral("Link.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // Only Link.ini and Stock.dat may remain: no partial or temporary file is left behind.
+    void verifyFolderClean()
+    {
+        const QStringList files = QDir(ProgramDir).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files, QStringList({QStringLiteral("Link.ini"), QStringLiteral("Stock.dat")}));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_savedProgramDir, m_savedStockFile;
+
+private Q_SLOTS:
+    // The program's look, so the window's picture shows what the user sees.
+    void initTestCase() { ApplyProgramStyle(*qApp); }
+
+    void init()
+    {
+        m_savedProgramDir = ProgramDir;
+        m_savedStockFile = StockFileName;
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        ProgramDir = m_dir->path() + u'/';
+        StockFileName = ProgramDir + QStringLiteral("Stock.dat");
+        QFile f(StockFileName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(OldStock);
+    }
+
+    void cleanup()
+    {
+        ProgramDir = m_savedProgramDir;
+        StockFileName = m_savedStockFile;
+        m_dir.reset();
+    }
+
+    void success_data()
+    {
+        QTest::addColumn<bool>("withLength");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("length unknown, ends with the connection") << false;
+    }
+
+    void success()
+    {
+        QFETCH(bool, withLength);
+        QByteArray body;
+        for (int i = 0; i < 300000; ++i)
+            body += char(quint32(i) * 2654435761u >> 24);
+        HttpTestServer server;
+        server.response = HttpTestServer::answer(200, "OK", body, "Set-Cookie: s=1\r\n", withLength);
+        // Pauses after the head and in the body, so the bar has progress to show between them.
+        const qsizetype head = server.response.size() - body.size();
+        server.pausesAt = {head, head + 100000};
+        // The INI reader splits values at commas; the address has to reach the server whole.
+        writeLinkIni("[Main]\r\nLink=" + server.url(QStringLiteral("/list/Stock.dat?v=1,2")).toUtf8() + "\r\n");
+
+        MessageRecorder recorder;
+        WindowWatcher watcher;
+        QList<int> values;
+        int maximum = -1;
+        connect(&server, &HttpTestServer::requestReceived, this, [&] {
+            QVERIFY(watcher.window);
+            QVERIFY(watcher.window->Stahujem);
+            connect(watcher.window->PB, &QProgressBar::valueChanged, this, [&](int v) {
+                values << v;
+                maximum = watcher.window->PB->maximum();
+                if (v > 0 && v < maximum && withLength)
+                    watcher.window->grab().save(QStringLiteral("/tmp/upd_progress.png"));
+            });
+        });
+
+        QVERIFY(DownloadStockList());
+
+        QCOMPARE(recorder.messages, QStringList());
+        QCOMPARE(watcher.shown, 1);
+        QCOMPARE(server.requests, 1);
+        QCOMPARE(stockBytes(), body);
+        verifyFolderClean();
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(values.last(), maximum);
+        if (withLength) {
+            QCOMPARE(maximum, body.size());
+            QVERIFY2(std::any_of(values.begin(), values.end(), [&](int v) { return v > 0 && v < maximum; }),
+                     "the bar did not move during the transfer");
+        }
+
+        const QList<QByteArray> request = server.request.split('\n');
+        QCOMPARE(request.first().trimmed(), "GET /list/Stock.dat?v=1,2 HTTP/1.1");
+        if (withLength) {
+            QVERIFY(request.contains("Accept: text/html, */*\r"));
+            QVERIFY(request.contains("User-Agent: Mozilla/3.0 (compatible; Indy Library)\r"));
+        }
+    }
+
+    // Every failure shows one error message in the window and leaves Stock.dat byte for byte.
+    void failure_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<int>("closeAfter");
+        QTest::addColumn<QString>("link"); // {port} the server, {dead} a closed port, {dir} the program folder
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("requests");
+
+        const QByteArray body(5000, 'x');
+        const QByteArray full = HttpTestServer::answer(200, "OK", body);
+        const QString here = QStringLiteral("http://127.0.0.1:{port}/Stock.dat");
+
+        QTest::newRow("not found") << HttpTestServer::answer(404, "Not Found", "no such file") << -1 << here
+                                   << QStringLiteral("404 Not Found") << 1;
+        QTest::newRow("server error") << HttpTestServer::answer(500, "Internal Server Error", {}) << -1 << here
+                                      << QStringLiteral("500") << 1;
+        QTest::newRow("redirect is not followed")
+            << HttpTestServer::answer(302, "Found", body, "Location: /elsewhere/Stock.dat\r\n") << -1 << here
+            << QStringLiteral("302 Found") << 1;
+        QTest::newRow("connection closed mid-body") << full << int(full.size() - 3000) << here << QString() << 1;
+        QTest::newRow("connection closed before the body")
+            << full << int(full.size() - body.size()) << here << QString() << 1;
+        QTest::newRow("connection refused")
+            << QByteArray() << -1 << QStringLiteral("http://127.0.0.1:{dead}/Stock.dat") << QString() << 0;
+        QTest::newRow("file link") << QByteArray() << -1 << QStringLiteral("file://{dir}Secret.txt")
+                                   << QStringLiteral("http://") << 0;
+        QTest::newRow("ftp link") << QByteArray() << -1 << QStringLiteral("ftp://127.0.0.1:{port}/Stock.dat")
+                                  << QStringLiteral("http://") << 0;
+        QTest::newRow("data link") << QByteArray() << -1 << QStringLiteral("data:text/plain,hello")
+                                   << QStringLiteral("http://") << 0;
+        QTest::newRow("bare path") << QByteArray() << -1 << QStringLiteral("{dir}Secret.txt")
+                                   << QStringLiteral("http://") << 0;
+    }
+
+    void failure()
+    {
+        QFETCH(QByteArray, response);
+        QFETCH(int, closeAfter);
+        QFETCH(QString, link);
+        QFETCH(QString, reason);
+        QFETCH(int, requests);
+
+        HttpTestServer server;
+        server.response = response;
+        server.closeAfter = closeAfter;
+        quint16 deadPort = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            deadPort = closed.serverPort();
+        }
+        QFile secret(ProgramDir + QStringLiteral("Secret.txt"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("not for the stock list");
+        secret.close();
+        link.replace(QStringLiteral("{port}"), QString::number(server.port()))
+            .replace(QStringLiteral("{dead}"), QString::number(deadPort))
+            .replace(QStringLiteral("{dir}"), ProgramDir);
+        writeLinkIni("[Main]\r\nLink=" + link.toUtf8() + "\r\n");
+
+        MessageRecorder recorder;
+        WindowWatcher watcher;
+        QVERIFY(!DownloadStockList());
+
+        QCOMPARE(watcher.shown, 1);
+        QCOMPARE(recorder.messages.size(), 1);
+        const QString message = recorder.messages.first();
+        QVERIFY2(message.startsWith(DownloadError), qPrintable(message));
+        QVERIFY2(message.size() > DownloadError.size(), "the error's own text is missing");
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(server.requests, requests);
+        QCOMPARE(stockBytes(), OldStock);
+        secret.remove();
+        verifyFolderClean();
+    }
+
+    void failureWithoutStockFile()
+    {
+        QFile::remove(StockFileName);
+        HttpTestServer server;
+        server.response = HttpTestServer::answer(404, "Not Found", "gone");
+        writeLinkIni("[Main]\r\nLink=" + server.url().toUtf8() + "\r\n");
+        MessageRecorder recorder;
+        QVERIFY(!DownloadStockList());
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(!QFile::exists(StockFileName));
+    }
+
+    // Without a link there is one message naming the expected Link.ini, and no window.
+    void noLink_data()
+    {
+        QTest::addColumn<QByteArray>("ini"); // empty: no Link.ini at all
+        QTest::newRow("no Link.ini") << QByteArray();
+        QTest::newRow("empty link") << QByteArray("[Main]\r\nLink=\r\n");
+        QTest::newRow("blank link") << QByteArray("[Main]\r\nLink=   \r\n");
+        QTest::newRow("link in another section") << QByteArray("[Other]\r\nLink=http://127.0.0.1:1/\r\n");
+    }
+
+    void noLink()
+    {
+        QFETCH(QByteArray, ini);
+        if (!ini.isEmpty()) writeLinkIni(ini);
+        MessageRecorder recorder;
+        WindowWatcher watcher;
+        QVERIFY(!DownloadStockList());
+        QCOMPARE(watcher.shown, 0);
+        QCOMPARE(recorder.messages, QStringList(QStringLiteral("Nie je zadaná adresa pre stiahnutie súboru !\r") +
+                                                ProgramDir + QStringLiteral("Link.ini")));
+        QCOMPARE(stockBytes(), OldStock);
+    }
+
+    // While the server holds its answer the window cannot be closed; it ends by itself afterwards.
+    void closingRefusedDuringTransfer()
+    {
+        const QByteArray body(4000, 's');
+        HttpTestServer server;
+        server.response = HttpTestServer::answer(200, "OK", body);
+        server.hold = true;
+        writeLinkIni("[Main]\r\nLink=" + server.url().toUtf8() + "\r\n");
+
+        MessageRecorder recorder;
+        WindowWatcher watcher;
+        bool checked = false;
+        connect(&server, &HttpTestServer::requestReceived, this, [&] {
+            TUpd *upd = watcher.window;
+            QVERIFY(upd && upd->isVisible() && upd->Stahujem);
+            QCOMPARE(upd->objectName(), QStringLiteral("Upd"));
+            QCOMPARE(upd->size(), QSize(320, 99));
+            QVERIFY(!(upd->windowFlags() & Qt::WindowCloseButtonHint));
+
+            QCloseEvent close;
+            QApplication::sendEvent(upd, &close);
+            QVERIFY(!close.isAccepted());
+            QTest::keyClick(upd, Qt::Key_Escape);
+            upd->reject();
+            QCoreApplication::processEvents();
+            QVERIFY(upd->isVisible());
+
+            const QImage picture = upd->grab().toImage();
+            QVERIFY(picture.save(QStringLiteral("/tmp/upd_window.png")));
+            const QLabel *label = upd->Label2;
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), "the label's text is clipped");
+            checked = true;
+            server.release();
+        });
+
+        QVERIFY(DownloadStockList());
+        QVERIFY(checked);
+        QCOMPARE(recorder.messages, QStringList());
+        QCOMPARE(stockBytes(), body);
+    }
+
+    // A server that answers and then falls silent ends the transfer instead of keeping the window forever.
+    void silentServer()
+    {
+        HttpTestServer server;
+        server.response = HttpTestServer::answer(200, "OK", QByteArray(1000, 'z')).chopped(600);
+        server.keepOpen = true;
+        QNetworkAccessManager manager;
+        StockListDownload download(&manager);
+        download.setIdleTimeout(300);
+        QSignalSpy finished(&download, &StockListDownload::finished);
+        download.start(server.url(), StockFileName);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY2(download.errorText().contains(QStringLiteral("0.3")), qPrintable(download.errorText()));
+        QCOMPARE(stockBytes(), OldStock);
+    }
+};
+
+QTEST_MAIN(TestDownload)
+#include "tst_download.moc"
