@@ -1,0 +1,280 @@
+#include "DataPacket.h"
+#include "Sklad.h"
+#include "Tab_f.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+// Loading Stock.dat into the groups, items and supplier tables, at start-up and on demand.
+class StockTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void groupsAndItemsNumbering_data();
+    void groupsAndItemsNumbering();
+    void groupsSortedByTypeThenName();
+    void supplierRecord_data();
+    void supplierRecord();
+    void twoSupplierRecordsLastIsCurrent();
+    void unreadableFileSilentAtStartupReportedLater_data();
+    void unreadableFileSilentAtStartupReportedLater();
+    void missingFileAnsweredNo();
+    void missingFileAnsweredYes();
+    void loadedOncePerRun();
+};
+
+namespace {
+
+// A list from texts separated by '|'.
+QStringList L(const char *texts) { return QString::fromUtf8(texts).split(u'|'); }
+
+QVector<QVariant> item(const QString &group, int typ, const QString &kod, const QString &nazov = QString())
+{
+    return {group, typ, kod, nazov.isEmpty() ? kod : nazov, QString(QStringLiteral("Popis ") + kod), 1800, 0x00FF00,
+            10.0, 9.0, QByteArray(QByteArray("IMG-") + kod.toLatin1())};
+}
+
+QVector<QVariant> supplier(const QString &popis, const QByteArray &logo = QByteArray("LOGO"))
+{
+    return {QVariant(), -1, QVariant(), QVariant(), popis, 0, 0, 0.0, 0.0, logo};
+}
+
+void writeStock(const TestProgramDir &dir, const QVector<QVector<QVariant>> &rows, bool xml = false)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    for (const auto &r : rows)
+        w.addRow(r);
+    QFile f(dir.path() + QStringLiteral("Stock.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(xml ? w.toXml() : w.toCompact());
+}
+
+QStringList column(TDataSet *set, const QString &field, bool allRows = false)
+{
+    QStringList values;
+    if (allRows) {
+        auto *mem = static_cast<TMemTable *>(set);
+        const int f = set->fieldIndex(field);
+        for (const TRow &r : mem->allRows())
+            values << r.at(f).toString();
+        return values;
+    }
+    for (int i = 0; i < set->recordCount(); ++i)
+        values << set->valueAt(i, field).toString();
+    return values;
+}
+
+QString openError() { return QStringLiteral("Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...\r\n("); }
+QString missingQuestion()
+{
+    return QStringLiteral("Chýba súbor so zoznamom materiálu.\r\nChcete ho stiahnuť zo stránok Vášho dodávateľa ?");
+}
+
+} // namespace
+
+void StockTest::groupsAndItemsNumbering_data()
+{
+    QTest::addColumn<bool>("xml");
+    QTest::newRow("compact form") << false;
+    QTest::newRow("XML form") << true;
+}
+
+void StockTest::groupsAndItemsNumbering()
+{
+    QFETCH(bool, xml);
+    TestProgramDir dir;
+    QVERIFY(dir.isValid());
+    writeStock(dir,
+               {item(QStringLiteral("Boards"), 1, QStringLiteral("A")), item(QStringLiteral("Boards"), 1, QStringLiteral("B")),
+                item(QStringLiteral("Edges"), 3, QStringLiteral("C")), item(QStringLiteral("Boards"), 1, QStringLiteral("D"))},
+               xml);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QCOMPARE(rec.messages, QStringList());
+    QVERIFY(tab->S->isActive());
+
+    QCOMPARE(column(tab->SSk, QStringLiteral("pc")), L("1|2"));
+    QCOMPARE(column(tab->SSk, QStringLiteral("Nazov")), L("Boards|Edges"));
+    QCOMPARE(column(tab->SSk, QStringLiteral("Typ")), L("1|3"));
+    QCOMPARE(column(tab->S, QStringLiteral("Kod"), true), L("A|B|C|D"));
+    QCOMPARE(column(tab->S, QStringLiteral("pc"), true), L("1|2|3|4"));
+    QCOMPARE(column(tab->S, QStringLiteral("pcSSk"), true), L("1|1|2|1"));
+
+    // The items follow the current group.
+    QCOMPARE(tab->SSk->recNo(), 0);
+    QCOMPARE(column(tab->S, QStringLiteral("Kod")), L("A|B|D"));
+    tab->SSk->next();
+    QCOMPARE(column(tab->S, QStringLiteral("Kod")), L("C"));
+
+    tab->SSk->first();
+    QVERIFY(tab->S->locate(QStringLiteral("Kod"), QStringLiteral("D")));
+    QCOMPARE(tab->S->asInt(QStringLiteral("Typ")), 1);
+    QCOMPARE(tab->S->asString(QStringLiteral("Nazov")), QStringLiteral("D"));
+    QCOMPARE(tab->S->asString(QStringLiteral("Popis")), QStringLiteral("Popis D"));
+    QCOMPARE(tab->S->asInt(QStringLiteral("WT")), 1800);
+    QCOMPARE(tab->S->asInt(QStringLiteral("Color")), 0x00FF00);
+    QCOMPARE(tab->S->asBytes(QStringLiteral("Img")), QByteArray("IMG-D"));
+    QCOMPARE(tab->Dod->recordCount(), 0);
+}
+
+void StockTest::groupsSortedByTypeThenName()
+{
+    // Groups keep their numbers of first appearance; a name seen again with another type joins
+    // the first group and keeps its type.
+    TestProgramDir dir;
+    writeStock(dir, {item(QStringLiteral("Zeta"), 1, QStringLiteral("Z1")), item(QStringLiteral("Alfa"), 3, QStringLiteral("A1")),
+                     item(QStringLiteral("Beta"), 1, QStringLiteral("B1")), item(QStringLiteral("Alfa"), 1, QStringLiteral("A2")),
+                     item(QStringLiteral("alfa"), 3, QStringLiteral("a3"))});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QCOMPARE(column(tab->SSk, QStringLiteral("Nazov")).mid(0, 2), L("Beta|Zeta"));
+    QCOMPARE(column(tab->SSk, QStringLiteral("pc")).mid(0, 2), L("3|1"));
+    QCOMPARE(column(tab->SSk, QStringLiteral("Typ")), L("1|1|3|3"));
+    QCOMPARE(column(tab->S, QStringLiteral("pcSSk"), true), L("1|2|3|2|4"));
+    QCOMPARE(column(tab->S, QStringLiteral("Typ"), true), L("1|3|1|1|3"));
+}
+
+void StockTest::supplierRecord_data()
+{
+    QTest::addColumn<QString>("popis");
+    QTest::addColumn<QStringList>("expected"); // Tel, Em, WWW, Adresa
+    QTest::newRow("address of two lines")
+        << "+421 2 1234\r\ninfo@dosky.sk\r\nwww.dosky.sk\r\nDosky s.r.o.\r\nHlavná 1, Nitra"
+        << L("+421 2 1234|info@dosky.sk|www.dosky.sk|Dosky s.r.o.\r\nHlavná 1, Nitra\r\n");
+    QTest::newRow("exactly three lines: no address")
+        << "0905 111 222\r\nobchod@dosky.sk\r\nwww.dosky.sk"
+        << L("0905 111 222|obchod@dosky.sk|www.dosky.sk|");
+    QTest::newRow("LF and CR breaks, final break") << "tel\nmail\rweb\nulica\n"
+                                                   << L("tel|mail|web|ulica\r\n");
+    QTest::newRow("one line") << "0905 111 222" << L("0905 111 222|||");
+    QTest::newRow("empty") << "" << L("|||");
+}
+
+void StockTest::supplierRecord()
+{
+    QFETCH(QString, popis);
+    QFETCH(QStringList, expected);
+    TestProgramDir dir;
+    writeStock(dir, {item(QStringLiteral("Dosky"), 1, QStringLiteral("D1")), supplier(popis)});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QCOMPARE(tab->Dod->recordCount(), 1);
+    QCOMPARE(tab->Dod->asString(QStringLiteral("Tel")), expected.at(0));
+    QCOMPARE(tab->Dod->asString(QStringLiteral("Em")), expected.at(1));
+    QCOMPARE(tab->Dod->asString(QStringLiteral("WWW")), expected.at(2));
+    QCOMPARE(tab->Dod->asString(QStringLiteral("Adresa")), expected.at(3));
+    QCOMPARE(tab->Dod->asBytes(QStringLiteral("Logo")), QByteArray("LOGO"));
+    // The supplier record is neither a group nor an item.
+    QCOMPARE(tab->SSk->recordCount(), 1);
+    QCOMPARE(static_cast<TMemTable *>(tab->S)->allRows().size(), 1);
+}
+
+void StockTest::twoSupplierRecordsLastIsCurrent()
+{
+    TestProgramDir dir;
+    writeStock(dir, {supplier(QStringLiteral("1\r\nprvy@x.sk\r\nw1"), "L1"), item(QStringLiteral("Dosky"), 1, QStringLiteral("D1")),
+                     supplier(QStringLiteral("2\r\ndruhy@x.sk\r\nw2"), "L2")},
+               true);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QCOMPARE(tab->Dod->recordCount(), 2);
+    QCOMPARE(tab->Dod->asString(QStringLiteral("Em")), QStringLiteral("druhy@x.sk"));
+    QCOMPARE(tab->Dod->asBytes(QStringLiteral("Logo")), QByteArray("L2"));
+    QCOMPARE(column(tab->S, QStringLiteral("pc"), true), L("1"));
+}
+
+void StockTest::unreadableFileSilentAtStartupReportedLater_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut off") << "truncated.cds" << "riadok 3";
+    QTest::newRow("not a packet") << "not_a_packet.cds" << "podpis";
+    QTest::newRow("bad XML") << "bad_xml.xml" << "XML";
+    QTest::newRow("bad Base64") << "bad_base64.xml" << "Base64";
+    QTest::newRow("a column missing") << "missing_column.cds" << "CenaSD";
+    QTest::newRow("text thickness, compact") << "wrong_type.cds" << "WT";
+    QTest::newRow("text thickness, XML") << "wrong_type.xml" << "WT";
+}
+
+void StockTest::unreadableFileSilentAtStartupReportedLater()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, reason);
+    TestProgramDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(TESTS_DATA_DIR "/datapacket/") + fixture, dir.path() + QStringLiteral("Stock.dat")));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(rec.messages, QStringList()); // start-up passes over it silently
+    QVERIFY(!tab->S->isActive());
+
+    QVERIFY(!CheckSklad(true));
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.kinds.at(0), 2);
+    QVERIFY2(rec.messages.at(0).startsWith(openError()), qPrintable(rec.messages.at(0)));
+    QVERIFY2(rec.messages.at(0).contains(reason), qPrintable(rec.messages.at(0)));
+    QVERIFY(!tab->S->isActive());
+
+    // Still not loaded: the next command tries again.
+    QVERIFY(!CheckSklad(false));
+    QCOMPARE(rec.messages.size(), 1);
+}
+
+void StockTest::missingFileAnsweredNo()
+{
+    TestProgramDir dir;
+    MessageRecorder rec;
+    rec.answers = {false, false};
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(rec.messages, QStringList{missingQuestion()});
+    QCOMPARE(rec.kinds, QList<int>{1});
+    QVERIFY(!tab->S->isActive());
+
+    // Declined again: no download, no error message.
+    QVERIFY(!CheckSklad(true));
+    QCOMPARE(rec.messages, (QStringList{missingQuestion(), missingQuestion()}));
+
+    // Once the file is there, the next command loads it without asking.
+    writeStock(dir, {item(QStringLiteral("Dosky"), 1, QStringLiteral("D1"))});
+    QVERIFY(CheckSklad(true));
+    QCOMPARE(rec.messages.size(), 2);
+    QCOMPARE(tab->S->recordCount(), 1);
+}
+
+void StockTest::missingFileAnsweredYes()
+{
+    // With no download link the download reports that itself; the file is then still missing,
+    // which the call reports when asked to.
+    TestProgramDir dir;
+    MessageRecorder rec;
+    rec.answers = {true, true};
+    auto tab = StartTab(dir);
+    QCOMPARE(rec.messages.value(0), missingQuestion());
+    QVERIFY(!rec.messages.mid(1).join(u'|').contains(openError())); // silent at start-up
+    const int afterStartup = rec.messages.size();
+
+    QVERIFY(!CheckSklad(true));
+    QCOMPARE(rec.messages.value(afterStartup), missingQuestion());
+    QVERIFY2(rec.messages.constLast().startsWith(openError()), qPrintable(rec.messages.constLast()));
+    QVERIFY(!tab->S->isActive());
+}
+
+void StockTest::loadedOncePerRun()
+{
+    TestProgramDir dir;
+    writeStock(dir, {item(QStringLiteral("Dosky"), 1, QStringLiteral("D1"))});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(tab->S->isActive());
+    writeStock(dir, {item(QStringLiteral("Hrany"), 3, QStringLiteral("H1")), item(QStringLiteral("Hrany"), 3, QStringLiteral("H2"))});
+    QVERIFY(CheckSklad(true));
+    QCOMPARE(column(tab->S, QStringLiteral("Kod"), true), L("D1"));
+    QFile::remove(dir.path() + QStringLiteral("Stock.dat"));
+    QVERIFY(CheckSklad(true));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+QTEST_MAIN(StockTest)
+#include "tst_stock.moc"
