@@ -131,10 +131,13 @@ private:
     };
 
     qsizetype remaining() const { return m_size - m_pos; }
-    void need(qsizetype n, const QString &what)
+    // Where the parser is, for error texts; formed only when an error is raised.
+    enum class Section { Header, Column, PacketProperties, Row };
+    QString where() const;
+    void need(qsizetype n)
     {
         if (n < 0 || remaining() < n)
-            throw ParseError{tr("Súbor končí predčasne (%1, bajt %2).").arg(what).arg(m_pos)};
+            throw ParseError{tr("Súbor končí predčasne (%1, bajt %2).").arg(where()).arg(m_pos)};
     }
     quint8 u8() { return m_p[m_pos++]; }
     quint16 u16()
@@ -156,10 +159,10 @@ private:
         return b;
     }
 
-    QString readName(const QString &what);
-    QVector<TDataPacket::Property> readProperties(const QString &what);
-    QVariant readValue(quint32 typeWord, const TDataPacket::Column *column, const QString &what);
-    QVariant readSingle(quint32 typeWord, const TDataPacket::Column *column, const QString &what);
+    QString readName();
+    QVector<TDataPacket::Property> readProperties();
+    QVariant readValue(quint32 typeWord, const TDataPacket::Column *column);
+    QVariant readSingle(quint32 typeWord, const TDataPacket::Column *column);
     QVariant decode(int code, const QByteArray &bytes, bool varying, const TDataPacket::Column *column);
 
     const uchar *m_p;
@@ -168,62 +171,81 @@ private:
     TDataPacket &m_packet;
     QVector<quint32> m_typeWords;
     QStringDecoder m_decoder;
+    Section m_section = Section::Header;
+    qsizetype m_index = 0;             // column or row number, from 1
+    const QString *m_name = nullptr;   // the column or property being read
 };
 
-QString PacketParser::readName(const QString &what)
+QString PacketParser::where() const
 {
-    need(1, what);
+    QString s;
+    switch (m_section) {
+    case Section::Header: s = tr("hlavička"); break;
+    case Section::Column: s = tr("stĺpec %1").arg(m_index); break;
+    case Section::PacketProperties: s = tr("vlastnosti paketu"); break;
+    case Section::Row: s = tr("riadok %1").arg(m_index); break;
+    }
+    if (m_name)
+        s += QStringLiteral(", ") + *m_name;
+    return s;
+}
+
+QString PacketParser::readName()
+{
+    need(1);
     const int n = u8();
-    need(n, what);
+    need(n);
     return nameText(take(n));
 }
 
-QVector<TDataPacket::Property> PacketParser::readProperties(const QString &what)
+QVector<TDataPacket::Property> PacketParser::readProperties()
 {
-    need(2, what);
+    need(2);
     const int count = u16();
     // A property takes at least its name length and its type word.
     if (qsizetype(count) * 5 > remaining())
-        throw ParseError{tr("Počet vlastností (%1) presahuje dĺžku súboru (%2).").arg(count).arg(what)};
+        throw ParseError{tr("Počet vlastností (%1) presahuje dĺžku súboru (%2).").arg(count).arg(where())};
     QVector<TDataPacket::Property> props;
     props.reserve(count);
     for (int i = 0; i < count; ++i) {
         TDataPacket::Property p;
-        p.name = readName(what);
-        need(4, what);
+        p.name = readName();
+        need(4);
         const quint32 typeWord = u32();
-        p.value = readValue(typeWord, nullptr, what + QStringLiteral(", ") + p.name);
+        m_name = &p.name;
+        p.value = readValue(typeWord, nullptr);
+        m_name = nullptr;
         props << p;
     }
     return props;
 }
 
-QVariant PacketParser::readValue(quint32 typeWord, const TDataPacket::Column *column, const QString &what)
+QVariant PacketParser::readValue(quint32 typeWord, const TDataPacket::Column *column)
 {
     if (!(typeWord & ArrayBit))
-        return readSingle(typeWord, column, what);
+        return readSingle(typeWord, column);
     // An array: a 4-byte element count, then the elements.
-    need(4, what);
+    need(4);
     const qint32 count = qint32(u32());
     const int width = int(typeWord & 0xFFFF);
     const qsizetype minElement = (typeWord & VaryingBit) ? std::max(width, 1) : width;
     if (count < 0 || minElement == 0 || qsizetype(count) * minElement > remaining())
-        throw ParseError{tr("Chybná dĺžka poľa (%1).").arg(what)};
+        throw ParseError{tr("Chybná dĺžka poľa (%1).").arg(where())};
     QVariantList list;
     list.reserve(count);
     for (qint32 i = 0; i < count; ++i)
-        list << readSingle(typeWord & ~ArrayBit, column, what);
+        list << readSingle(typeWord & ~ArrayBit, column);
     return list;
 }
 
-QVariant PacketParser::readSingle(quint32 typeWord, const TDataPacket::Column *column, const QString &what)
+QVariant PacketParser::readSingle(quint32 typeWord, const TDataPacket::Column *column)
 {
     const int width = int(typeWord & 0xFFFF);
     const int code = int((typeWord >> 16) & 0x3F);
     const bool varying = typeWord & VaryingBit;
     qsizetype length = width;
     if (varying) {
-        need(width, what);
+        need(width);
         switch (width) {
         case 1: length = u8(); break;
         case 2: length = u16(); break;
@@ -234,12 +256,12 @@ QVariant PacketParser::readSingle(quint32 typeWord, const TDataPacket::Column *c
             length = n;
             break;
         }
-        default: throw ParseError{tr("Neznáma šírka dĺžky hodnoty: %1 (%2).").arg(width).arg(what)};
+        default: throw ParseError{tr("Neznáma šírka dĺžky hodnoty: %1 (%2).").arg(width).arg(where())};
         }
         if (length > remaining())
-            throw ParseError{tr("Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).").arg(length).arg(what)};
+            throw ParseError{tr("Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).").arg(length).arg(where())};
     }
-    need(length, what);
+    need(length);
     return decode(code, take(length), varying, column);
 }
 
@@ -315,7 +337,7 @@ QVariant PacketParser::decode(int code, const QByteArray &b, bool varying, const
 
 void PacketParser::parse()
 {
-    need(HeaderSize, tr("hlavička"));
+    need(HeaderSize);
     if (u32() != PacketSignature)
         throw ParseError{tr("Súbor nie je dátový paket (chybný podpis).")};
     const quint16 version = u16();
@@ -339,10 +361,11 @@ void PacketParser::parse()
     m_packet.m_columns.reserve(columnCount);
     m_typeWords.reserve(columnCount);
     for (int c = 0; c < columnCount; ++c) {
-        const QString where = tr("stĺpec %1").arg(c + 1);
+        m_section = Section::Column;
+        m_index = c + 1;
         TDataPacket::Column col;
-        col.name = readName(where).left(MaxNameLength);
-        need(8, where);
+        col.name = readName().left(MaxNameLength);
+        need(8);
         const quint32 typeWord = u32();
         col.flags = u16();
         col.typeCode = int((typeWord >> 16) & 0x3F);
@@ -350,7 +373,7 @@ void PacketParser::parse()
         col.varying = typeWord & VaryingBit;
         col.array = typeWord & ArrayBit;
         col.width = col.varying ? 0 : int(typeWord & 0xFFFF);
-        for (const TDataPacket::Property &p : readProperties(where)) {
+        for (const TDataPacket::Property &p : readProperties()) {
             if (p.name == QLatin1String("SUBTYPE"))
                 col.subtype = p.value.toString();
             else if (p.name == QLatin1String("WIDTH"))
@@ -360,7 +383,8 @@ void PacketParser::parse()
         m_typeWords << typeWord;
     }
 
-    m_packet.m_properties = readProperties(tr("vlastnosti paketu"));
+    m_section = Section::PacketProperties;
+    m_packet.m_properties = readProperties();
     m_decoder = QStringDecoder(codePageOfLcid(m_packet.property(QStringLiteral("LCID")).toInt()).constData(),
                                QStringDecoder::Flag::Stateless);
 
@@ -371,18 +395,20 @@ void PacketParser::parse()
     m_packet.m_rows.reserve(qsizetype(rowCount));
     QVector<QVariant> original;
     for (quint32 r = 0; r < rowCount; ++r) {
-        const QString where = tr("riadok %1").arg(r + 1);
-        need(minRow, where);
+        m_section = Section::Row;
+        m_index = r + 1;
+        need(minRow);
         const quint8 status = u8();
         const uchar *marks = m_p + m_pos;
         m_pos += markBytes;
         QVector<QVariant> values(columnCount);
         for (int c = 0; c < columnCount; ++c) {
             const int mark = (marks[c / 4] >> (2 * (c % 4))) & 3;
-            if (mark == 0)
-                values[c] = readValue(m_typeWords.at(c), &m_packet.m_columns.at(c),
-                                      where + QStringLiteral(", ") + m_packet.m_columns.at(c).name);
-            else if (mark == 2 && (status & RowModified))
+            if (mark == 0) {
+                m_name = &m_packet.m_columns.at(c).name;
+                values[c] = readValue(m_typeWords.at(c), &m_packet.m_columns.at(c));
+                m_name = nullptr;
+            } else if (mark == 2 && (status & RowModified))
                 values[c] = original.value(c); // unchanged since the original version
         }
         if (status & RowDeleted) {
