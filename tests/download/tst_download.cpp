@@ -45,7 +45,6 @@ class TestDownload : public QObject
     Q_OBJECT
 
 private:
-    QString stockFile() const { return StockFileName; }
     QByteArray stockBytes() const
     {
         QFile f(StockFileName);
