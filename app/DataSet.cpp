@@ -32,7 +32,14 @@ void TDataSet::setFields(const QVector<TField> &fields)
     m_fields = fields;
     m_dataFieldCount = fields.size();
     m_fields += calc;
-    m_display.resize(m_fields.size());
+    bindDisplayTexts();
+}
+
+void TDataSet::bindDisplayTexts()
+{
+    m_display = QVector<DisplayTextHandler>(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_display[i] = m_displayByName.value(m_fields.at(i).name.toUpper());
 }
 
 void TDataSet::addCalcField(const QString &name, QMetaType::Type type)
@@ -42,15 +49,14 @@ void TDataSet::addCalcField(const QString &name, QMetaType::Type type)
     f.type = type;
     f.calculated = true;
     m_fields << f;
-    m_display.resize(m_fields.size());
+    bindDisplayTexts();
 }
 
 void TDataSet::setDisplayText(const QString &field, DisplayTextHandler handler)
 {
-    const int i = fieldIndex(field);
-    if (i < 0)
-        throw DbError(QStringLiteral("%1: no field %2").arg(name(), field));
-    m_display[i] = std::move(handler);
+    // Kept by name: a database view learns its columns only when it is first read.
+    m_displayByName.insert(field.toUpper(), std::move(handler));
+    bindDisplayTexts();
 }
 
 bool TDataSet::hasDisplayText(int field) const
@@ -518,7 +524,8 @@ void TTable::readStructure()
         default:
             f.type = QMetaType::QString;
         }
-        fields << f;
+        if (m_readColumns.isEmpty() || m_readColumns.contains(f.name, Qt::CaseInsensitive))
+            fields << f;
     }
     if (fields.isEmpty())
         throw DbError(QStringLiteral("Table %1 does not exist").arg(m_table));

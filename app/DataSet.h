@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -155,7 +156,9 @@ private:
     TRow m_pending;
     TRow *m_calcTarget = nullptr;
     CalcHandler m_calc;
+    void bindDisplayTexts();
     QVector<DisplayTextHandler> m_display;
+    QHash<QString, DisplayTextHandler> m_displayByName;
     TDataSet *m_master = nullptr;
     QString m_linkField, m_masterField;
     QString m_filterField;
@@ -175,6 +178,8 @@ public:
     QString tableName() const { return m_table; }
     // The column that identifies a row for UPDATE and DELETE (PC unless said otherwise).
     void setKeyField(const QString &field) { m_keyField = field; }
+    // Reads only these columns (all when empty): a view that only sums need not fetch blobs.
+    void setReadColumns(const QStringList &columns) { m_readColumns = columns; }
 
 protected:
     QVector<TRow> readRows() override;
@@ -189,6 +194,7 @@ private:
 
     QString m_table;
     QString m_keyField = QStringLiteral("PC");
+    QStringList m_readColumns;
     QSqlDatabase m_db;
     bool m_structureRead = false;
 };

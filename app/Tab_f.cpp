@@ -91,6 +91,7 @@ QString TTab::Text(int id)
     case 2: return tr("ks", "IDS_2");
     case 3: return tr("Prepáčte, nemôžem upraviť poradové čísla !", "IDS_3");
     case 4: return tr("Prepáčte, nemôžem otvoriť databázový súbor %s !", "IDS_4");
+    case 5: return tr("Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !", "IDS_5");
     case 15: return tr("Dielec č.", "IDS_15");
     case 18: return tr("Prepáčte, nemôžem vytvoriť nový záznam !", "IDS_18");
     case 20: return tr("Prepáčte, nemôžem editovať tento záznam !", "IDS_20");
@@ -148,6 +149,9 @@ void TTab::createViews()
     KaI = table(QStringLiteral("KaI"), QStringLiteral("I"));
     KaI->setMaster(Z, QStringLiteral("PCZ"));
     KaI->setOrder(QStringLiteral("PCZV"));
+    KaI->setReadColumns({QStringLiteral("PC"), QStringLiteral("PCZ"), QStringLiteral("PCZV"), QStringLiteral("KS"),
+                         QStringLiteral("L"), QStringLiteral("W"), QStringLiteral("PCMAT"), QStringLiteral("PCP1"),
+                         QStringLiteral("PCP2"), QStringLiteral("PCP3"), QStringLiteral("PCP4")});
     KaZV = table(QStringLiteral("KaZV"), QStringLiteral("ZV"));
     KaZV->setMaster(Z, QStringLiteral("PCZ"));
     KaZV->setOrder(QStringLiteral("PC"));
@@ -156,6 +160,7 @@ void TTab::createViews()
     S = new TMemTable(QStringLiteral("S"), this);
     Dod = new TMemTable(QStringLiteral("Dod"), this);
     xK = new TMemTable(QStringLiteral("xK"), this);
+    installDerivedFields();
 }
 
 void TTab::openTables()

@@ -95,6 +95,22 @@ public:
     bool TryPost(TDataSet *dataSet);
     void RenumberParts();
 
+    // Derived fields of the parts and products views and the display texts of numeric columns.
+    void ICalcFields(TDataSet &set);
+    void ZVCalcFields(TDataSet &set);
+    static QString GetRozmer(const TDataSet &set, int row, const QVariant &value);
+    static QString GetKusy(const TDataSet &set, int row, const QVariant &value);
+    static QString GetZKMnoz(const TDataSet &set, int row, const QVariant &value);
+
+    // The job calculation: the totals of the current job's materials.
+    struct EdgeListEntry {
+        int key;
+        qint64 total;
+        qint32 count;
+    };
+    void KalkulaciaZakazky();
+    static void AddEdge(QVector<EdgeListEntry> &edges, int key, qint64 length);
+
     // Texts of the module's table, in the active language.
     static QString Text(int id);
 
@@ -103,6 +119,8 @@ private:
     void DataModuleDestroy();
     void createViews();
     void openTables();
+    void installDerivedFields();
+    void prepareScratchTable();
     void terminate() { m_terminated = true; }
 
     std::unique_ptr<DbConnection> m_conn;

@@ -9,6 +9,7 @@ class RecordsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { TTab::SetSystemLanguageOverride(0x1B); } // a Slovak system
     void newKeyCreatesMissingGeneratorAboveExistingRows_data();
     void newKeyCreatesMissingGeneratorAboveExistingRows();
     void tryPostGivesKeysAndStoresAllColumnTypes();

@@ -58,4 +58,29 @@ void TestProgramDir::exec(const QStringList &statements) const
     }
 }
 
-std::unique_ptr<TTab> StartTab(const TestProgramDir &dir) { return std::make_unique<TTab>(dir.path()); }
+namespace {
+// Declines every question of the start-up and passes the messages on.
+class DeclineQuestions : public MessagePresenter
+{
+public:
+    DeclineQuestions() : m_previous(SetMessagePresenter(this)) {}
+    ~DeclineQuestions() override { SetMessagePresenter(m_previous); }
+    int show(int kind, const QString &text) override
+    {
+        if (kind == 1)
+            return QDialog::Rejected;
+        return m_previous ? m_previous->show(kind, text) : QDialog::Accepted;
+    }
+
+private:
+    MessagePresenter *m_previous;
+};
+} // namespace
+
+std::unique_ptr<TTab> StartTab(const TestProgramDir &dir, bool askStockQuestion)
+{
+    if (askStockQuestion)
+        return std::make_unique<TTab>(dir.path());
+    DeclineQuestions decline;
+    return std::make_unique<TTab>(dir.path());
+}

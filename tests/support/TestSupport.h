@@ -45,5 +45,7 @@ private:
     bool m_valid = false;
 };
 
-// Starts the data module on a program folder.
-std::unique_ptr<TTab> StartTab(const TestProgramDir &dir);
+// Starts the data module on a program folder. A folder without Stock.dat makes the start-up
+// ask whether to download it; unless askStockQuestion, that question is answered No and not
+// recorded, so that tests see only the messages they are about.
+std::unique_ptr<TTab> StartTab(const TestProgramDir &dir, bool askStockQuestion = false);
