@@ -1,0 +1,7 @@
+#include "Export.h"
+
+void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
+{
+    Q_UNUSED(window);
+    Q_UNUSED(refreshTimer);
+}
