@@ -214,10 +214,11 @@ std::optional<long double> ReadGeneral(const QString &s, const QString &ds)
     const QByteArray ascii = t.toLatin1();
     long double value = 0;
     const auto [end, ec] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        return ascii.contains('-') && !ascii.contains("e-") && !ascii.contains("E-")
-                   ? -std::numeric_limits<long double>::infinity()
-                   : std::numeric_limits<long double>::infinity();
+    if (ec == std::errc::result_out_of_range) {
+        const bool tiny = t.contains(u"e-"_s, Qt::CaseInsensitive);
+        const long double magnitude = tiny ? 0 : std::numeric_limits<long double>::infinity();
+        return t.startsWith(u'-') ? -magnitude : magnitude;
+    }
     if (ec != std::errc() || end != ascii.constData() + ascii.size())
         return std::nullopt;
     return value;
@@ -482,8 +483,9 @@ bool IsTypedCharacter(QChar c)
 TDlEdit::TDlEdit(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new TypedLengthLimit(this));
-    // Composed input would bypass the key rules.
+    // Composed input and dropped text would bypass the key rules.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_lastLength = static_cast<int>(text.size());
         Change();

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -522,6 +524,9 @@ void TestDlEdit::readDecimalValue_data()
     QTest::newRow("decimal inch mark stripped") << u"0.394\""_s << 4 << u"."_s << qint64(1001);
     QTest::newRow("exponent") << u"1E3"_s << 3 << u"."_s << qint64(100000000);
     QTest::newRow("half to even") << u"0.125"_s << 0 << u"."_s << qint64(12);
+    QTest::newRow("vanishing exponent") << u"1E-5000"_s << 0 << u"."_s << qint64(0);
+    QTest::newRow("overflowing exponent saturates") << u"1E5000"_s << 0 << u"."_s
+                                                    << std::numeric_limits<qint64>::max();
     QTest::newRow("point with a comma locale") << u"1.5"_s << 0 << u","_s << qint64(-1);
     QTest::newRow("grouping") << u"1,234.5"_s << 0 << u"."_s << qint64(-1);
     QTest::newRow("no digit") << u"abc"_s << 0 << u"."_s << qint64(-1);
