@@ -12,7 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 void TypeDigit(QLineEdit *edit, int i)
 {
@@ -39,8 +40,7 @@ void TypeInto(benchmark::State &state, QWidget &top, QLineEdit *edit)
     int i = 0;
     for (auto _ : state)
         TypeDigit(edit, i++);
-    if (edit->text().size() != 1)
-        state.SkipWithError("the typed digit did not replace the text");
+    if (edit->text().size() != 1) state.SkipWithError("the typed digit did not replace the text");
 }
 
 void BM_QLineEdit_TypeDigit(benchmark::State &state)
@@ -70,12 +70,10 @@ BENCHMARK(BM_TDlEdit_TypeDigit)->Arg(0)->Arg(4)->Arg(6);
 int main(int argc, char **argv)
 {
     // Widgets need a platform; without a display the offscreen one serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -15,9 +15,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace DimensionEdit {
+namespace DimensionEdit
+{
 
-namespace {
+namespace
+{
 
 bool IsAsciiDigit(QChar c)
 {
@@ -27,12 +29,9 @@ bool IsAsciiDigit(QChar c)
 // Out-of-range results saturate instead of being undefined.
 qint64 ToInt64(long double x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 9.2e18L)
-        return std::numeric_limits<qint64>::max();
-    if (x <= -9.2e18L)
-        return std::numeric_limits<qint64>::min();
+    if (std::isnan(x)) return 0;
+    if (x >= 9.2e18L) return std::numeric_limits<qint64>::max();
+    if (x <= -9.2e18L) return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(x);
 }
 
@@ -49,21 +48,16 @@ std::optional<qint32> ReadInt(const QString &s)
     while (i < s.size() && s.at(i) == u' ')
         ++i;
     bool negative = false;
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
-        negative = s.at(i++) == u'-';
-    if (i == s.size())
-        return std::nullopt;
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) negative = s.at(i++) == u'-';
+    if (i == s.size()) return std::nullopt;
     qint64 n = 0;
     for (; i < s.size(); ++i) {
-        if (!IsAsciiDigit(s.at(i)))
-            return std::nullopt;
+        if (!IsAsciiDigit(s.at(i))) return std::nullopt;
         n = n * 10 + (s.at(i).unicode() - u'0');
-        if (n > qint64(std::numeric_limits<qint32>::max()) + 1)
-            return std::nullopt;
+        if (n > qint64(std::numeric_limits<qint32>::max()) + 1) return std::nullopt;
     }
     n = negative ? -n : n;
-    if (n > std::numeric_limits<qint32>::max() || n < std::numeric_limits<qint32>::min())
-        return std::nullopt;
+    if (n > std::numeric_limits<qint32>::max() || n < std::numeric_limits<qint32>::min()) return std::nullopt;
     return static_cast<qint32>(n);
 }
 
@@ -72,14 +66,20 @@ std::optional<qint32> ReadInt(const QString &s)
 long double UnitFactor(int unit)
 {
     switch (unit) {
-    case 0: return 100;
-    case 1: return 1000;
-    case 2: return 10000;
-    case 3: return 100000;
+    case 0:
+        return 100;
+    case 1:
+        return 1000;
+    case 2:
+        return 10000;
+    case 3:
+        return 100000;
     case 4:
     case 5:
-    case 6: return 2540;
-    default: return 0;
+    case 6:
+        return 2540;
+    default:
+        return 0;
     }
 }
 
@@ -98,28 +98,43 @@ int DigitsAfter(int unit)
 QString UnitMarkText(int unit)
 {
     switch (unit) {
-    case 0: return u" mm"_s;
-    case 1: return u" cm"_s;
-    case 2: return u" dm"_s;
-    case 3: return u" m"_s;
+    case 0:
+        return u" mm"_s;
+    case 1:
+        return u" cm"_s;
+    case 2:
+        return u" dm"_s;
+    case 3:
+        return u" m"_s;
     case 4:
-    case 5: return QString(InchMark);
-    case 6: return QString(FootMark);
-    default: return QString();
+    case 5:
+        return QString(InchMark);
+    case 6:
+        return QString(FootMark);
+    default:
+        return QString();
     }
 }
 
 int UnitForLetter(QChar c)
 {
     switch (c.toUpper().unicode()) {
-    case u'M': return 0;
-    case u'C': return 1;
-    case u'D': return 2;
-    case u'T': return 3;
-    case u'N': return 4;
-    case u'I': return 5;
-    case u'F': return 6;
-    default: return -1;
+    case u'M':
+        return 0;
+    case u'C':
+        return 1;
+    case u'D':
+        return 2;
+    case u'T':
+        return 3;
+    case u'N':
+        return 4;
+    case u'I':
+        return 5;
+    case u'F':
+        return 6;
+    default:
+        return -1;
     }
 }
 
@@ -131,23 +146,18 @@ long double RoundHalfEven(long double x)
 
 QString FormatGeneral(long double x, const QString &ds)
 {
-    if (std::isnan(x))
-        return u"NAN"_s;
-    if (std::isinf(x))
-        return x < 0 ? u"-INF"_s : u"INF"_s;
-    if (x == 0)
-        return u"0"_s;
+    if (std::isnan(x)) return u"NAN"_s;
+    if (std::isinf(x)) return x < 0 ? u"-INF"_s : u"INF"_s;
+    if (x == 0) return u"0"_s;
 
     // 15 significant digits; only the digits and the exponent are taken, so the C locale's point does not matter.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14Le", x);
     const char *e = std::strchr(buf, 'e');
-    if (!e)
-        return QString::fromLatin1(buf);
+    if (!e) return QString::fromLatin1(buf);
     QString digits;
     for (const char *p = buf; p < e; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += QLatin1Char(*p);
+        if (*p >= '0' && *p <= '9') digits += QLatin1Char(*p);
     const int exponent = std::atoi(e + 1);
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
@@ -166,8 +176,7 @@ QString FormatGeneral(long double x, const QString &ds)
         }
     } else {
         r += digits.left(1);
-        if (digits.size() > 1)
-            r += ds + digits.mid(1);
+        if (digits.size() > 1) r += ds + digits.mid(1);
         r += u"E"_s + QString::number(exponent);
     }
     return r;
@@ -177,17 +186,14 @@ std::optional<long double> ReadGeneral(const QString &s, const QString &ds)
 {
     QString t = s.trimmed();
     if (ds != u"."_s) {
-        if (t.contains(u'.'))
-            return std::nullopt;
+        if (t.contains(u'.')) return std::nullopt;
         t.replace(ds, u"."_s);
     }
-    if (t.startsWith(u'+'))
-        t.remove(0, 1);
+    if (t.startsWith(u'+')) t.remove(0, 1);
 
     // Shape: [-] digits [. digits] [e [sign] digits], with a digit in the mantissa.
     int i = 0;
-    if (i < t.size() && t.at(i) == u'-')
-        ++i;
+    if (i < t.size() && t.at(i) == u'-') ++i;
     int mantissaDigits = 0;
     while (i < t.size() && IsAsciiDigit(t.at(i)))
         ++i, ++mantissaDigits;
@@ -196,20 +202,16 @@ std::optional<long double> ReadGeneral(const QString &s, const QString &ds)
         while (i < t.size() && IsAsciiDigit(t.at(i)))
             ++i, ++mantissaDigits;
     }
-    if (mantissaDigits == 0)
-        return std::nullopt;
+    if (mantissaDigits == 0) return std::nullopt;
     if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
         ++i;
-        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
-            ++i;
+        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-')) ++i;
         int exponentDigits = 0;
         while (i < t.size() && IsAsciiDigit(t.at(i)))
             ++i, ++exponentDigits;
-        if (exponentDigits == 0)
-            return std::nullopt;
+        if (exponentDigits == 0) return std::nullopt;
     }
-    if (i != t.size())
-        return std::nullopt;
+    if (i != t.size()) return std::nullopt;
 
     const QByteArray ascii = t.toLatin1();
     long double value = 0;
@@ -219,8 +221,7 @@ std::optional<long double> ReadGeneral(const QString &s, const QString &ds)
         const long double magnitude = tiny ? 0 : std::numeric_limits<long double>::infinity();
         return t.startsWith(u'-') ? -magnitude : magnitude;
     }
-    if (ec != std::errc() || end != ascii.constData() + ascii.size())
-        return std::nullopt;
+    if (ec != std::errc() || end != ascii.constData() + ascii.size()) return std::nullopt;
     return value;
 }
 
@@ -242,18 +243,15 @@ QString FormatFeetInches(const FeetInches &fi, int unit, bool withMarks)
     QString r;
     if (fi.feet > 0) {
         r = QString::number(fi.feet);
-        if (withMarks)
-            r += FootMark;
+        if (withMarks) r += FootMark;
     }
     const bool showInches = fi.inches > 0 || unit == 6;
     if (showInches) {
-        if (!r.isEmpty())
-            r += u' ';
+        if (!r.isEmpty()) r += u' ';
         r += QString::number(fi.inches);
     }
     if (fi.fraction > 0.01L) {
-        if (!r.isEmpty())
-            r += u' ';
+        if (!r.isEmpty()) r += u' ';
         qint64 n = ToInt64(RoundHalfEven(fi.fraction * 64));
         qint64 d = 64;
         while (n % 2 == 0 && d % 2 == 0) {
@@ -261,18 +259,15 @@ QString FormatFeetInches(const FeetInches &fi, int unit, bool withMarks)
             d /= 2;
         }
         r += QString::number(n) + u'/' + QString::number(d);
-        if (withMarks)
-            r += InchMark;
+        if (withMarks) r += InchMark;
     }
-    if (showInches && withMarks && !r.contains(u'/'))
-        r += InchMark;
+    if (showInches && withMarks && !r.contains(u'/')) r += InchMark;
     return r;
 }
 
 FeetInches ParseFeetInches(QString s, int unit)
 {
-    if (s.isEmpty() || s == u" "_s)
-        return {};
+    if (s.isEmpty() || s == u" "_s) return {};
     s.remove(FootMark);
     s.remove(InchMark);
 
@@ -288,8 +283,7 @@ FeetInches ParseFeetInches(QString s, int unit)
         QString numerator;
         int i = before.size() - 1;
         for (; i >= 0 && before.at(i) != u' '; --i)
-            if (IsAsciiDigit(before.at(i)))
-                numerator.prepend(before.at(i));
+            if (IsAsciiDigit(before.at(i))) numerator.prepend(before.at(i));
         // A space at the start leaves no inches in front of the fraction.
         s = i >= 1 ? before.left(i) : QString();
         const std::optional<qint32> n = ReadInt(numerator);
@@ -311,8 +305,7 @@ FeetInches ParseFeetInches(QString s, int unit)
         } else {
             const std::optional<qint32> in = ReadInt(s);
             ok = in.has_value();
-            if (ok)
-                inches = *in;
+            if (ok) inches = *in;
         }
     }
     if (!ok) {
@@ -350,7 +343,8 @@ QString ValueText(qint64 value, int unit, bool withMarks, const QString &ds)
     case 0:
     case 1:
     case 2:
-    case 3: return FormatGeneral(static_cast<long double>(value) / UnitFactor(unit), ds) + mark;
+    case 3:
+        return FormatGeneral(static_cast<long double>(value) / UnitFactor(unit), ds) + mark;
     case 4: {
         // Decimal inches show at most three decimals.
         const long double thousandths = RoundHalfEven(static_cast<long double>(value) / 2540 * 1000);
@@ -359,14 +353,14 @@ QString ValueText(qint64 value, int unit, bool withMarks, const QString &ds)
     case 5:
     case 6:
         return value != 0 ? FormatFeetInches(SplitValue(value, unit), unit, withMarks) : u"0"_s + mark;
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
 QString NumberPart(const QString &text, const QString &ds)
 {
-    if (text.isEmpty() || text == ds)
-        return u"0"_s;
+    if (text.isEmpty() || text == ds) return u"0"_s;
     qsizetype end = text.size();
     while (end > 0 && !IsAsciiDigit(text.at(end - 1)))
         --end;
@@ -377,11 +371,9 @@ std::optional<qint64> ReadDecimalValue(const QString &text, int unit, const QStr
 {
     const QString s = NumberPart(text, ds);
     // A text without any digit (pasted letters) is not a number either.
-    if (s.isEmpty())
-        return std::nullopt;
+    if (s.isEmpty()) return std::nullopt;
     const std::optional<long double> x = ReadGeneral(s, ds);
-    if (!x)
-        return std::nullopt;
+    if (!x) return std::nullopt;
     return ToInt64(RoundHalfEven(*x * UnitFactor(unit)));
 }
 
@@ -395,14 +387,11 @@ QString FilterChar(QChar c, const TypingState &st)
     const QString &t = st.text;
     if (st.unit >= 0 && st.unit <= 4) {
         if (c == u',' || c == u'.') {
-            if (t.contains(st.ds) || t.isEmpty() || st.digitsAfter == 0)
-                return QString();
+            if (t.contains(st.ds) || t.isEmpty() || st.digitsAfter == 0) return QString();
             return st.ds;
         }
-        if (!IsAsciiDigit(c))
-            return QString();
-        if (st.hasSelection)
-            return QString(c);
+        if (!IsAsciiDigit(c)) return QString();
+        if (st.hasSelection) return QString(c);
         const qsizetype p = t.indexOf(st.ds) + 1;
         bool passes;
         if (p == 0)
@@ -414,10 +403,8 @@ QString FilterChar(QChar c, const TypingState &st)
         return passes ? QString(c) : QString();
     }
     if (st.unit == 5 || st.unit == 6) {
-        if (!IsAsciiDigit(c) && c != u' ' && c != u'/')
-            return QString();
-        if (st.hasSelection)
-            return QString(c);
+        if (!IsAsciiDigit(c) && c != u' ' && c != u'/') return QString();
+        if (st.hasSelection) return QString(c);
         const bool hasSpace = t.contains(u' ');
         const bool hasSlash = t.contains(u'/');
         bool passes;
@@ -449,8 +436,7 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        if (m_edit->m_writing)
-            return Acceptable;
+        if (m_edit->m_writing) return Acceptable;
         return input.size() <= std::max(MaxTextLength, m_edit->m_lastLength) ? Acceptable : Invalid;
     }
 
@@ -458,7 +444,8 @@ private:
     TDlEdit *m_edit;
 };
 
-namespace {
+namespace
+{
 
 // Change processing is skipped while the edit redisplays itself on entering and leaving.
 class NoChangeScope
@@ -498,8 +485,7 @@ TDlEdit::~TDlEdit() = default;
 
 void TDlEdit::SetJednotka(quint8 u)
 {
-    if (u >= UnitCount)
-        return;
+    if (u >= UnitCount) return;
     FDlJ = u;
     if (u <= 4) {
         xPocetInt = DigitsBefore(u);
@@ -538,28 +524,23 @@ qint64 TDlEdit::GetHodnota()
         FHodnota = *v;
     } else {
         QString s = NumberPart(text(), ds);
-        if (s.isEmpty())
-            s = u"0"_s;
+        if (s.isEmpty()) s = u"0"_s;
         ParseFeetInches(s);
-        if (HasFocusState())
-            FHodnota = InchesToValue({xFt, xIn, xFr});
+        if (HasFocusState()) FHodnota = InchesToValue({xFt, xIn, xFr});
     }
     return FHodnota;
 }
 
 void TDlEdit::Change()
 {
-    if (FNoChange)
-        return;
+    if (FNoChange) return;
     Q_EMIT changed();
-    if (HasFocusState())
-        GetHodnota();
+    if (HasFocusState()) GetHodnota();
 }
 
 void TDlEdit::SetFocusedState(bool b)
 {
-    if (b == FFocused)
-        return;
+    if (b == FFocused) return;
     FFocused = b;
     update();
 }
@@ -685,7 +666,6 @@ void TDlEdit::keyPressEvent(QKeyEvent *e)
 
 void TDlEdit::keyReleaseEvent(QKeyEvent *e)
 {
-    if (FHodnota > MaxValue)
-        WriteText(QString());
+    if (FHodnota > MaxValue) WriteText(QString());
     QLineEdit::keyReleaseEvent(e);
 }

@@ -12,10 +12,11 @@ class QKeyEvent;
 // Text and key rules of the dimension edit, usable without a widget. A value is a whole number of
 // hundredths of a millimetre; a unit is the dimension unit index 0..6 (mm, cm, dm, m, decimal inch,
 // inch with fraction, feet and inches). `ds` is the decimal separator of the user's locale.
-namespace DimensionEdit {
+namespace DimensionEdit
+{
 
 inline constexpr int UnitCount = 7;
-inline constexpr int MaxTextLength = 12;      // what the user may type or paste
+inline constexpr int MaxTextLength = 12;       // what the user may type or paste
 inline constexpr qint64 MaxValue = 99'999'999; // 999 999.99 mm; more is cleared at key-up
 inline constexpr QChar InchMark = u'"';
 inline constexpr QChar FootMark = u'\'';

@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString English = u"en_US"_s;
 const QString Slovak = u"sk_SK"_s; // decimal comma
@@ -51,8 +52,7 @@ public:
     // Tabs in and deletes the shown value, so that typing starts from an empty field.
     [[nodiscard]] bool enterEmpty()
     {
-        if (!enter())
-            return false;
+        if (!enter()) return false;
         QTest::keyClick(edit, Qt::Key_Backspace);
         return edit->text().isEmpty();
     }
@@ -111,35 +111,33 @@ void TestDlEdit::typing_data()
     QTest::addColumn<QString>("unfocusedText");
 
     // Inches with fractions, feet and inches.
-    QTest::newRow("inch: 5 3/8 is 13 652.5, stored to even") << English << 5 << u"5 3/8"_s << u"5 3/8"_s
-                                                               << qint64(13652) << u"5 3/8\""_s;
-    QTest::newRow("inch: feet before inches fold in") << English << 5 << u"1 5 3/8"_s << u"1 5 3/8"_s
-                                                       << qint64(44132) << u"17 3/8\""_s;
-    QTest::newRow("feet: 1 5 3/8") << English << 6 << u"1 5 3/8"_s << u"1 5 3/8"_s << qint64(44132)
-                                   << u"1' 5 3/8\""_s;
-    QTest::newRow("inch: improper fraction carries") << English << 5 << u"9/8"_s << u"9/8"_s << qint64(2858)
-                                                      << u"1 1/8\""_s;
-    QTest::newRow("feet: 12 inches make a foot") << English << 6 << u"12"_s << u"12"_s << qint64(30480)
-                                                 << u"1' 0\""_s;
+    QTest::newRow("inch: 5 3/8 is 13 652.5, stored to even")
+        << English << 5 << u"5 3/8"_s << u"5 3/8"_s << qint64(13652) << u"5 3/8\""_s;
+    QTest::newRow("inch: feet before inches fold in")
+        << English << 5 << u"1 5 3/8"_s << u"1 5 3/8"_s << qint64(44132) << u"17 3/8\""_s;
+    QTest::newRow("feet: 1 5 3/8") << English << 6 << u"1 5 3/8"_s << u"1 5 3/8"_s << qint64(44132) << u"1' 5 3/8\""_s;
+    QTest::newRow("inch: improper fraction carries")
+        << English << 5 << u"9/8"_s << u"9/8"_s << qint64(2858) << u"1 1/8\""_s;
+    QTest::newRow("feet: 12 inches make a foot") << English << 6 << u"12"_s << u"12"_s << qint64(30480) << u"1' 0\""_s;
     QTest::newRow("feet: fraction alone") << English << 6 << u"1/2"_s << u"1/2"_s << qint64(1270) << u"0 1/2\""_s;
     QTest::newRow("inch: misplaced spaces and slashes discarded")
         << English << 5 << u" 5  3//8"_s << u"5 3/8"_s << qint64(13652) << u"5 3/8\""_s;
-    QTest::newRow("inch: a third space is discarded") << English << 5 << u"1 2 3 /4"_s << u"1 2 3/4"_s
-                                                       << qint64(37465) << u"14 3/4\""_s;
-    QTest::newRow("inch: three digits without a space") << English << 5 << u"1234"_s << u"123"_s << qint64(312420)
-                                                         << u"123\""_s;
+    QTest::newRow("inch: a third space is discarded")
+        << English << 5 << u"1 2 3 /4"_s << u"1 2 3/4"_s << qint64(37465) << u"14 3/4\""_s;
+    QTest::newRow("inch: three digits without a space")
+        << English << 5 << u"1234"_s << u"123"_s << qint64(312420) << u"123\""_s;
     QTest::newRow("inch: digit limits and twelve characters")
         << English << 5 << u"123 4567/1234 "_s << u"123 4567/123"_s << qint64(406730) << u"160 1/8\""_s;
-    QTest::newRow("inch: over 99 999 999 cleared at key-up") << English << 5 << u"123 45678"_s << QString()
-                                                             << qint64(0) << u"0\""_s;
-    QTest::newRow("feet: separators and letters discarded") << English << 6 << u"2.5x"_s << u"25"_s
-                                                            << qint64(63500) << u"2' 1\""_s;
+    QTest::newRow("inch: over 99 999 999 cleared at key-up")
+        << English << 5 << u"123 45678"_s << QString() << qint64(0) << u"0\""_s;
+    QTest::newRow("feet: separators and letters discarded")
+        << English << 6 << u"2.5x"_s << u"25"_s << qint64(63500) << u"2' 1\""_s;
 
     // Decimal units.
-    QTest::newRow("mm: seventh integer digit discarded") << English << 0 << u"1234567"_s << u"123456"_s
-                                                          << qint64(12345600) << u"123456 mm"_s;
-    QTest::newRow("mm: third decimal discarded") << English << 0 << u"12.345"_s << u"12.34"_s << qint64(1234)
-                                                 << u"12.34 mm"_s;
+    QTest::newRow("mm: seventh integer digit discarded")
+        << English << 0 << u"1234567"_s << u"123456"_s << qint64(12345600) << u"123456 mm"_s;
+    QTest::newRow("mm: third decimal discarded")
+        << English << 0 << u"12.345"_s << u"12.34"_s << qint64(1234) << u"12.34 mm"_s;
     QTest::newRow("mm: largest value") << English << 0 << u"999999.99"_s << u"999999.99"_s << qint64(99999999)
                                        << u"999999.99 mm"_s;
     QTest::newRow("cm: largest value") << English << 1 << u"99999.9999"_s << u"99999.999"_s << qint64(99999999)
@@ -148,29 +146,29 @@ void TestDlEdit::typing_data()
                                        << u"9999.9999 dm"_s;
     QTest::newRow("m: largest value") << English << 3 << u"9999.999999"_s << u"999.99999"_s << qint64(99999999)
                                       << u"999.99999 m"_s;
-    QTest::newRow("cm: sixth integer digit discarded") << English << 1 << u"123456"_s << u"12345"_s
-                                                        << qint64(12345000) << u"12345 cm"_s;
-    QTest::newRow("mm: second separator discarded") << English << 0 << u"1.2.3"_s << u"1.23"_s << qint64(123)
-                                                     << u"1.23 mm"_s;
-    QTest::newRow("mm: separator into empty field discarded") << English << 0 << u".5"_s << u"5"_s << qint64(500)
-                                                               << u"5 mm"_s;
-    QTest::newRow("mm: comma typed as the separator") << English << 0 << u"1,5"_s << u"1.5"_s << qint64(150)
-                                                       << u"1.5 mm"_s;
-    QTest::newRow("mm: other characters discarded") << English << 0 << u"1x-+ /2"_s << u"12"_s << qint64(1200)
-                                                     << u"12 mm"_s;
+    QTest::newRow("cm: sixth integer digit discarded")
+        << English << 1 << u"123456"_s << u"12345"_s << qint64(12345000) << u"12345 cm"_s;
+    QTest::newRow("mm: second separator discarded")
+        << English << 0 << u"1.2.3"_s << u"1.23"_s << qint64(123) << u"1.23 mm"_s;
+    QTest::newRow("mm: separator into empty field discarded")
+        << English << 0 << u".5"_s << u"5"_s << qint64(500) << u"5 mm"_s;
+    QTest::newRow("mm: comma typed as the separator")
+        << English << 0 << u"1,5"_s << u"1.5"_s << qint64(150) << u"1.5 mm"_s;
+    QTest::newRow("mm: other characters discarded")
+        << English << 0 << u"1x-+ /2"_s << u"12"_s << qint64(1200) << u"12 mm"_s;
     QTest::newRow("mm: trailing separator") << English << 0 << u"12."_s << u"12."_s << qint64(1200) << u"12 mm"_s;
-    QTest::newRow("decimal inch: three decimals") << English << 4 << u"1.2345"_s << u"1.234"_s << qint64(3134)
-                                                  << u"1.234\""_s;
-    QTest::newRow("decimal inch: 39 370 in is kept") << English << 4 << u"39370"_s << u"39370"_s
-                                                     << qint64(99999800) << u"39370\""_s;
+    QTest::newRow("decimal inch: three decimals")
+        << English << 4 << u"1.2345"_s << u"1.234"_s << qint64(3134) << u"1.234\""_s;
+    QTest::newRow("decimal inch: 39 370 in is kept")
+        << English << 4 << u"39370"_s << u"39370"_s << qint64(99999800) << u"39370\""_s;
     QTest::newRow("decimal inch: 40 000 in is cleared at key-up")
         << English << 4 << u"40000"_s << QString() << qint64(0) << u"0\""_s;
 
     // Decimal comma.
-    QTest::newRow("comma: point typed as comma") << Slovak << 0 << u"12.5"_s << u"12,5"_s << qint64(1250)
-                                                 << u"12,5 mm"_s;
-    QTest::newRow("comma: second separator discarded") << Slovak << 1 << u"1,2.3,4"_s << u"1,234"_s
-                                                        << qint64(1234) << u"1,234 cm"_s;
+    QTest::newRow("comma: point typed as comma")
+        << Slovak << 0 << u"12.5"_s << u"12,5"_s << qint64(1250) << u"12,5 mm"_s;
+    QTest::newRow("comma: second separator discarded")
+        << Slovak << 1 << u"1,2.3,4"_s << u"1,234"_s << qint64(1234) << u"1,234 cm"_s;
     QTest::newRow("comma: decimal inch") << Slovak << 4 << u"1,5"_s << u"1,5"_s << qint64(3810) << u"1,5\""_s;
 }
 
@@ -206,19 +204,19 @@ void TestDlEdit::display_data()
     QTest::addColumn<QString>("focusedText");
     QTest::addColumn<qint64>("focusedRead");
 
-    QTest::newRow("feet: exactly one foot") << English << 6 << qint64(30480) << u"1' 0\""_s << qint64(30480)
-                                            << u"1 0"_s << qint64(30480);
+    QTest::newRow("feet: exactly one foot")
+        << English << 6 << qint64(30480) << u"1' 0\""_s << qint64(30480) << u"1 0"_s << qint64(30480);
     QTest::newRow("inch: half an inch") << English << 5 << qint64(1270) << u"1/2\""_s << qint64(1270) << u"1/2"_s
                                         << qint64(1270);
-    QTest::newRow("feet: half an inch") << English << 6 << qint64(1270) << u"0 1/2\""_s << qint64(1270)
-                                        << u"0 1/2"_s << qint64(1270);
+    QTest::newRow("feet: half an inch") << English << 6 << qint64(1270) << u"0 1/2\""_s << qint64(1270) << u"0 1/2"_s
+                                        << qint64(1270);
     QTest::newRow("feet: 1 ft 5 3/8 in") << English << 6 << qint64(44132) << u"1' 5 3/8\""_s << qint64(44132)
                                          << u"1 5 3/8"_s << qint64(44132);
     // 20 hundredths of a mm is below 0.01 in: not shown, kept until the text is read with the focus.
-    QTest::newRow("inch: tiny fraction hidden but kept") << English << 5 << qint64(12720) << u"5\""_s
-                                                         << qint64(12720) << u"5"_s << qint64(12700);
-    QTest::newRow("inch: just below a whole inch shows 1/1") << English << 5 << qint64(7610) << u"2 1/1\""_s
-                                                             << qint64(7610) << u"2 1/1"_s << qint64(7620);
+    QTest::newRow("inch: tiny fraction hidden but kept")
+        << English << 5 << qint64(12720) << u"5\""_s << qint64(12720) << u"5"_s << qint64(12700);
+    QTest::newRow("inch: just below a whole inch shows 1/1")
+        << English << 5 << qint64(7610) << u"2 1/1\""_s << qint64(7610) << u"2 1/1"_s << qint64(7620);
     QTest::newRow("feet: longest text is not cut") << English << 6 << qint64(99999999) << u"3280' 10 5/64\""_s
                                                    << qint64(99999999) << u"3280 10 5/64"_s << qint64(99999998);
     QTest::newRow("mm") << English << 0 << qint64(13652) << u"136.52 mm"_s << qint64(13652) << u"136.52"_s
@@ -227,8 +225,8 @@ void TestDlEdit::display_data()
                                       << qint64(1);
     QTest::newRow("decimal inch: read back from three decimals")
         << English << 4 << qint64(1000) << u"0.394\""_s << qint64(1001) << u"0.394"_s << qint64(1001);
-    QTest::newRow("comma: cm") << Slovak << 1 << qint64(123456) << u"123,456 cm"_s << qint64(123456)
-                               << u"123,456"_s << qint64(123456);
+    QTest::newRow("comma: cm") << Slovak << 1 << qint64(123456) << u"123,456 cm"_s << qint64(123456) << u"123,456"_s
+                               << qint64(123456);
 }
 
 void TestDlEdit::display()
@@ -525,8 +523,7 @@ void TestDlEdit::readDecimalValue_data()
     QTest::newRow("exponent") << u"1E3"_s << 3 << u"."_s << qint64(100000000);
     QTest::newRow("half to even") << u"0.125"_s << 0 << u"."_s << qint64(12);
     QTest::newRow("vanishing exponent") << u"1E-5000"_s << 0 << u"."_s << qint64(0);
-    QTest::newRow("overflowing exponent saturates") << u"1E5000"_s << 0 << u"."_s
-                                                    << std::numeric_limits<qint64>::max();
+    QTest::newRow("overflowing exponent saturates") << u"1E5000"_s << 0 << u"."_s << std::numeric_limits<qint64>::max();
     QTest::newRow("point with a comma locale") << u"1.5"_s << 0 << u","_s << qint64(-1);
     QTest::newRow("grouping") << u"1,234.5"_s << 0 << u"."_s << qint64(-1);
     QTest::newRow("no digit") << u"abc"_s << 0 << u"."_s << qint64(-1);
