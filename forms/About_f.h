@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The About box: the program's name and version, and notices on its use of free libraries.
+class TAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAbout(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QLabel *LName = nullptr;
+    QLabel *LVersion = nullptr;
+    QLabel *LNotice = nullptr;
+    QLabel *LLinks = nullptr;
+    QPushButton *BClose = nullptr;
+};
