@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,19 +83,18 @@ QByteArray codePageOfLcid(int lcid)
     }
 }
 
-QString textOf(const QByteArray &bytes, QStringDecoder *decoder)
+QString textOf(QByteArrayView bytes, QStringDecoder *decoder)
 {
     if (decoder && decoder->isValid())
         return decoder->decode(bytes);
     return QString::fromLatin1(bytes);
 }
 
-QString utf16Text(const QByteArray &bytes)
+QString utf16Text(QByteArrayView bytes)
 {
     const qsizetype n = bytes.size() / 2;
     QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 * i));
+    qFromLittleEndian<quint16>(bytes.data(), n, s.data());
     return s;
 }
 
@@ -163,7 +163,7 @@ private:
     QVector<TDataPacket::Property> readProperties();
     QVariant readValue(quint32 typeWord, const TDataPacket::Column *column);
     QVariant readSingle(quint32 typeWord, const TDataPacket::Column *column);
-    QVariant decode(int code, const QByteArray &bytes, bool varying, const TDataPacket::Column *column);
+    QVariant decode(int code, QByteArrayView bytes, bool varying, const TDataPacket::Column *column);
 
     const uchar *m_p;
     qsizetype m_size;
@@ -262,10 +262,12 @@ QVariant PacketParser::readSingle(quint32 typeWord, const TDataPacket::Column *c
             throw ParseError{tr("Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).").arg(length).arg(where())};
     }
     need(length);
-    return decode(code, take(length), varying, column);
+    const QByteArrayView bytes(m_p + m_pos, length);
+    m_pos += length;
+    return decode(code, bytes, varying, column);
 }
 
-QVariant PacketParser::decode(int code, const QByteArray &b, bool varying, const TDataPacket::Column *column)
+QVariant PacketParser::decode(int code, QByteArrayView b, bool varying, const TDataPacket::Column *column)
 {
     const char *d = b.constData();
     const qsizetype n = b.size();
@@ -287,7 +289,7 @@ QVariant PacketParser::decode(int code, const QByteArray &b, bool varying, const
         }
         break;
     case TDataPacket::CodeBool:
-        return b.count('\0') != n;
+        return std::any_of(b.begin(), b.end(), [](char c) { return c != '\0'; });
     case TDataPacket::CodeFloat:
         if (n == 8)
             return qFromLittleEndian<double>(d);
@@ -309,9 +311,9 @@ QVariant PacketParser::decode(int code, const QByteArray &b, bool varying, const
             return dateTimeFromMsecs(qFromLittleEndian<double>(d));
         break;
     case TDataPacket::CodeText8: {
-        QByteArray t = b;
+        QByteArrayView t = b;
         if (!varying || !column) // fixed fields and property values end at their first NUL
-            t.truncate(t.indexOf('\0') < 0 ? t.size() : t.indexOf('\0'));
+            t = t.first(std::find(t.begin(), t.end(), '\0') - t.begin());
         return textOf(t, &m_decoder);
     }
     case TDataPacket::CodeText16:
@@ -326,13 +328,13 @@ QVariant PacketParser::decode(int code, const QByteArray &b, bool varying, const
             // A picture blob starts with a small header of its own: 01 00 00 01 and the size.
             if (sub.compare(QLatin1String("Graphics"), Qt::CaseInsensitive) == 0 && n >= 8 &&
                 b.startsWith(QByteArrayLiteral("\x01\x00\x00\x01")) && qFromLittleEndian<quint32>(d + 4) == quint32(n - 8))
-                return b.mid(8);
+                return b.sliced(8).toByteArray();
         }
-        return b;
+        return b.toByteArray();
     default:
         break;
     }
-    return b; // a type the program does not interpret: its raw bytes
+    return b.toByteArray(); // a type the program does not interpret: its raw bytes
 }
 
 void PacketParser::parse()

@@ -226,7 +226,7 @@ void StockTest::missingFileAnsweredNo()
     TestProgramDir dir;
     MessageRecorder rec;
     rec.answers = {false, false};
-    auto tab = StartTab(dir);
+    auto tab = StartTab(dir, true);
     QVERIFY(!tab->Terminated());
     QCOMPARE(rec.messages, QStringList{missingQuestion()});
     QCOMPARE(rec.kinds, QList<int>{1});
@@ -250,7 +250,7 @@ void StockTest::missingFileAnsweredYes()
     TestProgramDir dir;
     MessageRecorder rec;
     rec.answers = {true, true};
-    auto tab = StartTab(dir);
+    auto tab = StartTab(dir, true);
     QCOMPARE(rec.messages.value(0), missingQuestion());
     QVERIFY(!rec.messages.mid(1).join(u'|').contains(openError())); // silent at start-up
     const int afterStartup = rec.messages.size();
