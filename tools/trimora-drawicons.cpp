@@ -265,6 +265,207 @@ QImage turkish()
     });
 }
 
+// Symbols of the main window's grids and the glyphs of its buttons.
+QImage painted(int size, const std::function<void(QPainter &, qreal)> &paint)
+{
+    QImage image = canvas(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, size / 16.0);
+    return image;
+}
+
+QImage noteBubble()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(1.5, 1.5, 13, 9.5), 2.5, 2.5);
+        QPainterPath tail;
+        tail.moveTo(4, 10);
+        tail.lineTo(4, 14.5);
+        tail.lineTo(8.5, 10);
+        tail.closeSubpath();
+        p.setPen(QPen(QColor(0x9a, 0x7a, 0x00), 1));
+        p.setBrush(QColor(0xff, 0xe0, 0x6a));
+        p.drawPath(bubble.united(tail));
+        p.setPen(QPen(QColor(0x7a, 0x60, 0x00), 1));
+        p.drawLine(QPointF(4, 4.5), QPointF(12, 4.5));
+        p.drawLine(QPointF(4, 7.5), QPointF(10, 7.5));
+    });
+}
+
+// A board seen at an angle: top face with a grain line and the front edge.
+QImage sheetMaterial()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        const QPointF top[] = {{1, 6}, {6, 2}, {15, 2}, {10, 6}};
+        p.setPen(QPen(QColor(0x7a, 0x52, 0x20), 1));
+        p.setBrush(QColor(0xe6, 0xbf, 0x83));
+        p.drawPolygon(top, 4);
+        p.setBrush(QColor(0xb8, 0x86, 0x45));
+        const QPointF front[] = {{1, 6}, {10, 6}, {10, 14}, {1, 14}};
+        p.drawPolygon(front, 4);
+        const QPointF side[] = {{10, 6}, {15, 2}, {15, 10}, {10, 14}};
+        p.setBrush(QColor(0x96, 0x68, 0x30));
+        p.drawPolygon(side, 4);
+        p.setPen(QPen(QColor(0x8a, 0x5e, 0x28), 0.8));
+        p.drawLine(QPointF(2.5, 9), QPointF(8.5, 9));
+        p.drawLine(QPointF(2.5, 11.5), QPointF(8.5, 11.5));
+    });
+}
+
+// A roll of edging strip with its loose end.
+QImage edgingStrip()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        p.setPen(QPen(QColor(0x2f, 0x5c, 0x8a), 1));
+        p.setBrush(QColor(0x8e, 0xb8, 0xe0));
+        p.drawRect(QRectF(6, 9.5, 9, 3.5));
+        p.drawEllipse(QPointF(6.5, 8), 5.5, 5.5);
+        p.setBrush(QColor(0xee, 0xf4, 0xfa));
+        p.drawEllipse(QPointF(6.5, 8), 2, 2);
+    });
+}
+
+// The grain mark: three parallel wavy lines along the length.
+QImage grainMark()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        p.setPen(QPen(QColor(0x8a, 0x55, 0x1c), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (qreal y : {4.0, 8.0, 12.0}) {
+            QPainterPath wave;
+            wave.moveTo(1.5, y);
+            wave.cubicTo(5, y - 2.5, 9, y + 2.5, 14.5, y);
+            p.drawPath(wave);
+        }
+    });
+}
+
+QImage plusGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.setPen(QPen(QColor(0x1e, 0x8c, 0x2e), 2.8 * k, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8 * k, 3 * k), QPointF(8 * k, 13 * k));
+        p.drawLine(QPointF(3 * k, 8 * k), QPointF(13 * k, 8 * k));
+    });
+}
+
+QImage minusGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.setPen(QPen(QColor(0xcc, 0x22, 0x22), 2.8 * k, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3 * k, 8 * k), QPointF(13 * k, 8 * k));
+    });
+}
+
+QImage pencilGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.translate(8, 8);
+        p.rotate(45);
+        p.setPen(QPen(QColor(0x50, 0x40, 0x20), 0.8));
+        p.setBrush(QColor(0xf2, 0xb1, 0x34));
+        p.drawRect(QRectF(-2, -6.5, 4, 9));
+        p.setBrush(QColor(0xe8, 0x8a, 0x9a));
+        p.drawRect(QRectF(-2, -7.5, 4, 1.5));
+        p.setBrush(QColor(0xf3, 0xdc, 0xb0));
+        const QPointF tip[] = {{-2, 2.5}, {2, 2.5}, {0, 7}};
+        p.drawPolygon(tip, 3);
+    });
+}
+
+QImage cloneGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.setPen(QPen(QColor(0x2f, 0x5c, 0x8a), 1));
+        p.setBrush(QColor(0xd8, 0xe6, 0xf4));
+        p.drawRect(QRectF(1.5, 1.5, 8.5, 9));
+        p.setBrush(QColor(0xff, 0xff, 0xff));
+        p.drawRect(QRectF(6, 5.5, 8.5, 9));
+        p.setPen(QPen(QColor(0x1e, 0x8c, 0x2e), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.25, 7.5), QPointF(10.25, 12.5));
+        p.drawLine(QPointF(7.75, 10), QPointF(12.75, 10));
+    });
+}
+
+QImage gearGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        QPainterPath gear;
+        for (int i = 0; i < 8; ++i) {
+            QPainterPath tooth;
+            tooth.addRect(QRectF(-1.4, -7.2, 2.8, 3));
+            gear = gear.united(QTransform().translate(8, 8).rotate(45 * i).map(tooth));
+        }
+        QPainterPath ring;
+        ring.addEllipse(QPointF(8, 8), 5, 5);
+        gear = gear.united(ring);
+        QPainterPath hole;
+        hole.addEllipse(QPointF(8, 8), 2, 2);
+        gear = gear.subtracted(hole);
+        p.setPen(QPen(QColor(0x40, 0x48, 0x55), 0.8));
+        p.setBrush(QColor(0x8c, 0x96, 0xa5));
+        p.drawPath(gear);
+    });
+}
+
+QImage aboutGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.setPen(QPen(QColor(0x15, 0x55, 0xa8), 1));
+        p.setBrush(QColor(0x1f, 0x6f, 0xd0));
+        p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 4.8), 1.2, 1.2);
+        p.drawRect(QRectF(7, 6.8, 2, 5.5));
+    });
+}
+
+QImage printerGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.setPen(QPen(QColor(0x40, 0x48, 0x55), 0.6));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 1.5, 8, 5));
+        p.setBrush(QColor(0x8c, 0x96, 0xa5));
+        p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1, 1);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 10, 8, 4.5));
+        p.setPen(QPen(QColor(0x80, 0x88, 0x95), 0.5));
+        p.drawLine(QPointF(5, 11.8), QPointF(11, 11.8));
+        p.drawLine(QPointF(5, 13.2), QPointF(10, 13.2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1e, 0x8c, 0x2e));
+        p.drawEllipse(QPointF(12.5, 8), 0.7, 0.7);
+    });
+}
+
+// A sheet of paper with an arrow leaving it.
+QImage exportGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.setPen(QPen(QColor(0x40, 0x48, 0x55), 0.6));
+        p.setBrush(Qt::white);
+        const QPointF page[] = {{2, 1.5}, {8.5, 1.5}, {11, 4}, {11, 14.5}, {2, 14.5}};
+        p.drawPolygon(page, 5);
+        p.setPen(QPen(QColor(0x80, 0x88, 0x95), 0.5));
+        for (qreal y : {5.0, 7.0, 9.0, 11.0})
+            p.drawLine(QPointF(3.5, y), QPointF(8, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1f, 0x6f, 0xd0));
+        const QPointF arrow[] = {{7, 8.5}, {11, 8.5}, {11, 6}, {15.5, 10}, {11, 14}, {11, 11.5}, {7, 11.5}};
+        p.drawPolygon(arrow, 7);
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -301,6 +502,21 @@ int main(int argc, char *argv[])
         {"IL16", 128, horizontal({QColor(0xaa, 0x15, 0x1b), Yellow, QColor(0xaa, 0x15, 0x1b)}, {1, 2, 1})},
         {"IL16", 129, vertical({QColor(0x00, 0x23, 0x95), White, QColor(0xed, 0x29, 0x39)})},
         {"IL16", 149, horizontal({White, QColor(0x00, 0x39, 0xa6), QColor(0xd5, 0x2b, 0x1e)})},
+        {"IL16", 11, noteBubble()},
+        {"IL16", 26, sheetMaterial()},
+        {"IL16", 28, edgingStrip()},
+        {"IL16", 61, grainMark()},
+        {"IL16", 150, plusGlyph(16)},
+        {"IL16", 151, pencilGlyph(16)},
+        {"IL16", 152, minusGlyph(16)},
+        {"IL16", 153, gearGlyph(16)},
+        {"IL16", 154, aboutGlyph(16)},
+        {"IL24", 96, plusGlyph(24)},
+        {"IL24", 97, cloneGlyph(24)},
+        {"IL24", 98, pencilGlyph(24)},
+        {"IL24", 99, minusGlyph(24)},
+        {"IL32", 6, printerGlyph(32)},
+        {"IL32", 7, exportGlyph(32)},
     };
     for (const Picture &picture : pictures) {
         if (!save(picture.image, out, QLatin1String(picture.list), picture.index)) {
