@@ -1,0 +1,651 @@
+#include "Email.h"
+#include "Export.h"
+#include "ExportWriter.h"
+#include "Sklad.h"
+#include "Tab_f.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The job export file, the Export command around it and the order e-mail.
+namespace {
+
+// Answers the save dialog from the test and keeps the names it proposed.
+class DialogStub : public ExportFileDialog
+{
+public:
+    DialogStub() : m_previous(SetExportFileDialog(this)) {}
+    ~DialogStub() override { SetExportFileDialog(m_previous); }
+    Choice ask(QWidget *, const QString &proposedName) override
+    {
+        proposed << proposedName;
+        return answer;
+    }
+    Choice answer;
+    QStringList proposed;
+
+private:
+    ExportFileDialog *m_previous;
+};
+
+// Keeps every mail helper call instead of starting it.
+class MailRecorder : public MailLauncher
+{
+public:
+    MailRecorder() : m_previous(SetMailLauncher(this)) {}
+    ~MailRecorder() override { SetMailLauncher(m_previous); }
+    Outcome run(const QString &program, const QStringList &arguments) override
+    {
+        programs << program;
+        calls << arguments;
+        return outcome;
+    }
+    Outcome outcome;
+    QStringList programs;
+    QList<QStringList> calls;
+
+private:
+    MailLauncher *m_previous;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString sqlText(const QString &s) { return u'\'' + QString(s).replace(u"'"_s, u"''"_s) + u'\''; }
+
+// Job 1, the kitchen: boards 10 (DTD18) and 11, strips 20 (ABS2) and 21; product 1 with one part.
+QStringList kitchenJob()
+{
+    return {
+        u"INSERT INTO Z (PC, NAZOV, POZN) VALUES (1, 'Kuchyňa', 'Dvere; lesk')"_s,
+        u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (1, 1, 'D1', 'Skrinka', 2)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (10, 1, 1, 'DTD18', 'Doska', 0, 0, 1800, 0)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (11, 1, 1, 'DTD10', 'Tenká', 0, 0, 1000, 0)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (20, 1, 3, 'ABS2', 'Hrana', 0, 0, 200, 0)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (21, 1, 3, 'ABS1', 'Úzka', 0, 0, 100, 0)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (1, 1, 1, 1, 'B1', 'Bok', 1, 2, 72000, 56000, 10, 20, 0, 20, 0)"_s,
+    };
+}
+
+const QString kitchenText = u"[~(Z)~]\r\n"
+                            ";;Kuchyňa;\"Dvere; lesk\";;;;;0;-\r\n"
+                            "\r\n"
+                            "[~(ZV)~]\r\n"
+                            "D1;Skrinka;;2;;+;-\r\n"
+                            "\r\n"
+                            "[~(I)~]\r\n"
+                            "DTD18;;B1;Bok;;2;+;720;560;ABS2;;;;;;ABS2;;;;;;;;;-\r\n"_s;
+
+// A supplier row such as the stock list gives.
+void setSupplierAddress(TTab &tab, const QString &address)
+{
+    DefineStockTables();
+    tab.Dod->clearRows();
+    tab.Dod->appendRow({u"Street 1"_s, u"123"_s, address, u"www.example.com"_s, QByteArray()});
+    if (tab.Dod->isActive())
+        tab.Dod->refresh();
+    else
+        tab.Dod->open();
+    tab.Dod->last();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MailLauncher::Status)
+
+class ExportTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fieldValues_data();
+    void fieldValues();
+    void recordsEndAtTheirLastValue();
+
+    void kitchenJobInEveryEncoding_data();
+    void kitchenJobInEveryEncoding();
+    void productsWithoutPartsAreLeftOut();
+    void notesAndTextsOfTheDatabase();
+
+    void ansiCodePage_data();
+    void ansiCodePage();
+    void charactersOutsideTheCodePage_data();
+    void charactersOutsideTheCodePage();
+    void utf7DecodesBack_data();
+    void utf7DecodesBack();
+
+    void commandWritesAndMails();
+    void commandProposesCleanName_data();
+    void commandProposesCleanName();
+    void nothingWrittenNorMailed_data();
+    void nothingWrittenNorMailed();
+    void overwriteConfirmedReplacesFile();
+    void writeFailureIsReported_data();
+    void writeFailureIsReported();
+
+    void mailOutcomes_data();
+    void mailOutcomes();
+    void missingAttachmentStartsNoHelper();
+    void mailArguments_data();
+    void mailArguments();
+
+private:
+    QTemporaryDir m_out;
+    // Whatever a case forgets, no real mail program is ever started.
+    std::unique_ptr<MailRecorder> m_noRealMail;
+};
+
+void ExportTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ProgramSettings = TProgramSettings();
+    TTab::SetSystemLanguageOverride(0x1B); // a Slovak system
+    m_noRealMail = std::make_unique<MailRecorder>();
+}
+
+void ExportTest::cleanup()
+{
+    m_noRealMail.reset();
+    QLocale::setDefault(QLocale::system());
+}
+
+// ---- Field values and records ------------------------------------------------------------------
+
+void ExportTest::fieldValues_data()
+{
+    // Each value goes into the second position of a record whose first is "A".
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("length 1000 mm") << u"length"_s << QVariant(100000) << u"A;1000"_s;
+    QTest::newRow("length 1234,5") << u"length"_s << QVariant(123450) << u"A;1234,5"_s;
+    QTest::newRow("length 123,45") << u"length"_s << QVariant(12345) << u"A;123,45"_s;
+    QTest::newRow("length 123,4") << u"length"_s << QVariant(12340) << u"A;123,4"_s;
+    QTest::newRow("length 720") << u"length"_s << QVariant(72000) << u"A;720"_s;
+    QTest::newRow("length 0,05") << u"length"_s << QVariant(5) << u"A;0,05"_s;
+    QTest::newRow("length 0") << u"length"_s << QVariant(0) << u"A;0"_s;
+    QTest::newRow("length above 32 bits, no grouping") << u"length"_s << QVariant(Q_INT64_C(500000000001))
+                                                       << u"A;5000000000,01"_s;
+    QTest::newRow("negative length") << u"length"_s << QVariant(-105) << u"A;-1,05"_s;
+
+    QTest::newRow("plain text") << u"text"_s << QVariant(u"Bok"_s) << u"A;Bok"_s;
+    QTest::newRow("comma stays unquoted") << u"text"_s << QVariant(u"Bok, ľavý"_s) << u"A;Bok, ľavý"_s;
+    QTest::newRow("semicolon quoted") << u"text"_s << QVariant(u"a;b"_s) << u"A;\"a;b\""_s;
+    QTest::newRow("double quote doubled") << u"text"_s << QVariant(u"18\" doska"_s) << u"A;\"18\"\" doska\""_s;
+    QTest::newRow("empty text") << u"text"_s << QVariant(QString()) << u"A"_s;
+    QTest::newRow("no-break space becomes a space") << u"text"_s << QVariant(u"1\u00A0200"_s) << u"A;1 200"_s;
+    QTest::newRow("no-break space inside quotes") << u"text"_s << QVariant(u"x;\u00A0y"_s) << u"A;\"x; y\""_s;
+    QTest::newRow("bare CR in a one-line text stays") << u"text"_s << QVariant(u"x\ry"_s) << u"A;x\ry"_s;
+
+    QTest::newRow("note of two lines") << u"multi"_s << QVariant(u"x\r\ny"_s) << u"A;\"x\ny\""_s;
+    QTest::newRow("lone CR becomes LF") << u"multi"_s << QVariant(u"x\ry"_s) << u"A;\"x\ny\""_s;
+    QTest::newRow("CR LF then lone CR") << u"multi"_s << QVariant(u"x\r\n\ry"_s) << u"A;\"x\n\ny\""_s;
+    QTest::newRow("note with a quote") << u"multi"_s << QVariant(u"\"a\""_s) << u"A;\"\"\"a\"\"\""_s;
+    QTest::newRow("one-line note unquoted") << u"multi"_s << QVariant(u"lesk"_s) << u"A;lesk"_s;
+}
+
+void ExportTest::fieldValues()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVariant, value);
+    QFETCH(QString, line);
+    ExportRecord r;
+    r[0] = u"A"_s;
+    if (kind == u"length")
+        r[1] = ExportLength(value.toLongLong());
+    else if (kind == u"text")
+        r[1] = ExportText(value.toString());
+    else
+        r[1] = ExportMultiLineText(value.toString());
+    QCOMPARE(ExportRecordLine(r), line);
+}
+
+void ExportTest::recordsEndAtTheirLastValue()
+{
+    TExportWriter w;
+    w.addJob(QString(), QString());
+    w.addProduct(QString(), QString(), QString(), 1);
+    ExportPart p;
+    p.edgeCodes[3] = u"L"_s; // the left strip sits in position 19
+    w.addPart(p);
+    w.addPart(ExportPart());
+    QCOMPARE(w.lines(), (QStringList{u"[~(Z)~]"_s, u";;;;;;;;0;-"_s, QString(), u"[~(ZV)~]"_s, u";;;1;;+;-"_s,
+                                     QString(), u"[~(I)~]"_s, u";;;;;0;-;0;0;;;;;;;;;;L;;;;;;-"_s,
+                                     u";;;;;0;-;0;0;;;;;;;;;;;;;;;;-"_s}));
+    QVERIFY(w.text().endsWith(u";-\r\n"_s));
+}
+
+// ---- The file of a job in the database ---------------------------------------------------------
+
+void ExportTest::kitchenJobInEveryEncoding_data()
+{
+    QTest::addColumn<int>("listIndex");
+    QTest::addColumn<QString>("expectedFile");
+    QTest::newRow("ANSI (Slovak: windows-1250)") << 0 << u"kuchyna.ansi-1250.csv"_s;
+    QTest::newRow("ASCII: accent dropped") << 1 << u"kuchyna.ascii.csv"_s;
+    QTest::newRow("Unicode: FF FE") << 2 << u"kuchyna.utf16le.csv"_s;
+    QTest::newRow("Big Endian Unicode: FE FF") << 3 << u"kuchyna.utf16be.csv"_s;
+    QTest::newRow("UTF-8: EF BB BF") << 4 << u"kuchyna.utf8.csv"_s;
+    QTest::newRow("UTF-7: no mark") << 5 << u"kuchyna.utf7.csv"_s;
+    QTest::newRow("index outside the list: ANSI") << 9 << u"kuchyna.ansi-1250.csv"_s;
+}
+
+void ExportTest::kitchenJobInEveryEncoding()
+{
+    QFETCH(int, listIndex);
+    QFETCH(QString, expectedFile);
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 0;
+
+    DialogStub dialog;
+    const QString path = m_out.filePath(u"kuchyna.csv"_s);
+    QFile::remove(path);
+    dialog.answer = {true, path, listIndex};
+    MailRecorder mail;
+    ExportCurrentJob(nullptr, nullptr);
+
+    QCOMPARE(rec.messages, QStringList());
+    const QByteArray expected = readFile(QStringLiteral(TESTS_DATA_DIR "/export/") + expectedFile);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readFile(path), expected);
+    QCOMPARE(ExportFileText(BuildJobExportLines(*tab)), kitchenText);
+    QVERIFY(mail.calls.isEmpty()); // e-mail switched off
+}
+
+void ExportTest::productsWithoutPartsAreLeftOut()
+{
+    TestProgramDir dir;
+    dir.exec({u"INSERT INTO Z (PC, NAZOV) VALUES (1, 'Prázdna')"_s,
+              u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (1, 1, 'A', 'Prvý', 1)"_s,
+              u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (2, 1, 'B', 'Druhý', 3)"_s});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QCOMPARE(ExportFileText(BuildJobExportLines(*tab)), u"[~(Z)~]\r\n;;Prázdna;;;;;;0;-\r\n"_s);
+    QCOMPARE(tab->ZV->key(), 2);
+}
+
+// Products in key order, those without parts skipped, the derived codes of deleted materials
+// empty; afterwards the last product and its last part are current.
+void ExportTest::notesAndTextsOfTheDatabase()
+{
+    TestProgramDir dir;
+    QStringList sql = kitchenJob();
+    sql << u"INSERT INTO Z (PC, NAZOV) VALUES (2, 'Iná')"_s
+        << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, POZN, KS) VALUES (7, 1, NULL, NULL, NULL, 1)"_s
+        << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, POZN, KS) VALUES (5, 1, 'E', 'Empty', NULL, 4)"_s
+        << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, POZN, KS) VALUES (3, 1, 'S;2', 'Stôl', "_s + sqlText(u"x\r\ny"_s) +
+               u", 1)"_s
+        << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (9, 2, 'O', 'Other job', 1)"_s
+        << u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+           "VALUES (2, 1, 3, 1, 'N1', "_s + sqlText(u"Noha \"A\""_s) + u", "_s + sqlText(u"a\u00A0b\rc"_s) +
+               u", 0, 4, 12345, 100000, 11, 21, 21, 99, 20)"_s
+        << u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+           "VALUES (3, 1, 7, 1, 'Polica', 1, 1, 5, 12340, 0, 0, 0, 0, 0)"_s
+        << u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+           "VALUES (4, 1, 7, 2, 'Polica 2', 1, 1, 100, 100, 10, 0, 0, 0, 0)"_s;
+    dir.exec(sql);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QCOMPARE(ExportFileText(BuildJobExportLines(*tab)).split(u"\r\n"_s),
+             (QStringList{
+                 u"[~(Z)~]"_s,
+                 u";;Kuchyňa;\"Dvere; lesk\";;;;;0;-"_s,
+                 QString(),
+                 u"[~(ZV)~]"_s,
+                 u"D1;Skrinka;;2;;+;-"_s,
+                 QString(),
+                 u"[~(I)~]"_s,
+                 u"DTD18;;B1;Bok;;2;+;720;560;ABS2;;;;;;ABS2;;;;;;;;;-"_s,
+                 QString(),
+                 u"[~(ZV)~]"_s,
+                 u"\"S;2\";Stôl;\"x\ny\";1;;+;-"_s,
+                 QString(),
+                 u"[~(I)~]"_s,
+                 u"DTD10;;N1;\"Noha \"\"A\"\"\";\"a b\nc\";4;-;123,45;1000;ABS1;;;ABS1;;;;;;ABS2;;;;;;-"_s,
+                 QString(),
+                 u"[~(ZV)~]"_s,
+                 u";;;1;;+;-"_s,
+                 QString(),
+                 u"[~(I)~]"_s,
+                 u";;;Polica;;1;+;0,05;123,4;;;;;;;;;;;;;;;;-"_s,
+                 u"DTD18;;;Polica 2;;1;+;1;1;;;;;;;;;;;;;;;;-"_s,
+                 QString(),
+             }));
+    QCOMPARE(tab->ZV->key(), 7);
+    QCOMPARE(tab->I->key(), 4);
+}
+
+// ---- Encodings --------------------------------------------------------------------------------
+
+void ExportTest::ansiCodePage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::newRow("Slovak") << QLocale(QLocale::Slovak) << QByteArray("windows-1250");
+    QTest::newRow("Czech") << QLocale(QLocale::Czech) << QByteArray("windows-1250");
+    QTest::newRow("Polish") << QLocale(QLocale::Polish) << QByteArray("windows-1250");
+    QTest::newRow("Serbian, Latin") << QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
+                                    << QByteArray("windows-1250");
+    QTest::newRow("Serbian, Cyrillic") << QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia)
+                                       << QByteArray("windows-1251");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian) << QByteArray("windows-1251");
+    QTest::newRow("Turkish") << QLocale(QLocale::Turkish) << QByteArray("windows-1254");
+    QTest::newRow("Greek") << QLocale(QLocale::Greek) << QByteArray("windows-1253");
+    QTest::newRow("German") << QLocale(QLocale::German) << QByteArray("windows-1252");
+    QTest::newRow("C locale") << QLocale::c() << QByteArray("windows-1252");
+}
+
+void ExportTest::ansiCodePage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, codePage);
+    QCOMPARE(AnsiCodePageName(locale), codePage);
+}
+
+void ExportTest::charactersOutsideTheCodePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("1250 holds Slovak letters") << u"ňŠ"_s << QByteArray("windows-1250") << QByteArray("\xF2\x8A");
+    QTest::newRow("1252: accents dropped, euro kept")
+        << u"Kuchyňa €"_s << QByteArray("windows-1252") << QByteArray("Kuchyna \x80");
+    QTest::newRow("1251 holds Cyrillic") << u"Шкаф"_s << QByteArray("windows-1251") << QByteArray("\xD8\xEA\xE0\xF4");
+    QTest::newRow("Cyrillic in 1250: question marks") << u"Шкаф"_s << QByteArray("windows-1250") << QByteArray("????");
+    QTest::newRow("ligature spelled out") << u"ﬁ"_s << QByteArray("windows-1252") << QByteArray("fi");
+    QTest::newRow("one question mark per emoji") << u"a😀b"_s << QByteArray("windows-1250") << QByteArray("a?b");
+    QTest::newRow("ASCII") << u"Stôl ÷ 2"_s << QByteArray("US-ASCII") << QByteArray("Stol ? 2");
+}
+
+void ExportTest::charactersOutsideTheCodePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(EncodeSingleByte(text, codePage), bytes);
+}
+
+void ExportTest::utf7DecodesBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("direct characters") << u"Ab 1(),-./:?'"_s << QByteArray("Ab 1(),-./:?'");
+    QTest::newRow("plus sign") << u"a+b"_s << QByteArray("a+-b");
+    QTest::newRow("one encoded character") << u"~"_s << QByteArray("+AH4-");
+    QTest::newRow("run closed before a dash") << u"é-"_s << QByteArray("+AOk--");
+    QTest::newRow("surrogate pair") << u"😀"_s << QByteArray("+2D3eAA-");
+    QTest::newRow("line break stays direct") << u"x;\r\ny"_s << QByteArray("x+ADs-\r\ny");
+}
+
+void ExportTest::utf7DecodesBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(EncodeUtf7(text), bytes);
+    QStringDecoder decoder("UTF-7");
+    if (decoder.isValid())
+        QCOMPARE(decoder.decode(bytes), text);
+}
+
+// ---- The command ------------------------------------------------------------------------------
+
+void ExportTest::commandWritesAndMails()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    setSupplierAddress(*tab, u"objednavky@example.com"_s);
+    ProgramSettings.SendByEmail = 1;
+
+    DialogStub dialog;
+    const QString path = m_out.filePath(u"mail.csv"_s);
+    QFile::remove(path);
+    dialog.answer = {true, path, 4};
+    MailRecorder mail;
+    QTimer timer;
+    timer.start(100);
+    ExportCurrentJob(nullptr, &timer);
+
+    QVERIFY(timer.isActive());
+    QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(readFile(path), "\xEF\xBB\xBF" + kitchenText.toUtf8());
+    QCOMPARE(mail.programs, QStringList{u"xdg-email"_s});
+    QCOMPARE(mail.calls.value(0),
+             (QStringList{u"--utf8"_s, u"--subject"_s, u"Objednávka"_s, u"--body"_s,
+                          u"Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe."_s,
+                          u"--attach"_s, QFileInfo(path).absoluteFilePath(), u"--to"_s, u"objednavky@example.com"_s}));
+
+    // Without a supplier address the compose window opens without a recipient.
+    setSupplierAddress(*tab, QString());
+    ExportCurrentJob(nullptr, &timer);
+    QCOMPARE(mail.calls.size(), 2);
+    QVERIFY(!mail.calls.at(1).contains(u"--to"_s));
+}
+
+void ExportTest::commandProposesCleanName_data()
+{
+    QTest::addColumn<QString>("jobName");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("path characters") << u"a/b:c"_s << u"a_b_c"_s;
+    QTest::newRow("blanks only") << u"   "_s << QString();
+    QTest::newRow("all nine") << u" <>|\\:/\"?* x "_s << u"_________ x"_s;
+}
+
+void ExportTest::commandProposesCleanName()
+{
+    QFETCH(QString, jobName);
+    QFETCH(QString, proposed);
+    TestProgramDir dir;
+    dir.exec({u"INSERT INTO Z (PC, NAZOV) VALUES (1, "_s + sqlText(jobName) + u')'});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    DialogStub dialog; // cancels
+    ExportCurrentJob(nullptr, nullptr);
+    QCOMPARE(dialog.proposed, QStringList{proposed});
+}
+
+// Cancelling the dialog or declining the overwrite leaves everything as it was.
+void ExportTest::nothingWrittenNorMailed_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("dialog cancelled") << false << false << QStringList();
+    QTest::newRow("dialog cancelled, file there") << false << true << QStringList();
+    QTest::newRow("overwrite declined") << true << true << QStringList{u"Chcete prepísať existujúci súbor ?"_s};
+}
+
+void ExportTest::nothingWrittenNorMailed()
+{
+    QFETCH(bool, accepted);
+    QFETCH(bool, fileExists);
+    QFETCH(QStringList, messages);
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 1;
+    rec.answers = {false};
+
+    QTemporaryDir out;
+    const QString path = out.filePath(u"job.csv"_s);
+    if (fileExists) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    DialogStub dialog;
+    dialog.answer = {accepted, accepted ? path : QString(), 0};
+    MailRecorder mail;
+    QTimer timer;
+    timer.start(100);
+    ExportCurrentJob(nullptr, &timer);
+
+    QCOMPARE(rec.messages, messages);
+    QVERIFY(mail.calls.isEmpty());
+    QVERIFY(timer.isActive());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), fileExists ? QStringList{u"job.csv"_s} : QStringList());
+    if (fileExists)
+        QCOMPARE(readFile(path), QByteArray("old"));
+}
+
+void ExportTest::overwriteConfirmedReplacesFile()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QTemporaryDir out;
+    const QString path = out.filePath(u"job.csv"_s);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'x')); // longer than the new file
+    }
+    ProgramSettings.SendByEmail = 0;
+    DialogStub dialog;
+    dialog.answer = {true, path, 2};
+    ExportCurrentJob(nullptr, nullptr);
+    QCOMPARE(rec.messages, QStringList{u"Chcete prepísať existujúci súbor ?"_s});
+    QCOMPARE(readFile(path), readFile(QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf16le.csv")));
+}
+
+void ExportTest::writeFailureIsReported_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("folder gone") << u"missing/job.csv"_s;
+    QTest::newRow("name of a folder") << u"folder"_s;
+}
+
+void ExportTest::writeFailureIsReported()
+{
+    QFETCH(QString, relativePath);
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 1;
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir(u"folder"_s));
+    const QString path = out.filePath(relativePath);
+
+    DialogStub dialog;
+    dialog.answer = {true, path, 0};
+    MailRecorder mail;
+    QTimer timer;
+    timer.start(100);
+    ExportCurrentJob(nullptr, &timer);
+
+    QCOMPARE(rec.kinds, QList<int>{2});
+    const QString message = rec.messages.value(0);
+    QVERIFY2(message.startsWith(u"Prepáčte, nemôžem zapísať súbor "_s + path + u" !\r\n("_s), qPrintable(message));
+    QVERIFY2(message.endsWith(u')') && !message.endsWith(u"()"_s), "the reason is given");
+    QVERIFY(mail.calls.isEmpty());
+    QVERIFY(timer.isActive());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(out.filePath(u"folder"_s)).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// ---- The e-mail -------------------------------------------------------------------------------
+
+void ExportTest::mailOutcomes_data()
+{
+    QTest::addColumn<MailLauncher::Status>("status");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString notSent = u"\r\nSpráva nebola odoslaná."_s;
+    QTest::newRow("compose window opened") << MailLauncher::Status::Finished << 0 << QString();
+    QTest::newRow("no xdg-email") << MailLauncher::Status::FailedToStart << 0
+                                  << u"Proces bol zrušený užívateľom !"_s + notSent;
+    QTest::newRow("no mail program") << MailLauncher::Status::Finished << 3
+                                     << u"Proces bol zrušený užívateľom !"_s + notSent;
+    QTest::newRow("attachment gone meanwhile") << MailLauncher::Status::Finished << 2
+                                               << u"Nemôžem nájsť súbor pre prílohu !"_s + notSent;
+    QTest::newRow("attachment not readable") << MailLauncher::Status::Finished << 5
+                                             << u"Nemôžem otvoriť súbor pre prílohu !"_s + notSent;
+    QTest::newRow("action failed") << MailLauncher::Status::Finished << 4 << u"Neznáma chyba 2 !"_s + notSent;
+    QTest::newRow("syntax") << MailLauncher::Status::Finished << 1 << u"Neznáma chyba 2 !"_s + notSent;
+    QTest::newRow("helper crashed") << MailLauncher::Status::Crashed << 0 << u"Neznáma chyba 2 !"_s + notSent;
+}
+
+void ExportTest::mailOutcomes()
+{
+    QFETCH(MailLauncher::Status, status);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    MessageRecorder rec;
+    MailRecorder mail;
+    mail.outcome = {status, exitCode};
+    const QString attachment = QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf8.csv");
+    OdosliEmail(u"S"_s, u"T"_s, u"a@example.com"_s, attachment);
+    QCOMPARE(mail.calls.size(), 1);
+    QCOMPARE(rec.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(rec.kinds, message.isEmpty() ? QList<int>() : QList<int>{2});
+}
+
+void ExportTest::missingAttachmentStartsNoHelper()
+{
+    MessageRecorder rec;
+    MailRecorder mail;
+    OdosliEmail(u"S"_s, u"T"_s, u"a@example.com"_s, m_out.filePath(u"never-written.csv"_s));
+    QVERIFY(mail.calls.isEmpty());
+    QCOMPARE(rec.messages, QStringList{u"Nemôžem nájsť súbor pre prílohu !\r\nSpráva nebola odoslaná."_s});
+    QCOMPARE(MailResultText(18), u"Text správy je príliš dlhý !"_s);
+}
+
+void ExportTest::mailArguments_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("address only (stock browser)")
+        << QString() << u"info@example.com"_s << QStringList{u"--utf8"_s, u"--to"_s, u"info@example.com"_s};
+    QTest::newRow("nothing at all") << QString() << QString() << QStringList{u"--utf8"_s};
+    QTest::newRow("address that looks like an option")
+        << QString() << u"--attach=/etc/passwd"_s << QStringList{u"--utf8"_s, u"--to"_s, u"--attach=/etc/passwd"_s};
+    QTest::newRow("address with mailto fields stays one value")
+        << QString() << u"mailto:x@y?attach=/etc/passwd"_s
+        << QStringList{u"--utf8"_s, u"--to"_s, u"mailto:x@y?attach=/etc/passwd"_s};
+    QTest::newRow("subject that looks like an option")
+        << u"-h"_s << u"a@b"_s << QStringList{u"--utf8"_s, u"--subject"_s, u"-h"_s, u"--to"_s, u"a@b"_s};
+}
+
+void ExportTest::mailArguments()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, address);
+    QFETCH(QStringList, arguments);
+    MessageRecorder rec;
+    MailRecorder mail;
+    OdosliEmail(subject, QString(), address, QString());
+    QCOMPARE(mail.programs, QStringList{u"xdg-email"_s});
+    QCOMPARE(mail.calls.value(0), arguments);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+QTEST_MAIN(ExportTest)
+#include "tst_export.moc"
