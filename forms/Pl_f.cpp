@@ -512,7 +512,9 @@ void TPl::UpdateButtons()
 
 bool TPl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+    // Moves reach the top-level window first and then, unless a widget grabs the mouse, the
+    // widget under the pointer; either is enough, as only the screen position counts.
+    if (event->type() == QEvent::MouseMove)
         hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
     return QMainWindow::eventFilter(watched, event);
 }

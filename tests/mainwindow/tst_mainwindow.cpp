@@ -1,0 +1,365 @@
+#include "Pl_f.h"
+#include "Tab_f.h"
+#include "TestSupport.h"
+#include "ZTGrid.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+// Job 1 with a product of two parts (the first with a note and grain) and an empty product,
+// a sheet (red) and a strip (blue); job 2 with a material and no products.
+const QStringList Jobs = {
+    QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, 'Kuchyňa')"),
+    QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (2, 'Bez výrobkov')"),
+    QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (1, 1, 'Skrinka', 1)"),
+    QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (2, 1, 'Polica', 2)"),
+    QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                   "VALUES (1, 1, 1, 'D1', 'Doska biela', 0, 0, 1800, 255)"),
+    QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                   "VALUES (2, 1, 3, 'H1', 'Hrana modrá', 0, 0, 200, 16711680)"),
+    QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                   "VALUES (3, 2, 1, 'D2', 'Doska sivá', 0, 0, 1800, 8421504)"),
+    QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1) "
+                   "VALUES (1, 1, 1, 1, 'B1', 'Bok', 'Otvory pre pánty', 1, 2, 72000, 56000, 1, 2)"),
+    QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, KR, KS, L, W, PCMAT) "
+                   "VALUES (2, 1, 1, 2, 'D1', 'Dno', 0, 1, 56400, 56000, 1)"),
+};
+
+// The program as it starts: the data module, then the main window, shown and active.
+struct Program {
+    std::unique_ptr<TTab> tab;
+    std::unique_ptr<TPl> pl;
+
+    explicit Program(const TestProgramDir &dir) : tab(StartTab(dir)), pl(std::make_unique<TPl>()) {}
+    ~Program()
+    {
+        pl.reset();
+        tab.reset();
+    }
+    bool show()
+    {
+        pl->show();
+        QApplication::setActiveWindow(pl.get());
+        return QTest::qWaitForWindowActive(pl.get());
+    }
+    // Closes the window as the user would, then ends the program.
+    void quit()
+    {
+        pl->close();
+        pl.reset();
+        tab.reset();
+    }
+    template <class T> T *child(const char *name) const { return pl->findChild<T *>(QLatin1String(name)); }
+    TZTDBGrid *grid(const char *name) const { return child<TZTDBGrid>(name); }
+    QString combo(const char *name) const { return child<QComboBox>(name)->currentText(); }
+    bool enabled(const char *name) const { return child<QAbstractButton>(name)->isEnabled(); }
+    // Chooses the next entry of a combo with the keyboard.
+    void chooseNext(const char *name, int times = 1)
+    {
+        QComboBox *c = child<QComboBox>(name);
+        c->setFocus();
+        for (int k = 0; k < times; ++k)
+            QTest::keyClick(c, Qt::Key_Down);
+    }
+    // The centre of a grid cell in viewport coordinates; the column by its identity.
+    QPoint cell(TZTDBGrid *g, int row, int id) const
+    {
+        return g->visualRect(g->model()->index(row, g->logicalIndexOfId(id))).center();
+    }
+};
+
+int storedGrain(int partKey)
+{
+    QSqlQuery q(Tab->DB());
+    q.prepare(QStringLiteral("SELECT KR FROM I WHERE PC = ?"));
+    q.addBindValue(partKey);
+    if (!q.exec() || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { TTab::SetSystemLanguageOverride(0x1B); } // a Slovak system
+    void firstStartMakesFirstJobAndProductWithoutQuestion();
+    void buttonsAndNoteFollowTheCurrentRows_data();
+    void buttonsAndNoteFollowTheCurrentRows();
+    void grainToggleStoresAtOnceWithoutEditor();
+    void typedPlusGoesToTheGridUnderTheMouse_data();
+    void typedPlusGoesToTheGridUnderTheMouse();
+    void layoutAndCurrentRowsComeBackAfterRestart();
+    void savedRowsThatAreGoneLeaveTheFirstRows();
+    void swatchShapesFollowTheMaterialType();
+    void checkLastMatPointsAtMaterialsOfTheJob();
+    void modelsAreConsistent();
+};
+
+void MainWindowTest::firstStartMakesFirstJobAndProductWithoutQuestion()
+{
+    TestProgramDir dir;
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(p.combo("CBZ"), QStringLiteral("Prvá zákazka"));
+    QCOMPARE(p.combo("CBZV"), QStringLiteral("Prvý výrobok"));
+    QCOMPARE(p.pl->windowTitle(), QStringLiteral("Trimora Exporter ") + ProgramVersion);
+    QSqlQuery q(Tab->DB());
+    QVERIFY(q.exec(QStringLiteral("SELECT Z.NAZOV, ZV.NAZOV, ZV.KS FROM Z JOIN ZV ON ZV.PCZ = Z.PC")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Prvá zákazka"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("Prvý výrobok"));
+    QCOMPARE(q.value(2).toInt(), 1);
+    QVERIFY(!q.next());
+    // A new product has no parts and the job no materials yet.
+    p.pl->TimTimer();
+    QVERIFY(p.enabled("BZVEd"));
+    QVERIFY(p.enabled("BZKNew"));
+    QVERIFY(!p.enabled("BINew"));
+    QVERIFY(!p.enabled("BIEd"));
+    QCOMPARE(QApplication::focusWidget(), p.grid("GI"));
+}
+
+void MainWindowTest::buttonsAndNoteFollowTheCurrentRows_data()
+{
+    QTest::addColumn<int>("nextJob");
+    QTest::addColumn<int>("nextProduct");
+    QTest::addColumn<bool>("product"); // BZVEd, BZVDel, BZKNew
+    QTest::addColumn<bool>("material"); // BZKEd, BZKDel, BINew
+    QTest::addColumn<bool>("part");     // BIClone, BIEd, BIDel
+    QTest::addColumn<QString>("note");
+    QTest::newRow("part with a note") << 0 << 0 << true << true << true << QStringLiteral("Otvory pre pánty");
+    QTest::newRow("product without parts") << 0 << 1 << true << true << false << QString();
+    QTest::newRow("job without products, with a material") << 1 << 0 << false << false << false << QString();
+}
+
+void MainWindowTest::buttonsAndNoteFollowTheCurrentRows()
+{
+    QFETCH(int, nextJob);
+    QFETCH(int, nextProduct);
+    QFETCH(bool, product);
+    QFETCH(bool, material);
+    QFETCH(bool, part);
+    QFETCH(QString, note);
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    // The first tick shows the first part; moving on must clear what it showed.
+    p.pl->TimTimer();
+    QCOMPARE(p.child<QLabel>("PoznI")->text(), QStringLiteral("Otvory pre pánty"));
+    p.chooseNext("CBZ", nextJob);
+    p.chooseNext("CBZV", nextProduct);
+    QVERIFY(QTest::qWaitForWindowActive(p.pl.get()));
+    p.pl->TimTimer();
+    for (const char *b : {"BZVEd", "BZVDel", "BZKNew"})
+        QVERIFY2(p.enabled(b) == product, b);
+    for (const char *b : {"BZKEd", "BZKDel", "BINew"})
+        QVERIFY2(p.enabled(b) == material, b);
+    for (const char *b : {"BIClone", "BIEd", "BIDel"})
+        QVERIFY2(p.enabled(b) == part, b);
+    for (const char *b : {"BZNew", "BZEd", "BZDel", "BZVNew", "BPrint", "BExp", "BStp", "BAbout"})
+        QVERIFY2(p.enabled(b), b);
+    QCOMPARE(p.child<QLabel>("PoznI")->text(), note);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void MainWindowTest::grainToggleStoresAtOnceWithoutEditor()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    TZTDBGrid *gi = p.grid("GI");
+    QSignalSpy commands(p.pl.get(), &TPl::commandRun);
+
+    QTest::mouseDClick(gi->viewport(), Qt::LeftButton, {}, p.cell(gi, 0, 5));
+    QCOMPARE(storedGrain(1), 0);
+    QTest::mouseDClick(gi->viewport(), Qt::LeftButton, {}, p.cell(gi, 1, 5));
+    QCOMPARE(storedGrain(2), 1);
+    QCOMPARE(Tab->I->asInt(QStringLiteral("KR")), 1);
+    QCOMPARE(commands.count(), 0);
+
+    // Any other column goes on to the part editor.
+    QTest::mouseDClick(gi->viewport(), Qt::LeftButton, {}, p.cell(gi, 0, 2));
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), QStringLiteral("BIEdClick"));
+    QCOMPARE(storedGrain(1), 0);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void MainWindowTest::typedPlusGoesToTheGridUnderTheMouse_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("materials") << QStringLiteral("GZK") << QStringLiteral("GI") << QStringLiteral("BZKNewClick");
+    QTest::newRow("parts") << QStringLiteral("GI") << QStringLiteral("GZK") << QStringLiteral("BINewClick");
+}
+
+void MainWindowTest::typedPlusGoesToTheGridUnderTheMouse()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, other);
+    QFETCH(QString, handler);
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    TZTDBGrid *target = p.grid(grid.toLatin1().constData());
+    TZTDBGrid *away = p.grid(other.toLatin1().constData());
+    QTest::mouseMove(away->viewport(), QPoint(20, 10));
+    QTRY_COMPARE(QApplication::focusWidget(), away);
+    QTest::mouseMove(target->viewport(), QPoint(30, 12));
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QSignalSpy commands(p.pl.get(), &TPl::commandRun);
+    QTest::keyClick(QApplication::focusWidget(), '+');
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), handler);
+}
+
+void MainWindowTest::layoutAndCurrentRowsComeBackAfterRestart()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    {
+        Program p(dir);
+        QVERIFY(p.show());
+        p.chooseNext("CBZV");
+        QCOMPARE(p.combo("CBZV"), QStringLiteral("Polica"));
+        TZTDBGrid *gi = p.grid("GI");
+        // The user widens the name column and moves the material column to the front.
+        gi->horizontalHeader()->resizeSection(gi->logicalIndexOfId(2), 222);
+        gi->horizontalHeader()->moveSection(gi->horizontalHeader()->visualIndex(gi->logicalIndexOfId(7)), 0);
+        p.grid("GZK")->horizontalHeader()->resizeSection(p.grid("GZK")->logicalIndexOfId(1), 111);
+        p.pl->LastMat = 1;
+        p.pl->LastPas = 2;
+        p.quit();
+    }
+    Program p(dir);
+    QVERIFY(p.show());
+    QCOMPARE(p.combo("CBZ"), QStringLiteral("Kuchyňa"));
+    QCOMPARE(p.combo("CBZV"), QStringLiteral("Polica"));
+    QCOMPARE(Tab->ZV->key(), 2);
+    TZTDBGrid *gi = p.grid("GI");
+    QCOMPARE(gi->horizontalHeader()->sectionSize(gi->logicalIndexOfId(2)), 222);
+    QCOMPARE(gi->horizontalHeader()->visualIndex(gi->logicalIndexOfId(7)), 0);
+    TZTDBGrid *gzk = p.grid("GZK");
+    QCOMPARE(gzk->horizontalHeader()->sectionSize(gzk->logicalIndexOfId(1)), 111);
+    QCOMPARE(p.pl->LastMat, 1);
+    QCOMPARE(p.pl->LastPas, 2);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void MainWindowTest::savedRowsThatAreGoneLeaveTheFirstRows()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    {
+        Program p(dir);
+        QVERIFY(p.show());
+        p.chooseNext("CBZ");
+        QCOMPARE(p.combo("CBZ"), QStringLiteral("Bez výrobkov"));
+        p.quit();
+    }
+    dir.exec({QStringLiteral("DELETE FROM ZK WHERE PCZ = 2"), QStringLiteral("DELETE FROM Z WHERE PC = 2")});
+    Program p(dir);
+    QVERIFY(p.show());
+    QCOMPARE(p.combo("CBZ"), QStringLiteral("Kuchyňa"));
+    QCOMPARE(p.combo("CBZV"), QStringLiteral("Skrinka"));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void MainWindowTest::swatchShapesFollowTheMaterialType()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    TZTDBGrid *gzk = p.grid("GZK");
+    const QImage shot = gzk->viewport()->grab().toImage();
+    auto colourAt = [&](int row, int dxFromRight, int dyFromCentre) {
+        const QRect r = gzk->visualRect(gzk->model()->index(row, gzk->logicalIndexOfId(2)));
+        return shot.pixelColor(r.x() + r.width() - dxFromRight, r.center().y() + dyFromCentre);
+    };
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    // Row 0, a sheet: narrow and tall, red. Row 1, a strip: wide and thin, blue.
+    QCOMPARE(colourAt(0, 15, 0), red);
+    QVERIFY(colourAt(0, 15, -5) == red);
+    QVERIFY(colourAt(0, 33, 0) != red);
+    QCOMPARE(colourAt(1, 15, 0), blue);
+    QVERIFY(colourAt(1, 33, 0) == blue);
+    QVERIFY(colourAt(1, 15, -5) != blue);
+    // Outlines are black.
+    QCOMPARE(colourAt(0, 27, 0), QColor(Qt::black));
+    QCOMPARE(colourAt(1, 39, 0), QColor(Qt::black));
+
+    // The type column shows a symbol, not text, on its grey background.
+    const QRect typ = gzk->visualRect(gzk->model()->index(1, gzk->logicalIndexOfId(0)));
+    int painted = 0;
+    for (int x = typ.left(); x <= typ.right(); ++x)
+        for (int y = typ.top(); y < typ.bottom(); ++y)
+            painted += shot.pixelColor(x, y) != QColor(0xF3, 0xF3, 0xF3) ? 1 : 0;
+    QVERIFY(painted > 30);
+}
+
+void MainWindowTest::checkLastMatPointsAtMaterialsOfTheJob()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    // Keys of materials of the job stay; others become the job's first of their type.
+    p.pl->LastMat = 3;
+    p.pl->LastPas = 0;
+    p.pl->CheckLastMat();
+    QCOMPARE(p.pl->LastMat, 1);
+    QCOMPARE(p.pl->LastPas, 2);
+    QCOMPARE(Tab->ZK->key(), 1);
+    p.chooseNext("CBZ");
+    p.pl->LastMat = 1;
+    p.pl->CheckLastMat();
+    QCOMPARE(p.pl->LastMat, 3);
+    QCOMPARE(p.pl->LastPas, 0);
+    QCOMPARE(Tab->ZK->key(), 3);
+}
+
+void MainWindowTest::modelsAreConsistent()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    QAbstractItemModelTester gzk(p.grid("GZK")->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester gi(p.grid("GI")->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester cbz(p.child<QComboBox>("CBZ")->model(),
+                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Moving between jobs and products resets the models under the testers.
+    p.chooseNext("CBZV");
+    p.chooseNext("CBZ");
+    QCOMPARE(p.grid("GI")->model()->rowCount(), 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
