@@ -23,6 +23,19 @@ constexpr qsizetype HeaderSize = 24;
 constexpr qint64 DateEpochJulianDay = 1721425;
 constexpr qint64 MsecsPerDay = 86400000;
 constexpr int MaxNameLength = 31;
+// A value in memory is far larger than an empty mark in the file (a QVariant against two bits),
+// so a packet of millions of empty cells could take gigabytes; stock lists have a few million
+// cells at most.
+constexpr qint64 MaxCells = 16 * 1024 * 1024;
+
+struct CellBudget {
+    qint64 left = MaxCells;
+    bool take(qint64 n)
+    {
+        left -= n;
+        return left >= 0;
+    }
+};
 
 struct ParseError {
     QString text;
@@ -171,6 +184,7 @@ private:
     TDataPacket &m_packet;
     QVector<quint32> m_typeWords;
     QStringDecoder m_decoder;
+    CellBudget m_cells;
     Section m_section = Section::Header;
     qsizetype m_index = 0;             // column or row number, from 1
     const QString *m_name = nullptr;   // the column or property being read
@@ -232,6 +246,8 @@ QVariant PacketParser::readValue(quint32 typeWord, const TDataPacket::Column *co
     if (count < 0 || minElement == 0 || qsizetype(count) * minElement > remaining())
         throw ParseError{tr("Chybná dĺžka poľa (%1).").arg(where())};
     QVariantList list;
+    if (!m_cells.take(count))
+        throw ParseError{tr("Paket je príliš veľký (viac ako %1 hodnôt).").arg(MaxCells)};
     list.reserve(count);
     for (qint32 i = 0; i < count; ++i)
         list << readSingle(typeWord & ~ArrayBit, column);
@@ -394,6 +410,8 @@ void PacketParser::parse()
     const qsizetype minRow = 1 + markBytes;
     if (qsizetype(rowCount) > remaining() / minRow)
         throw ParseError{tr("Počet riadkov (%1) presahuje dĺžku súboru.").arg(rowCount)};
+    if (!m_cells.take(qint64(rowCount) * columnCount))
+        throw ParseError{tr("Paket je príliš veľký (viac ako %1 hodnôt).").arg(MaxCells)};
     m_packet.m_rows.reserve(qsizetype(rowCount));
     QVector<QVariant> original;
     for (quint32 r = 0; r < rowCount; ++r) {
@@ -449,6 +467,7 @@ private:
 
     QXmlStreamReader m_xml;
     TDataPacket &m_packet;
+    CellBudget m_cells;
     QVector<QString> m_attrNames;
 };
 
@@ -661,6 +680,8 @@ void XmlPacketParser::readRows()
             continue;
         }
         ++rowNumber;
+        if (!m_cells.take(qMax(columnCount, 1)))
+            throw ParseError{tr("Paket je príliš veľký (viac ako %1 hodnôt).").arg(MaxCells)};
         QVector<QVariant> values(columnCount);
         int status = 0;
         for (const QXmlStreamAttribute &a : m_xml.attributes()) {

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void brokenPacketsFailCleanly_data();
     void brokenPacketsFailCleanly();
     void everyTruncationFailsCleanly();
+    void millionsOfEmptyCellsRefused();
     void writerRoundTrip_data();
     void writerRoundTrip();
     void corpusAndCrashInputsReplay();
@@ -238,6 +239,20 @@ void DataPacketTest::everyTruncationFailsCleanly()
             QVERIFY(!p.errorText().isEmpty());
         }
     }
+}
+
+void DataPacketTest::millionsOfEmptyCellsRefused()
+{
+    // Empty cells cost two bits in the file but a whole value in memory: a 4 MB packet of
+    // nothing but empty marks would take gigabytes.
+    TDataPacketWriter w;
+    for (int c = 0; c < 4000; ++c)
+        w.addColumn(QStringLiteral("C%1").arg(c), TDataPacket::CodeInt, 4);
+    for (int r = 0; r < 4200; ++r)
+        w.addRow({});
+    TDataPacket p;
+    QVERIFY(!p.load(w.toCompact()));
+    QVERIFY2(p.errorText().contains(QStringLiteral("príliš veľký")), qPrintable(p.errorText()));
 }
 
 void DataPacketTest::writerRoundTrip_data()
