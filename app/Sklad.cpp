@@ -135,9 +135,8 @@ QString StockColumnsError(const TDataPacket &packet)
             return QCoreApplication::translate("TDataPacket", "Chýba stĺpec %1.").arg(QString::fromLatin1(req.name));
         const TDataPacket::Column &col = packet.columns().at(c);
         if (!familyFits(req.family, col.family) || col.array)
-            return QCoreApplication::translate("TDataPacket", "Stĺpec %1 má nesprávny typ (%2, očakávaný %3).")
-                .arg(QString::fromLatin1(req.name), TDataPacket::familyName(col.family),
-                     TDataPacket::familyName(req.family));
+            return QCoreApplication::translate("TDataPacket", "Stĺpec %1 má nesprávny typ údajov.")
+                .arg(QString::fromLatin1(req.name));
     }
     return {};
 }
