@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "Placement.h"
+#include "Style.h"
 #include "ZTGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QtTest>
 
 // The data grid: commands from keys, typed characters and double clicks; the typed search;
@@ -462,16 +464,34 @@ void GridTest::currentRowColourTable()
 void GridTest::currentRowIsPainted_data()
 {
     QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("programStyle");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("focused") << QStringLiteral("focused") << QColor(255, 245, 50);
-    QTest::newRow("without focus") << QStringLiteral("unfocused") << QColor(255, 255, 120);
-    QTest::newRow("disabled") << QStringLiteral("disabled") << QColor(220, 220, 220);
+    for (bool programStyle : {false, true}) {
+        const char *suffix = programStyle ? ", program style" : "";
+        QTest::addRow("focused%s", suffix) << QStringLiteral("focused") << programStyle << QColor(255, 245, 50);
+        QTest::addRow("without focus%s", suffix) << QStringLiteral("unfocused") << programStyle
+                                                 << QColor(255, 255, 120);
+        QTest::addRow("disabled%s", suffix) << QStringLiteral("disabled") << programStyle << QColor(220, 220, 220);
+    }
 }
 
 void GridTest::currentRowIsPainted()
 {
     QFETCH(QString, state);
+    QFETCH(bool, programStyle);
     QFETCH(QColor, colour);
+
+    // The style sheet's selection colours must not show through.
+    const QString oldSheet = qApp->styleSheet();
+    const QString oldStyle = QApplication::style()->name();
+    if (programStyle)
+        ApplyProgramStyle(*qApp);
+    const auto restore = qScopeGuard([&] {
+        if (programStyle) {
+            qApp->setStyleSheet(oldSheet);
+            QApplication::setStyle(QStyleFactory::create(oldStyle));
+        }
+    });
 
     GridFixture f;
     QVERIFY(f.show());
