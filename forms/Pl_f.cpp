@@ -162,6 +162,7 @@ void TPl::buildUi()
     setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: bold; }"
                                  "QTableView { font-weight: normal; gridline-color: silver; }"
                                  "QToolButton { padding: 1px; }"
+                                 "#BStp, #BAbout { padding: 2px 6px; }"
                                  "#PoznI { font-weight: normal; font-style: italic; }"
                                  "#CBZ { font-size: 15px; }"));
 
@@ -296,7 +297,9 @@ void TPl::buildUi()
     BAbout->setObjectName(QStringLiteral("BAbout"));
     BAbout->setIcon(glyph(il16, GlyphAbout16));
     for (QPushButton *b : {BStp, BAbout}) {
-        b->setFixedSize(140, 34);
+        // At least 140 wide; longer captions of other languages widen the button rather than clip.
+        b->setMinimumWidth(140);
+        b->setFixedHeight(34);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
         bottom->addWidget(b);
@@ -445,6 +448,8 @@ void TPl::showEvent(QShowEvent *event)
         return;
     CBZ->setKeyValue(Tab->Z->key());
     GI->setFocus(Qt::OtherFocusReason);
+    // Where no window manager activates new windows, the refresh timer would otherwise never run.
+    activateWindow();
 }
 
 void TPl::closeEvent(QCloseEvent *event)

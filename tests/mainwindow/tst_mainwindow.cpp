@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void savedRowsThatAreGoneLeaveTheFirstRows();
     void swatchShapesFollowTheMaterialType();
     void checkLastMatPointsAtMaterialsOfTheJob();
+    void languageChangeResetsTexts();
     void modelsAreConsistent();
 };
 
@@ -342,6 +344,40 @@ void MainWindowTest::checkLastMatPointsAtMaterialsOfTheJob()
     QCOMPARE(p.pl->LastMat, 3);
     QCOMPARE(p.pl->LastPas, 0);
     QCOMPARE(Tab->ZK->key(), 3);
+}
+
+void MainWindowTest::languageChangeResetsTexts()
+{
+    // English for a few of the window's texts, as a loaded translation would give them.
+    class English : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "TPl") != 0)
+                return {};
+            const QString s = QString::fromUtf8(source);
+            if (s == QStringLiteral("Zákazka"))
+                return QStringLiteral("Job");
+            if (s == QStringLiteral("Dĺžka"))
+                return QStringLiteral("Length");
+            if (s == QStringLiteral("Nový dielec [+]"))
+                return QStringLiteral("New component [+]");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    TestProgramDir dir;
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    QTRY_COMPARE(p.child<QLabel>("LZ")->text(), QStringLiteral("Job"));
+    QCOMPARE(p.child<QAbstractButton>("BINew")->toolTip(), QStringLiteral("New component [+]"));
+    TZTDBGrid *gi = p.grid("GI");
+    QCOMPARE(gi->model()->headerData(gi->logicalIndexOfId(3), Qt::Horizontal).toString(), QStringLiteral("Length"));
+    QCOMPARE(p.pl->windowTitle(), QStringLiteral("Trimora Exporter ") + ProgramVersion);
 }
 
 void MainWindowTest::modelsAreConsistent()
