@@ -533,7 +533,7 @@ void TTable::readStructure()
     m_structureRead = true;
 }
 
-QVector<TRow> TTable::readRows()
+void TTable::scanRows(const std::function<void(const TRow &)> &visit)
 {
     readStructure();
     const QVector<TField> &fs = fields();
@@ -562,29 +562,36 @@ QVector<TRow> TTable::readRows()
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     ExecSql(q, sql, values);
-    QVector<TRow> rows;
+    TRow r(fs.size());
     while (q.next()) {
-        TRow r(fs.size());
         for (int i = 0; i < dataCount; ++i) {
             const TField &f = fs.at(i);
             QVariant v = q.value(i);
-            if (f.textBlob)
-                v = v.isNull() ? QVariant() : QVariant(TextFromBlob(v));
-            else if (f.fixedChar && !v.isNull()) {
+            if (v.isNull())
+                v = QVariant();
+            else if (f.textBlob)
+                v = TextFromBlob(v);
+            else if (f.fixedChar) {
                 QString s = v.toString();
                 while (s.endsWith(u' '))
                     s.chop(1);
                 v = s;
-            } else if (f.type == QMetaType::Int && !v.isNull())
+            } else if (f.type == QMetaType::Int && v.typeId() != QMetaType::Int)
                 v = v.toInt();
-            else if (f.type == QMetaType::LongLong && !v.isNull())
+            else if (f.type == QMetaType::LongLong && v.typeId() != QMetaType::LongLong)
                 v = v.toLongLong();
-            r[i] = v;
+            r[i] = std::move(v);
         }
-        rows << r;
+        visit(r);
     }
     if (q.lastError().isValid())
         throw DbError(q.lastError().text().trimmed());
+}
+
+QVector<TRow> TTable::readRows()
+{
+    QVector<TRow> rows;
+    scanRows([&rows](const TRow &r) { rows << r; });
     return rows;
 }
 

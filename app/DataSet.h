@@ -180,6 +180,9 @@ public:
     void setKeyField(const QString &field) { m_keyField = field; }
     // Reads only these columns (all when empty): a view that only sums need not fetch blobs.
     void setReadColumns(const QStringList &columns) { m_readColumns = columns; }
+    // Reads the view's rows one by one without keeping them (no calculated fields); for a
+    // single pass over many rows. Throws DbError.
+    void scanRows(const std::function<void(const TRow &)> &visit);
 
 protected:
     QVector<TRow> readRows() override;

@@ -58,24 +58,28 @@ void TTab::KalkulaciaZakazky()
     prepareScratchTable();
     // Sums are kept in a hash as the parts go by; xK receives them at the end.
     Totals totals;
+    bool written = false;
     for (int r = 0; r < ZK->recordCount(); ++r)
         totals.AddToXK(ZK->valueAt(r, QStringLiteral("PC")).toInt(), 0, 0);
 
     try {
         KaZV->open();
-        KaI->open();
-        const int iPCZV = KaI->fieldIndex(QStringLiteral("PCZV"));
-        const int iKs = KaI->fieldIndex(QStringLiteral("KS"));
-        const int iL = KaI->fieldIndex(QStringLiteral("L"));
-        const int iW = KaI->fieldIndex(QStringLiteral("W"));
-        const int iMat = KaI->fieldIndex(QStringLiteral("PCMAT"));
-        const int iP[4] = {KaI->fieldIndex(QStringLiteral("PCP1")), KaI->fieldIndex(QStringLiteral("PCP2")),
-                           KaI->fieldIndex(QStringLiteral("PCP3")), KaI->fieldIndex(QStringLiteral("PCP4"))};
         const int zvKs = KaZV->fieldIndex(QStringLiteral("KS"));
+        // One pass over the job's parts in product order, straight from the query: the view's
+        // rows are not kept, since nothing shows them.
+        int iPCZV = -1, iKs, iL, iW, iMat, iP[4];
         QVector<EdgeListEntry> edges;
         edges.reserve(4);
-        for (int r = 0; r < KaI->recordCount(); ++r) {
-            const TRow &p = KaI->row(r);
+        KaI->scanRows([&](const TRow &p) {
+            if (iPCZV < 0) {
+                iPCZV = KaI->fieldIndex(QStringLiteral("PCZV"));
+                iKs = KaI->fieldIndex(QStringLiteral("KS"));
+                iL = KaI->fieldIndex(QStringLiteral("L"));
+                iW = KaI->fieldIndex(QStringLiteral("W"));
+                iMat = KaI->fieldIndex(QStringLiteral("PCMAT"));
+                for (int e = 0; e < 4; ++e)
+                    iP[e] = KaI->fieldIndex(QStringLiteral("PCP") + QString::number(e + 1));
+            }
             const int product = p.at(iPCZV).toInt();
             if (KaZV->key() != product && !FindPC(product, KaZV))
                 ShowMsg(QStringLiteral("!"));
@@ -86,39 +90,51 @@ void TTab::KalkulaciaZakazky()
                 n = partKs;
             const qint64 L = p.at(iL).toLongLong();
             const qint64 W = p.at(iW).toLongLong();
-            const qint64 area = qint64(n) * W * L;
             edges.clear();
             AddEdge(edges, p.at(iP[0]).toInt(), L);
             AddEdge(edges, p.at(iP[1]).toInt(), W);
             AddEdge(edges, p.at(iP[2]).toInt(), L);
             AddEdge(edges, p.at(iP[3]).toInt(), W);
-            totals.AddToXK(p.at(iMat).toInt(), n, area);
+            totals.AddToXK(p.at(iMat).toInt(), n, qint64(n) * W * L);
             for (const EdgeListEntry &e : std::as_const(edges))
                 totals.AddToXK(e.key, qint64(n) * e.count, qint64(n) * e.total);
-        }
+        });
         for (int key : std::as_const(totals.order)) {
             const auto &[count, amount] = totals.sums.value(key);
             xK->appendRow({key, qint32(count), amount});
         }
-        // The totals of a job are written all together or not at all: a half-written set
-        // would show figures that belong to no state of the job.
-        DbTransaction tr(DB());
-        QSqlQuery qUpd(DB());
-        for (int key : std::as_const(totals.order)) {
-            const auto &[count, amount] = totals.sums.value(key);
-            if (count > 32767 || count < -32768)
-                throw DbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation: "
-                                             "%1 pieces do not fit the count of a material")
-                                  .arg(count));
-            ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"), {int(count), amount, key});
+        // Only totals that differ from the stored ones are written, and all of them together
+        // or none: a half-written set would show figures that belong to no state of the job.
+        QVector<std::pair<int, std::pair<qint64, qint64>>> changed;
+        for (int r = 0; r < ZK->recordCount(); ++r) {
+            const int key = ZK->valueAt(r, QStringLiteral("PC")).toInt();
+            const auto sum = totals.sums.value(key);
+            if (ZK->valueAt(r, QStringLiteral("KS")).toLongLong() != sum.first ||
+                ZK->valueAt(r, QStringLiteral("PLDL")).toLongLong() != sum.second)
+                changed.append({key, sum});
         }
-        tr.commit();
+        if (!changed.isEmpty()) {
+            DbTransaction tr(DB());
+            QSqlQuery qUpd(DB());
+            for (const auto &[key, sum] : std::as_const(changed)) {
+                const auto &[count, amount] = sum;
+                if (count > 32767 || count < -32768)
+                    throw DbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation: "
+                                                 "%1 pieces do not fit the count of a material")
+                                      .arg(count));
+                ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"),
+                        {int(count), amount, key});
+            }
+            tr.commit();
+            written = true;
+        }
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, Text(5)));
     }
     xK->close();
     KaZV->close();
-    KaI->close();
+    if (!written)
+        return;
     try {
         ZK->refresh();
         ZKPM->refresh();
