@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr quint32 PacketSignature = 0xBDE01996u;
 constexpr quint32 VaryingBit = 0x00400000u;
@@ -49,29 +50,42 @@ TDataPacket::Family familyOfCode(int code)
     using F = TDataPacket::Family;
     switch (code) {
     case TDataPacket::CodeInt:
-    case TDataPacket::CodeUInt: return F::Integer;
-    case TDataPacket::CodeBool: return F::Boolean;
-    case TDataPacket::CodeFloat: return F::Float;
-    case TDataPacket::CodeBcd: return F::Bcd;
-    case TDataPacket::CodeDate: return F::Date;
-    case TDataPacket::CodeTime: return F::Time;
-    case TDataPacket::CodeTimeStamp: return F::DateTime;
+    case TDataPacket::CodeUInt:
+        return F::Integer;
+    case TDataPacket::CodeBool:
+        return F::Boolean;
+    case TDataPacket::CodeFloat:
+        return F::Float;
+    case TDataPacket::CodeBcd:
+        return F::Bcd;
+    case TDataPacket::CodeDate:
+        return F::Date;
+    case TDataPacket::CodeTime:
+        return F::Time;
+    case TDataPacket::CodeTimeStamp:
+        return F::DateTime;
     case TDataPacket::CodeText8:
-    case TDataPacket::CodeText16: return F::Text;
-    case TDataPacket::CodeBytes: return F::Blob;
+    case TDataPacket::CodeText16:
+        return F::Text;
+    case TDataPacket::CodeBytes:
+        return F::Blob;
     case TDataPacket::CodeAdt:
     case TDataPacket::CodeArray:
-    case TDataPacket::CodeTable: return F::Nested;
-    default: return F::Unknown;
+    case TDataPacket::CodeTable:
+        return F::Nested;
+    default:
+        return F::Unknown;
     }
 }
 
-QDate dateFromDays(qint64 days) { return QDate::fromJulianDay(DateEpochJulianDay + days); }
+QDate dateFromDays(qint64 days)
+{
+    return QDate::fromJulianDay(DateEpochJulianDay + days);
+}
 
 QDateTime dateTimeFromMsecs(double ms)
 {
-    if (!std::isfinite(ms) || std::fabs(ms) > 1e17)
-        return {};
+    if (!std::isfinite(ms) || std::fabs(ms) > 1e17) return {};
     const qint64 total = qint64(ms);
     qint64 days = total / MsecsPerDay;
     qint64 rest = total % MsecsPerDay;
@@ -86,20 +100,33 @@ QDateTime dateTimeFromMsecs(double ms)
 QByteArray codePageOfLcid(int lcid)
 {
     switch (lcid & 0x3FF) {
-    case 0x05: case 0x0E: case 0x15: case 0x18: case 0x1A: case 0x1B: case 0x1C: case 0x24:
+    case 0x05:
+    case 0x0E:
+    case 0x15:
+    case 0x18:
+    case 0x1A:
+    case 0x1B:
+    case 0x1C:
+    case 0x24:
         return QByteArrayLiteral("windows-1250");
-    case 0x02: case 0x19: case 0x22: case 0x23: case 0x2F:
+    case 0x02:
+    case 0x19:
+    case 0x22:
+    case 0x23:
+    case 0x2F:
         return QByteArrayLiteral("windows-1251");
-    case 0x08: return QByteArrayLiteral("windows-1253");
-    case 0x1F: return QByteArrayLiteral("windows-1254");
-    default: return QByteArrayLiteral("windows-1252");
+    case 0x08:
+        return QByteArrayLiteral("windows-1253");
+    case 0x1F:
+        return QByteArrayLiteral("windows-1254");
+    default:
+        return QByteArrayLiteral("windows-1252");
     }
 }
 
 QString textOf(QByteArrayView bytes, QStringDecoder *decoder)
 {
-    if (decoder && decoder->isValid())
-        return decoder->decode(bytes);
+    if (decoder && decoder->isValid()) return decoder->decode(bytes);
     return QString::fromLatin1(bytes);
 }
 
@@ -116,11 +143,9 @@ QString nameText(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(bytes);
-    if (utf8.hasError())
-        s = QString::fromLatin1(bytes);
+    if (utf8.hasError()) s = QString::fromLatin1(bytes);
     return s;
 }
-
 
 } // namespace
 
@@ -186,21 +211,28 @@ private:
     QStringDecoder m_decoder;
     CellBudget m_cells;
     Section m_section = Section::Header;
-    qsizetype m_index = 0;             // column or row number, from 1
-    const QString *m_name = nullptr;   // the column or property being read
+    qsizetype m_index = 0;           // column or row number, from 1
+    const QString *m_name = nullptr; // the column or property being read
 };
 
 QString PacketParser::where() const
 {
     QString s;
     switch (m_section) {
-    case Section::Header: s = tr("hlavička"); break;
-    case Section::Column: s = tr("stĺpec %1").arg(m_index); break;
-    case Section::PacketProperties: s = tr("vlastnosti paketu"); break;
-    case Section::Row: s = tr("riadok %1").arg(m_index); break;
+    case Section::Header:
+        s = tr("hlavička");
+        break;
+    case Section::Column:
+        s = tr("stĺpec %1").arg(m_index);
+        break;
+    case Section::PacketProperties:
+        s = tr("vlastnosti paketu");
+        break;
+    case Section::Row:
+        s = tr("riadok %1").arg(m_index);
+        break;
     }
-    if (m_name)
-        s += QStringLiteral(", ") + *m_name;
+    if (m_name) s += QStringLiteral(", ") + *m_name;
     return s;
 }
 
@@ -236,8 +268,7 @@ QVector<TDataPacket::Property> PacketParser::readProperties()
 
 QVariant PacketParser::readValue(quint32 typeWord, const TDataPacket::Column *column)
 {
-    if (!(typeWord & ArrayBit))
-        return readSingle(typeWord, column);
+    if (!(typeWord & ArrayBit)) return readSingle(typeWord, column);
     // An array: a 4-byte element count, then the elements.
     need(4);
     const qint32 count = qint32(u32());
@@ -246,8 +277,7 @@ QVariant PacketParser::readValue(quint32 typeWord, const TDataPacket::Column *co
     if (count < 0 || minElement == 0 || qsizetype(count) * minElement > remaining())
         throw ParseError{tr("Chybná dĺžka poľa (%1).").arg(where())};
     QVariantList list;
-    if (!m_cells.take(count))
-        throw ParseError{tr("Paket je príliš veľký (viac ako %1 hodnôt).").arg(MaxCells)};
+    if (!m_cells.take(count)) throw ParseError{tr("Paket je príliš veľký (viac ako %1 hodnôt).").arg(MaxCells)};
     list.reserve(count);
     for (qint32 i = 0; i < count; ++i)
         list << readSingle(typeWord & ~ArrayBit, column);
@@ -263,16 +293,20 @@ QVariant PacketParser::readSingle(quint32 typeWord, const TDataPacket::Column *c
     if (varying) {
         need(width);
         switch (width) {
-        case 1: length = u8(); break;
-        case 2: length = u16(); break;
+        case 1:
+            length = u8();
+            break;
+        case 2:
+            length = u16();
+            break;
         case 4: {
             const qint32 n = qint32(u32());
-            if (n < 0)
-                return {}; // a negative length means no data
+            if (n < 0) return {}; // a negative length means no data
             length = n;
             break;
         }
-        default: throw ParseError{tr("Neznáma šírka dĺžky hodnoty: %1 (%2).").arg(width).arg(where())};
+        default:
+            throw ParseError{tr("Neznáma šírka dĺžky hodnoty: %1 (%2).").arg(width).arg(where())};
         }
         if (length > remaining())
             throw ParseError{tr("Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).").arg(length).arg(where())};
@@ -290,31 +324,36 @@ QVariant PacketParser::decode(int code, QByteArrayView b, bool varying, const TD
     switch (code) {
     case TDataPacket::CodeInt:
         switch (n) {
-        case 1: return qlonglong(qint8(d[0]));
-        case 2: return qlonglong(qFromLittleEndian<qint16>(d));
-        case 4: return qlonglong(qFromLittleEndian<qint32>(d));
-        case 8: return qlonglong(qFromLittleEndian<qint64>(d));
+        case 1:
+            return qlonglong(qint8(d[0]));
+        case 2:
+            return qlonglong(qFromLittleEndian<qint16>(d));
+        case 4:
+            return qlonglong(qFromLittleEndian<qint32>(d));
+        case 8:
+            return qlonglong(qFromLittleEndian<qint64>(d));
         }
         break;
     case TDataPacket::CodeUInt:
         switch (n) {
-        case 1: return qlonglong(quint8(d[0]));
-        case 2: return qlonglong(qFromLittleEndian<quint16>(d));
-        case 4: return qlonglong(qFromLittleEndian<quint32>(d));
-        case 8: return qulonglong(qFromLittleEndian<quint64>(d));
+        case 1:
+            return qlonglong(quint8(d[0]));
+        case 2:
+            return qlonglong(qFromLittleEndian<quint16>(d));
+        case 4:
+            return qlonglong(qFromLittleEndian<quint32>(d));
+        case 8:
+            return qulonglong(qFromLittleEndian<quint64>(d));
         }
         break;
     case TDataPacket::CodeBool:
         return std::any_of(b.begin(), b.end(), [](char c) { return c != '\0'; });
     case TDataPacket::CodeFloat:
-        if (n == 8)
-            return qFromLittleEndian<double>(d);
-        if (n == 4)
-            return double(qFromLittleEndian<float>(d));
+        if (n == 8) return qFromLittleEndian<double>(d);
+        if (n == 4) return double(qFromLittleEndian<float>(d));
         break;
     case TDataPacket::CodeDate:
-        if (n == 4)
-            return dateFromDays(qFromLittleEndian<qint32>(d));
+        if (n == 4) return dateFromDays(qFromLittleEndian<qint32>(d));
         break;
     case TDataPacket::CodeTime:
         if (n == 4) {
@@ -323,8 +362,7 @@ QVariant PacketParser::decode(int code, QByteArrayView b, bool varying, const TD
         }
         break;
     case TDataPacket::CodeTimeStamp:
-        if (n == 8)
-            return dateTimeFromMsecs(qFromLittleEndian<double>(d));
+        if (n == 8) return dateTimeFromMsecs(qFromLittleEndian<double>(d));
         break;
     case TDataPacket::CodeText8: {
         QByteArrayView t = b;
@@ -337,13 +375,12 @@ QVariant PacketParser::decode(int code, QByteArrayView b, bool varying, const TD
     case TDataPacket::CodeBytes:
         if (column) {
             const QString sub = column->subtype;
-            if (sub.compare(QLatin1String("WideText"), Qt::CaseInsensitive) == 0)
-                return utf16Text(b);
-            if (sub.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0)
-                return textOf(b, &m_decoder);
+            if (sub.compare(QLatin1String("WideText"), Qt::CaseInsensitive) == 0) return utf16Text(b);
+            if (sub.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) return textOf(b, &m_decoder);
             // A picture blob starts with a small header of its own: 01 00 00 01 and the size.
             if (sub.compare(QLatin1String("Graphics"), Qt::CaseInsensitive) == 0 && n >= 8 &&
-                b.startsWith(QByteArrayLiteral("\x01\x00\x00\x01")) && qFromLittleEndian<quint32>(d + 4) == quint32(n - 8))
+                b.startsWith(QByteArrayLiteral("\x01\x00\x00\x01")) &&
+                qFromLittleEndian<quint32>(d + 4) == quint32(n - 8))
                 return b.sliced(8).toByteArray();
         }
         return b.toByteArray();
@@ -356,19 +393,16 @@ QVariant PacketParser::decode(int code, QByteArrayView b, bool varying, const TD
 void PacketParser::parse()
 {
     need(HeaderSize);
-    if (u32() != PacketSignature)
-        throw ParseError{tr("Súbor nie je dátový paket (chybný podpis).")};
+    if (u32() != PacketSignature) throw ParseError{tr("Súbor nie je dátový paket (chybný podpis).")};
     const quint16 version = u16();
     u16(); // sub-version
-    if (version < 1 || version > 2)
-        throw ParseError{tr("Nepodporovaná verzia paketu %1.").arg(version)};
+    if (version < 1 || version > 2) throw ParseError{tr("Nepodporovaná verzia paketu %1.").arg(version)};
     const quint32 columnsAt = u32();
     const int columnCount = u16();
     const quint32 rowCount = u32();
     const quint32 flags = u32();
     u16(); // offset of the rows; the descriptions before them tell the same
-    if (!(flags & 1))
-        throw ParseError{tr("Paket neobsahuje popis stĺpcov.")};
+    if (!(flags & 1)) throw ParseError{tr("Paket neobsahuje popis stĺpcov.")};
     if (columnsAt < HeaderSize || columnsAt > quint32(m_size))
         throw ParseError{tr("Chybná poloha popisu stĺpcov (%1).").arg(columnsAt)};
     m_pos = columnsAt;
@@ -461,8 +495,7 @@ private:
     [[noreturn]] void fail(const QString &text) const;
     void check() const
     {
-        if (m_xml.hasError())
-            fail(m_xml.errorString());
+        if (m_xml.hasError()) fail(m_xml.errorString());
     }
 
     QXmlStreamReader m_xml;
@@ -473,10 +506,8 @@ private:
 
 void XmlPacketParser::fail(const QString &text) const
 {
-    throw ParseError{tr("Chybný XML paket: %1 (riadok %2, stĺpec %3).")
-                         .arg(text)
-                         .arg(m_xml.lineNumber())
-                         .arg(m_xml.columnNumber())};
+    throw ParseError{
+        tr("Chybný XML paket: %1 (riadok %2, stĺpec %3).").arg(text).arg(m_xml.lineNumber()).arg(m_xml.columnNumber())};
 }
 
 void XmlPacketParser::parse()
@@ -485,30 +516,26 @@ void XmlPacketParser::parse()
         check();
         fail(tr("chýba koreňový prvok"));
     }
-    if (m_xml.name() != QLatin1String("DATAPACKET"))
-        fail(tr("koreňový prvok nie je DATAPACKET"));
+    if (m_xml.name() != QLatin1String("DATAPACKET")) fail(tr("koreňový prvok nie je DATAPACKET"));
     bool haveMetadata = false;
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == QLatin1String("METADATA")) {
             readMetadata();
             haveMetadata = true;
         } else if (m_xml.name() == QLatin1String("ROWDATA")) {
-            if (!haveMetadata)
-                fail(tr("údaje pred popisom stĺpcov"));
+            if (!haveMetadata) fail(tr("údaje pred popisom stĺpcov"));
             readRows();
         } else {
             m_xml.skipCurrentElement();
         }
     }
     check();
-    if (!haveMetadata)
-        fail(tr("chýba popis stĺpcov (METADATA)"));
+    if (!haveMetadata) fail(tr("chýba popis stĺpcov (METADATA)"));
     // Nothing may follow the root element but comments and blanks.
     while (!m_xml.atEnd()) {
         m_xml.readNext();
         check();
-        if (m_xml.isStartElement())
-            fail(tr("údaje za koncom paketu"));
+        if (m_xml.isStartElement()) fail(tr("údaje za koncom paketu"));
     }
 }
 
@@ -540,16 +567,26 @@ void XmlPacketParser::readFields()
         int width;
     };
     static const TypeName types[] = {
-        {"i1", TDataPacket::CodeInt, 1},         {"i2", TDataPacket::CodeInt, 2},
-        {"i4", TDataPacket::CodeInt, 4},         {"i8", TDataPacket::CodeInt, 8},
-        {"ui1", TDataPacket::CodeUInt, 1},       {"ui2", TDataPacket::CodeUInt, 2},
-        {"ui4", TDataPacket::CodeUInt, 4},       {"ui8", TDataPacket::CodeUInt, 8},
-        {"boolean", TDataPacket::CodeBool, 2},   {"r8", TDataPacket::CodeFloat, 8},
-        {"r4", TDataPacket::CodeFloat, 4},       {"fixed", TDataPacket::CodeBcd, 0},
-        {"fixedFMT", TDataPacket::CodeBcd, 0},   {"date", TDataPacket::CodeDate, 4},
-        {"time", TDataPacket::CodeTime, 4},      {"datetime", TDataPacket::CodeTimeStamp, 8},
-        {"dateTime", TDataPacket::CodeTimeStamp, 8}, {"string", TDataPacket::CodeText8, 0},
-        {"string.uni", TDataPacket::CodeText16, 0},  {"bin.hex", TDataPacket::CodeBytes, 0},
+        {"i1", TDataPacket::CodeInt, 1},
+        {"i2", TDataPacket::CodeInt, 2},
+        {"i4", TDataPacket::CodeInt, 4},
+        {"i8", TDataPacket::CodeInt, 8},
+        {"ui1", TDataPacket::CodeUInt, 1},
+        {"ui2", TDataPacket::CodeUInt, 2},
+        {"ui4", TDataPacket::CodeUInt, 4},
+        {"ui8", TDataPacket::CodeUInt, 8},
+        {"boolean", TDataPacket::CodeBool, 2},
+        {"r8", TDataPacket::CodeFloat, 8},
+        {"r4", TDataPacket::CodeFloat, 4},
+        {"fixed", TDataPacket::CodeBcd, 0},
+        {"fixedFMT", TDataPacket::CodeBcd, 0},
+        {"date", TDataPacket::CodeDate, 4},
+        {"time", TDataPacket::CodeTime, 4},
+        {"datetime", TDataPacket::CodeTimeStamp, 8},
+        {"dateTime", TDataPacket::CodeTimeStamp, 8},
+        {"string", TDataPacket::CodeText8, 0},
+        {"string.uni", TDataPacket::CodeText16, 0},
+        {"bin.hex", TDataPacket::CodeBytes, 0},
         {"nested", TDataPacket::CodeTable, 0},
     };
     while (m_xml.readNextStartElement()) {
@@ -561,8 +598,7 @@ void XmlPacketParser::readFields()
         TDataPacket::Column col;
         const QString attrName = attrs.value(QLatin1String("attrname")).toString();
         const QString fieldName = attrs.value(QLatin1String("fieldname")).toString();
-        if (attrName.isEmpty())
-            fail(tr("stĺpec bez mena"));
+        if (attrName.isEmpty()) fail(tr("stĺpec bez mena"));
         col.name = fieldName.isEmpty() ? attrName : fieldName;
         const QStringView type = attrs.value(QLatin1String("fieldtype"));
         for (const TypeName &t : types) {
@@ -575,13 +611,10 @@ void XmlPacketParser::readFields()
         col.family = familyOfCode(col.typeCode);
         col.varying = col.typeCode == TDataPacket::CodeText8 || col.typeCode == TDataPacket::CodeText16 ||
                       col.typeCode == TDataPacket::CodeBytes;
-        if (attrs.hasAttribute(QLatin1String("WIDTH")))
-            col.width = attrs.value(QLatin1String("WIDTH")).toInt();
+        if (attrs.hasAttribute(QLatin1String("WIDTH"))) col.width = attrs.value(QLatin1String("WIDTH")).toInt();
         col.subtype = attrs.value(QLatin1String("SUBTYPE")).toString();
-        if (attrs.value(QLatin1String("readonly")) == QLatin1String("true"))
-            col.flags |= 2;
-        if (attrs.value(QLatin1String("required")) == QLatin1String("true"))
-            col.flags |= 4;
+        if (attrs.value(QLatin1String("readonly")) == QLatin1String("true")) col.flags |= 2;
+        if (attrs.value(QLatin1String("required")) == QLatin1String("true")) col.flags |= 4;
         m_packet.m_columns << col;
         m_attrNames << attrName;
         m_xml.skipCurrentElement(); // nested tables describe their own fields inside
@@ -592,17 +625,15 @@ void XmlPacketParser::readFields()
 QVariant XmlPacketParser::valueOf(const TDataPacket::Column &col, QStringView text, int row) const
 {
     auto bad = [&]() -> QVariant {
-        throw ParseError{tr("Chybná hodnota „%1“ v stĺpci %2, riadok %3.")
-                             .arg(text.left(40).toString(), col.name)
-                             .arg(row)};
+        throw ParseError{
+            tr("Chybná hodnota „%1“ v stĺpci %2, riadok %3.").arg(text.left(40).toString(), col.name).arg(row)};
     };
     bool ok = true;
     switch (col.typeCode) {
     case TDataPacket::CodeInt:
     case TDataPacket::CodeUInt: {
         const qlonglong v = text.trimmed().toLongLong(&ok);
-        if (ok)
-            return v;
+        if (ok) return v;
         const qulonglong u = text.trimmed().toULongLong(&ok);
         return ok ? QVariant(u) : bad();
     }
@@ -611,10 +642,8 @@ QVariant XmlPacketParser::valueOf(const TDataPacket::Column &col, QStringView te
         return ok ? QVariant(v) : bad();
     }
     case TDataPacket::CodeBool:
-        if (text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1"))
-            return true;
-        if (text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
-            return false;
+        if (text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) return true;
+        if (text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0")) return false;
         return bad();
     case TDataPacket::CodeDate: {
         const QDate d = QDate::fromString(text.left(8).toString(), QStringLiteral("yyyyMMdd"));
@@ -627,36 +656,33 @@ QVariant XmlPacketParser::valueOf(const TDataPacket::Column &col, QStringView te
         QDate d;
         if (col.typeCode == TDataPacket::CodeTimeStamp) {
             d = QDate::fromString(s.left(8), QStringLiteral("yyyyMMdd"));
-            if (!d.isValid())
-                return bad();
+            if (!d.isValid()) return bad();
             s = s.mid(8);
-            if (s.startsWith(u'T'))
-                s.remove(0, 1);
+            if (s.startsWith(u'T')) s.remove(0, 1);
         }
         QString digits;
         for (QChar ch : std::as_const(s))
-            if (ch.isDigit())
-                digits += ch;
+            if (ch.isDigit()) digits += ch;
         QTime t(0, 0);
         if (!digits.isEmpty()) {
             digits = digits.leftJustified(9, u'0').left(9);
             t = QTime(digits.mid(0, 2).toInt(), digits.mid(2, 2).toInt(), digits.mid(4, 2).toInt(),
                       digits.mid(6, 3).toInt());
-            if (!t.isValid())
-                return bad();
+            if (!t.isValid()) return bad();
         }
-        if (col.typeCode == TDataPacket::CodeTime)
-            return t;
+        if (col.typeCode == TDataPacket::CodeTime) return t;
         return QDateTime(d, t, Qt::UTC);
     }
     case TDataPacket::CodeText8:
     case TDataPacket::CodeText16:
         return text.toString();
     case TDataPacket::CodeBytes: {
-        if (col.isTextBlob())
-            return text.toString();
+        if (col.isTextBlob()) return text.toString();
         QByteArray b64 = text.toLatin1();
-        b64.replace(' ', QByteArray()).replace('\n', QByteArray()).replace('\r', QByteArray()).replace('\t', QByteArray());
+        b64.replace(' ', QByteArray())
+            .replace('\n', QByteArray())
+            .replace('\r', QByteArray())
+            .replace('\t', QByteArray());
         auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || (b64.size() % 4) != 0)
             throw ParseError{tr("Chybné kódovanie Base64 v stĺpci %1, riadok %2.").arg(col.name).arg(row)};
@@ -690,8 +716,7 @@ void XmlPacketParser::readRows()
                 continue;
             }
             const int c = byAttr.value(a.name().toString(), -1);
-            if (c >= 0)
-                values[c] = valueOf(m_packet.m_columns.at(c), a.value(), rowNumber);
+            if (c >= 0) values[c] = valueOf(m_packet.m_columns.at(c), a.value(), rowNumber);
         }
         m_xml.skipCurrentElement(); // rows of nested tables
         if ((status & RowDeleted) || status == RowOriginal)
@@ -763,33 +788,42 @@ bool TDataPacket::loadFile(const QString &fileName)
 int TDataPacket::columnIndex(const QString &name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).name == name)
-            return i;
+        if (m_columns.at(i).name == name) return i;
     return -1;
 }
 
 QVariant TDataPacket::property(const QString &name) const
 {
     for (const Property &p : m_properties)
-        if (p.name == name)
-            return p.value;
+        if (p.name == name) return p.value;
     return {};
 }
 
 QString TDataPacket::familyName(Family family)
 {
     switch (family) {
-    case Family::Integer: return QStringLiteral("integer");
-    case Family::Float: return QStringLiteral("float");
-    case Family::Boolean: return QStringLiteral("boolean");
-    case Family::Date: return QStringLiteral("date");
-    case Family::Time: return QStringLiteral("time");
-    case Family::DateTime: return QStringLiteral("timestamp");
-    case Family::Bcd: return QStringLiteral("bcd");
-    case Family::Text: return QStringLiteral("text");
-    case Family::Blob: return QStringLiteral("blob");
-    case Family::Nested: return QStringLiteral("nested");
-    case Family::Unknown: break;
+    case Family::Integer:
+        return QStringLiteral("integer");
+    case Family::Float:
+        return QStringLiteral("float");
+    case Family::Boolean:
+        return QStringLiteral("boolean");
+    case Family::Date:
+        return QStringLiteral("date");
+    case Family::Time:
+        return QStringLiteral("time");
+    case Family::DateTime:
+        return QStringLiteral("timestamp");
+    case Family::Bcd:
+        return QStringLiteral("bcd");
+    case Family::Text:
+        return QStringLiteral("text");
+    case Family::Blob:
+        return QStringLiteral("blob");
+    case Family::Nested:
+        return QStringLiteral("nested");
+    case Family::Unknown:
+        break;
     }
     return QStringLiteral("unknown");
 }
@@ -797,8 +831,8 @@ QString TDataPacket::familyName(Family family)
 // ---------------------------------------------------------------------------------------------
 // Writer
 
-
-namespace {
+namespace
+{
 
 bool isVaryingCode(int code)
 {
@@ -808,16 +842,14 @@ bool isVaryingCode(int code)
 // The size of the length in front of a varying value: what the declared size needs.
 int lengthPrefixSize(int code, int width)
 {
-    if (code == TDataPacket::CodeBytes)
-        return 4;
+    if (code == TDataPacket::CodeBytes) return 4;
     const int maxBytes = code == TDataPacket::CodeText16 ? 2 * width : width;
     return maxBytes > 0 && maxBytes < 256 ? 1 : 2;
 }
 
 quint32 typeWordOf(int code, int width)
 {
-    if (isVaryingCode(code))
-        return VaryingBit | (quint32(code) << 16) | quint32(lengthPrefixSize(code, width));
+    if (isVaryingCode(code)) return VaryingBit | (quint32(code) << 16) | quint32(lengthPrefixSize(code, width));
     return (quint32(code) << 16) | quint32(width & 0xFFFF);
 }
 
@@ -856,16 +888,26 @@ void putTextProperty(QByteArray &out, const char *name, const QString &value)
 const char *xmlTypeName(int code, int width)
 {
     switch (code) {
-    case TDataPacket::CodeInt: return width == 1 ? "i1" : width == 2 ? "i2" : width == 8 ? "i8" : "i4";
-    case TDataPacket::CodeUInt: return width == 1 ? "ui1" : width == 2 ? "ui2" : width == 8 ? "ui8" : "ui4";
-    case TDataPacket::CodeBool: return "boolean";
-    case TDataPacket::CodeFloat: return width == 4 ? "r4" : "r8";
-    case TDataPacket::CodeDate: return "date";
-    case TDataPacket::CodeTime: return "time";
-    case TDataPacket::CodeTimeStamp: return "datetime";
-    case TDataPacket::CodeText8: return "string";
-    case TDataPacket::CodeText16: return "string.uni";
-    default: return "bin.hex";
+    case TDataPacket::CodeInt:
+        return width == 1 ? "i1" : width == 2 ? "i2" : width == 8 ? "i8" : "i4";
+    case TDataPacket::CodeUInt:
+        return width == 1 ? "ui1" : width == 2 ? "ui2" : width == 8 ? "ui8" : "ui4";
+    case TDataPacket::CodeBool:
+        return "boolean";
+    case TDataPacket::CodeFloat:
+        return width == 4 ? "r4" : "r8";
+    case TDataPacket::CodeDate:
+        return "date";
+    case TDataPacket::CodeTime:
+        return "time";
+    case TDataPacket::CodeTimeStamp:
+        return "datetime";
+    case TDataPacket::CodeText8:
+        return "string";
+    case TDataPacket::CodeText16:
+        return "string.uni";
+    default:
+        return "bin.hex";
     }
 }
 
@@ -904,8 +946,7 @@ QByteArray TDataPacketWriter::toCompact() const
         put<quint16>(out, 0);
         const bool hasWidth = isVaryingCode(c.code) && c.code != TDataPacket::CodeBytes && c.width > 0;
         put<quint16>(out, quint16(int(hasWidth) + int(!c.subtype.isEmpty())));
-        if (!c.subtype.isEmpty())
-            putTextProperty(out, "SUBTYPE", c.subtype);
+        if (!c.subtype.isEmpty()) putTextProperty(out, "SUBTYPE", c.subtype);
         if (hasWidth) {
             putName(out, QStringLiteral("WIDTH"));
             put<quint32>(out, (quint32(TDataPacket::CodeUInt) << 16) | 2);
@@ -933,40 +974,61 @@ QByteArray TDataPacketWriter::toCompact() const
         out.append(marks);
         for (int c = 0; c < n; ++c) {
             const QVariant v = r.values.value(c);
-            if ((c < 64 && (r.unchanged >> c) & 1) || !v.isValid())
-                continue;
+            if ((c < 64 && (r.unchanged >> c) & 1) || !v.isValid()) continue;
             const ColumnDef &col = m_columns.at(c);
             switch (col.code) {
             case TDataPacket::CodeInt:
             case TDataPacket::CodeUInt:
                 switch (col.width) {
-                case 1: out.append(char(v.toLongLong())); break;
-                case 2: put<qint16>(out, qint16(v.toLongLong())); break;
-                case 8: put<qint64>(out, v.toLongLong()); break;
-                default: put<qint32>(out, qint32(v.toLongLong())); break;
+                case 1:
+                    out.append(char(v.toLongLong()));
+                    break;
+                case 2:
+                    put<qint16>(out, qint16(v.toLongLong()));
+                    break;
+                case 8:
+                    put<qint64>(out, v.toLongLong());
+                    break;
+                default:
+                    put<qint32>(out, qint32(v.toLongLong()));
+                    break;
                 }
                 break;
-            case TDataPacket::CodeBool: put<qint16>(out, v.toBool() ? 1 : 0); break;
+            case TDataPacket::CodeBool:
+                put<qint16>(out, v.toBool() ? 1 : 0);
+                break;
             case TDataPacket::CodeFloat:
                 if (col.width == 4)
                     put<float>(out, v.toFloat());
                 else
                     put<double>(out, v.toDouble());
                 break;
-            case TDataPacket::CodeDate: put<qint32>(out, qint32(v.toDate().toJulianDay() - DateEpochJulianDay)); break;
+            case TDataPacket::CodeDate:
+                put<qint32>(out, qint32(v.toDate().toJulianDay() - DateEpochJulianDay));
+                break;
             default: {
                 QByteArray b;
                 if (col.code == TDataPacket::CodeText16 ||
-                    (col.code == TDataPacket::CodeBytes && col.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) == 0))
+                    (col.code == TDataPacket::CodeBytes &&
+                     col.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) == 0))
                     b = utf16Bytes(v.toString());
-                else if (col.code == TDataPacket::CodeText8 || (col.code == TDataPacket::CodeBytes && isTextSubtype(col.subtype)))
+                else if (col.code == TDataPacket::CodeText8 ||
+                         (col.code == TDataPacket::CodeBytes && isTextSubtype(col.subtype)))
                     b = v.toString().toLatin1();
                 else
                     b = v.toByteArray();
                 switch (lengthPrefixSize(col.code, col.width)) {
-                case 1: b.truncate(255); out.append(char(b.size())); break;
-                case 2: b.truncate(65535 & ~1); put<quint16>(out, quint16(b.size())); break;
-                default: put<qint32>(out, qint32(b.size())); break;
+                case 1:
+                    b.truncate(255);
+                    out.append(char(b.size()));
+                    break;
+                case 2:
+                    b.truncate(65535 & ~1);
+                    put<quint16>(out, quint16(b.size()));
+                    break;
+                default:
+                    put<qint32>(out, qint32(b.size()));
+                    break;
                 }
                 out.append(b);
                 break;
@@ -992,8 +1054,7 @@ QByteArray TDataPacketWriter::toXml() const
         w.writeAttribute(QStringLiteral("fieldtype"), QString::fromLatin1(xmlTypeName(c.code, c.width)));
         if (isVaryingCode(c.code) && c.code != TDataPacket::CodeBytes && c.width > 0)
             w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.width));
-        if (!c.subtype.isEmpty())
-            w.writeAttribute(QStringLiteral("SUBTYPE"), c.subtype);
+        if (!c.subtype.isEmpty()) w.writeAttribute(QStringLiteral("SUBTYPE"), c.subtype);
     }
     w.writeEndElement();
     w.writeEmptyElement(QStringLiteral("PARAMS"));
@@ -1003,22 +1064,28 @@ QByteArray TDataPacketWriter::toXml() const
     w.writeStartElement(QStringLiteral("ROWDATA"));
     for (const RowDef &r : m_rows) {
         w.writeEmptyElement(QStringLiteral("ROW"));
-        if (r.status)
-            w.writeAttribute(QStringLiteral("RowState"), QString::number(r.status));
+        if (r.status) w.writeAttribute(QStringLiteral("RowState"), QString::number(r.status));
         for (int c = 0; c < m_columns.size(); ++c) {
             const QVariant v = r.values.value(c);
-            if (!v.isValid())
-                continue;
+            if (!v.isValid()) continue;
             const ColumnDef &col = m_columns.at(c);
             QString text;
             switch (col.code) {
-            case TDataPacket::CodeBool: text = v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); break;
-            case TDataPacket::CodeFloat: text = QString::number(v.toDouble(), 'g', 17); break;
-            case TDataPacket::CodeDate: text = v.toDate().toString(QStringLiteral("yyyyMMdd")); break;
+            case TDataPacket::CodeBool:
+                text = v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                break;
+            case TDataPacket::CodeFloat:
+                text = QString::number(v.toDouble(), 'g', 17);
+                break;
+            case TDataPacket::CodeDate:
+                text = v.toDate().toString(QStringLiteral("yyyyMMdd"));
+                break;
             case TDataPacket::CodeBytes:
                 text = isTextSubtype(col.subtype) ? v.toString() : QString::fromLatin1(v.toByteArray().toBase64());
                 break;
-            default: text = v.toString(); break;
+            default:
+                text = v.toString();
+                break;
             }
             w.writeAttribute(col.name, text);
         }

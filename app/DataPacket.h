@@ -45,11 +45,11 @@ public:
     struct Column {
         QString name;
         Family family = Family::Unknown;
-        int typeCode = 0;      // compact-form code (the XML form maps its names onto the same codes)
-        int width = 0;         // declared size: the WIDTH property, else the fixed width in bytes
-        QString subtype;       // SUBTYPE property ("Money", "WideText", "Binary", …), empty when none
-        quint16 flags = 0;     // column flags (2 read-only, 4 required, …)
-        bool varying = false;  // value of varying length
+        int typeCode = 0;     // compact-form code (the XML form maps its names onto the same codes)
+        int width = 0;        // declared size: the WIDTH property, else the fixed width in bytes
+        QString subtype;      // SUBTYPE property ("Money", "WideText", "Binary", …), empty when none
+        quint16 flags = 0;    // column flags (2 read-only, 4 required, …)
+        bool varying = false; // value of varying length
         bool array = false;
         // A blob column that holds text (SUBTYPE Text or WideText).
         bool isTextBlob() const;

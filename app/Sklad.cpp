@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
+namespace
+{
 
 // The texts belong to the data module's text table.
 QString moduleText(const char *text, const char *key = nullptr)
@@ -29,11 +30,11 @@ struct RequiredColumn {
 };
 
 constexpr RequiredColumn requiredColumns[StockColumnCount] = {
-    {"Skupina", TDataPacket::Family::Text}, {"Typ", TDataPacket::Family::Integer},
-    {"Kod", TDataPacket::Family::Text},     {"Nazov", TDataPacket::Family::Text},
-    {"Popis", TDataPacket::Family::Blob},   {"WT", TDataPacket::Family::Integer},
+    {"Skupina", TDataPacket::Family::Text},  {"Typ", TDataPacket::Family::Integer},
+    {"Kod", TDataPacket::Family::Text},      {"Nazov", TDataPacket::Family::Text},
+    {"Popis", TDataPacket::Family::Blob},    {"WT", TDataPacket::Family::Integer},
     {"Color", TDataPacket::Family::Integer}, {"Cena", TDataPacket::Family::Float},
-    {"CenaSD", TDataPacket::Family::Float}, {"Img", TDataPacket::Family::Blob},
+    {"CenaSD", TDataPacket::Family::Float},  {"Img", TDataPacket::Family::Blob},
 };
 
 // Field names of a dataset are matched without regard to case, as the program does everywhere.
@@ -41,8 +42,7 @@ int findColumn(const TDataPacket &packet, const char *name)
 {
     const QString n = QString::fromLatin1(name);
     for (int i = 0; i < packet.columnCount(); ++i)
-        if (packet.columns().at(i).name.compare(n, Qt::CaseInsensitive) == 0)
-            return i;
+        if (packet.columns().at(i).name.compare(n, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -62,8 +62,7 @@ QString textValue(const QVariant &v, int maxLength = -1)
         const QByteArray b = v.toByteArray();
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         s = utf8.decode(b);
-        if (utf8.hasError())
-            s = QString::fromLatin1(b);
+        if (utf8.hasError()) s = QString::fromLatin1(b);
     } else {
         s = v.toString();
     }
@@ -72,8 +71,7 @@ QString textValue(const QVariant &v, int maxLength = -1)
 
 QByteArray bytesValue(const QVariant &v)
 {
-    if (v.typeId() == QMetaType::QString)
-        return v.toString().toUtf8();
+    if (v.typeId() == QMetaType::QString) return v.toString().toUtf8();
     return v.toByteArray();
 }
 
@@ -82,8 +80,7 @@ QStringList textLines(const QString &text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(breaks);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
     return lines;
 }
 
@@ -101,8 +98,7 @@ TRow supplierRow(const QString &popis, const QByteArray &logo)
 
 void DefineStockTables()
 {
-    if (!Tab || Tab->S->fieldCount() > 0)
-        return;
+    if (!Tab || Tab->S->fieldCount() > 0) return;
     Tab->SSk->addField(QStringLiteral("pc"), QMetaType::Int);
     Tab->SSk->addField(QStringLiteral("Typ"), QMetaType::Int);
     Tab->SSk->addField(QStringLiteral("Nazov"), QMetaType::QString);
@@ -143,24 +139,20 @@ QString StockColumnsError(const TDataPacket &packet)
 
 bool CheckSklad(bool ShowErr)
 {
-    if (!Tab)
-        return false;
+    if (!Tab) return false;
     DefineStockTables();
     // Loaded once per run; a new Stock.dat takes effect at the next start.
-    if (Tab->S->isActive())
-        return true;
+    if (Tab->S->isActive()) return true;
 
     if (!QFileInfo::exists(StockFileName)) {
         const QString question = moduleText("Chýba súbor so zoznamom materiálu.", "IDS_35") + QStringLiteral("\r\n") +
                                  moduleText("Chcete ho stiahnuť zo stránok Vášho dodávateľa ?", "IDS_36");
-        if (AskQuestion(question) != 2)
-            return false;
+        if (AskQuestion(question) != 2) return false;
         DownloadStockList(); // its outcome shows in the reading below
     }
 
     std::optional<BusyCursor> busy;
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        busy.emplace();
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) busy.emplace();
 
     auto packet = std::make_unique<TDataPacket>();
     QString error;
@@ -182,8 +174,7 @@ bool CheckSklad(bool ShowErr)
 
     TMemTable *SSk = Tab->SSk, *S = Tab->S, *Dod = Tab->Dod;
     for (TMemTable *t : {SSk, S, Dod}) {
-        if (!t->isActive())
-            t->open();
+        if (!t->isActive()) t->open();
         t->clearRows();
     }
 
@@ -226,8 +217,7 @@ bool CheckSklad(bool ShowErr)
 
     // The groups are kept sorted by type, then name.
     std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
-        if (a.typ != b.typ)
-            return a.typ < b.typ;
+        if (a.typ != b.typ) return a.typ < b.typ;
         return a.nazov.localeAwareCompare(b.nazov) < 0;
     });
     for (const Group &g : std::as_const(groups))

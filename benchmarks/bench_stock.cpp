@@ -19,7 +19,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct StockFile {
     const char *label;
@@ -35,7 +36,8 @@ QTemporaryDir &tempDir()
     return dir;
 }
 
-StockFile g_files[] = {{"100000 items, no pictures", 100000, 0, {}}, {"5000 items, 20 KB pictures", 5000, 20 * 1024, {}}};
+StockFile g_files[] = {{"100000 items, no pictures", 100000, 0, {}},
+                       {"5000 items, 20 KB pictures", 5000, 20 * 1024, {}}};
 
 void writeFile(StockFile &f)
 {
@@ -57,8 +59,7 @@ void writeFile(StockFile &f)
     }
     f.path = tempDir().path() + QStringLiteral("/stock-%1.dat").arg(f.items);
     QFile out(f.path);
-    if (!out.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(f.path));
+    if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(f.path));
     f.size = out.write(w.toCompact());
 }
 
@@ -83,8 +84,7 @@ void BM_LoadPacket(benchmark::State &state)
     const StockFile &f = g_files[state.range(0)];
     for (auto _ : state) {
         TDataPacket p;
-        if (!p.loadFile(f.path))
-            state.SkipWithError("load failed");
+        if (!p.loadFile(f.path)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(p.rowCount());
     }
     state.SetLabel(f.label);
@@ -99,11 +99,9 @@ BENCHMARK(BM_LoadPacket)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 qint64 statusKb(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
+    if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
@@ -125,10 +123,8 @@ int measurePeakChild(const QString &mode, const QString &path)
 double peakMultiple(const StockFile &f, const char *mode)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--peak"), QString::fromLatin1(mode), f.path});
-    if (!child.waitForFinished(600000))
-        return -1;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), QString::fromLatin1(mode), f.path});
+    if (!child.waitForFinished(600000)) return -1;
     return child.readAllStandardOutput().trimmed().toDouble() * 1024.0 / double(f.size);
 }
 

@@ -17,10 +17,14 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 // Windows colour layout: red in the low byte.
-int windowsColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+int windowsColor(const QColor &c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 QByteArray png(const QImage &image)
 {
@@ -88,8 +92,7 @@ QByteArray logoPicture(const QString &text, const QColor &color)
 int main(int argc, char *argv[])
 {
     // Drawing text needs a platform; this tool runs at build time without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = app.arguments();

@@ -11,20 +11,25 @@
 
 static QString cellText(const QVariant &v)
 {
-    if (!v.isValid())
-        return QStringLiteral("(null)");
+    if (!v.isValid()) return QStringLiteral("(null)");
     switch (v.typeId()) {
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         return QStringLiteral("<%1 bytes>").arg(b.size());
     }
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: return v.toString();
-    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QTime: return v.toTime().toString(Qt::ISODateWithMs);
-    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::ULongLong:
+        return v.toString();
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return v.toTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::QVariantList: {
         QStringList parts;
         for (const QVariant &e : v.toList())
@@ -62,14 +67,10 @@ int main(int argc, char *argv[])
         const TDataPacket::Column &col = packet.columns().at(c);
         out << "  " << c + 1 << ". " << col.name << "  " << TDataPacket::familyName(col.family) << " (code "
             << col.typeCode << ")";
-        if (col.width)
-            out << " width " << col.width;
-        if (!col.subtype.isEmpty())
-            out << " subtype " << col.subtype;
-        if (col.flags)
-            out << " flags " << col.flags;
-        if (col.array)
-            out << " array";
+        if (col.width) out << " width " << col.width;
+        if (!col.subtype.isEmpty()) out << " subtype " << col.subtype;
+        if (col.flags) out << " flags " << col.flags;
+        if (col.array) out << " array";
         out << '\n';
     }
     for (const TDataPacket::Property &p : packet.properties())
@@ -84,7 +85,6 @@ int main(int argc, char *argv[])
             out << ' ' << packet.columns().at(c).name << '=' << cellText(packet.value(r, c));
         out << '\n';
     }
-    if (packet.trailingBytes())
-        out << "warning: " << packet.trailingBytes() << " bytes after the last row\n";
+    if (packet.trailingBytes()) out << "warning: " << packet.trailingBytes() << " bytes after the last row\n";
     return 0;
 }

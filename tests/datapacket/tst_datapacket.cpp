@@ -30,7 +30,10 @@ static QString sharedFixture(const QString &name)
     return QStringLiteral(SHARED_FIXTURES_DIR "/datapacket/") + name;
 }
 
-static QString fixture(const QString &name) { return QStringLiteral(TESTS_DATA_DIR "/datapacket/") + name; }
+static QString fixture(const QString &name)
+{
+    return QStringLiteral(TESTS_DATA_DIR "/datapacket/") + name;
+}
 
 static QByteArray readAll(const QString &path)
 {
@@ -66,8 +69,7 @@ void DataPacketTest::realPacketsReadToTheEnd()
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(int, nulls);
-    if (!QFileInfo::exists(sharedFixture(file)))
-        QSKIP("the shared packets are not here");
+    if (!QFileInfo::exists(sharedFixture(file))) QSKIP("the shared packets are not here");
     TDataPacket p;
     QVERIFY2(p.loadFile(sharedFixture(file)), qPrintable(p.errorText()));
     QCOMPARE(p.rowCount(), rows);
@@ -79,8 +81,7 @@ void DataPacketTest::realPacketsReadToTheEnd()
 
 void DataPacketTest::realPacketsFirstRows()
 {
-    if (!QFileInfo::exists(sharedFixture(QStringLiteral("orders.cds"))))
-        QSKIP("the shared packets are not here");
+    if (!QFileInfo::exists(sharedFixture(QStringLiteral("orders.cds")))) QSKIP("the shared packets are not here");
     TDataPacket orders;
     QVERIFY(orders.loadFile(sharedFixture(QStringLiteral("orders.cds"))));
     auto v = [&orders](const char *column) { return orders.value(0, orders.columnIndex(QLatin1String(column))); };
@@ -104,8 +105,17 @@ void DataPacketTest::realPacketsFirstRows()
 
     TDataPacket res;
     QVERIFY(res.loadFile(sharedFixture(QStringLiteral("reservat.cds"))));
-    const QVariantList expected{9LL, 2LL, 14LL, 4LL, 20.0, QStringLiteral("VISA"), QStringLiteral("770557078235538241"),
-                                QDate(1996, 11, 30), QVariant(), QDate(1996, 6, 30), true};
+    const QVariantList expected{9LL,
+                                2LL,
+                                14LL,
+                                4LL,
+                                20.0,
+                                QStringLiteral("VISA"),
+                                QStringLiteral("770557078235538241"),
+                                QDate(1996, 11, 30),
+                                QVariant(),
+                                QDate(1996, 6, 30),
+                                true};
     QCOMPARE(QVariantList(res.row(0).begin(), res.row(0).end()), expected);
     QCOMPARE(res.columns().at(8).family, TDataPacket::Family::Blob);
     QCOMPARE(res.columns().at(8).subtype, QStringLiteral("Text"));
@@ -119,8 +129,7 @@ void DataPacketTest::realPacketsFirstRows()
 
 void DataPacketTest::xmlTwinEqualsCompactPacket()
 {
-    if (!QFileInfo::exists(sharedFixture(QStringLiteral("reservat.xml"))))
-        QSKIP("the shared packets are not here");
+    if (!QFileInfo::exists(sharedFixture(QStringLiteral("reservat.xml")))) QSKIP("the shared packets are not here");
     TDataPacket bin, xml;
     QVERIFY(bin.loadFile(sharedFixture(QStringLiteral("reservat.cds"))));
     QVERIFY2(xml.loadFile(sharedFixture(QStringLiteral("reservat.xml"))), qPrintable(xml.errorText()));
@@ -136,10 +145,10 @@ void DataPacketTest::xmlTwinEqualsCompactPacket()
     for (int r = 0; r < bin.rowCount(); ++r)
         for (int c = 0; c < bin.columnCount(); ++c)
             if (xml.value(r, c) != bin.value(r, c))
-                QFAIL(qPrintable(QStringLiteral("row %1 column %2: %3 / %4")
-                                     .arg(r + 1)
-                                     .arg(bin.columns().at(c).name, xml.value(r, c).toString(),
-                                          bin.value(r, c).toString())));
+                QFAIL(qPrintable(
+                    QStringLiteral("row %1 column %2: %3 / %4")
+                        .arg(r + 1)
+                        .arg(bin.columns().at(c).name, xml.value(r, c).toString(), bin.value(r, c).toString())));
 }
 
 void DataPacketTest::stockPacketsInBothForms_data()
@@ -196,19 +205,32 @@ void DataPacketTest::brokenPacketsFailCleanly_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("errorPart");
-    QTest::newRow("truncated in the last row") << "truncated.cds" << "riadok 3";
-    QTest::newRow("only part of the header") << "header_only.cds" << "hlavička";
-    QTest::newRow("wrong signature") << "bad_signature.cds" << "podpis";
-    QTest::newRow("another file type") << "not_a_packet.cds" << "podpis";
-    QTest::newRow("length past the end") << "overlong_length.cds" << "Popis";
-    QTest::newRow("absurd row count") << "absurd_rows.cds" << "2147483647";
-    QTest::newRow("absurd column count") << "absurd_columns.cds" << "65535";
-    QTest::newRow("XML cut off") << "bad_xml.xml" << "XML";
-    QTest::newRow("bad Base64") << "bad_base64.xml" << "Base64";
-    QTest::newRow("bad number in XML") << "bad_number.xml" << "18x0";
-    QTest::newRow("XML of another kind") << "wrong_root.xml" << "DATAPACKET";
-    QTest::newRow("empty file") << "" << "hlavička";
-    QTest::newRow("missing file") << "no-such-file.cds" << "no-such-file.cds";
+    QTest::newRow("truncated in the last row") << "truncated.cds"
+                                               << "riadok 3";
+    QTest::newRow("only part of the header") << "header_only.cds"
+                                             << "hlavička";
+    QTest::newRow("wrong signature") << "bad_signature.cds"
+                                     << "podpis";
+    QTest::newRow("another file type") << "not_a_packet.cds"
+                                       << "podpis";
+    QTest::newRow("length past the end") << "overlong_length.cds"
+                                         << "Popis";
+    QTest::newRow("absurd row count") << "absurd_rows.cds"
+                                      << "2147483647";
+    QTest::newRow("absurd column count") << "absurd_columns.cds"
+                                         << "65535";
+    QTest::newRow("XML cut off") << "bad_xml.xml"
+                                 << "XML";
+    QTest::newRow("bad Base64") << "bad_base64.xml"
+                                << "Base64";
+    QTest::newRow("bad number in XML") << "bad_number.xml"
+                                       << "18x0";
+    QTest::newRow("XML of another kind") << "wrong_root.xml"
+                                         << "DATAPACKET";
+    QTest::newRow("empty file") << ""
+                                << "hlavička";
+    QTest::newRow("missing file") << "no-such-file.cds"
+                                  << "no-such-file.cds";
 }
 
 void DataPacketTest::brokenPacketsFailCleanly()
@@ -226,16 +248,15 @@ void DataPacketTest::brokenPacketsFailCleanly()
 void DataPacketTest::everyTruncationFailsCleanly()
 {
     // Every cut of a packet is either refused or, where it ends exactly after a row, short.
-    for (const QString &name : {fixture(QStringLiteral("small_stock.cds")), fixture(QStringLiteral("types.cds")),
-                                fixture(QStringLiteral("small_stock.xml")), sharedFixture(QStringLiteral("orders.cds"))}) {
+    for (const QString &name :
+         {fixture(QStringLiteral("small_stock.cds")), fixture(QStringLiteral("types.cds")),
+          fixture(QStringLiteral("small_stock.xml")), sharedFixture(QStringLiteral("orders.cds"))}) {
         const QByteArray data = readAll(name);
-        if (data.isEmpty())
-            continue;
+        if (data.isEmpty()) continue;
         const qsizetype step = data.size() > 4000 ? 37 : 1;
         for (qsizetype n = 0; n < data.size(); n += step) {
             TDataPacket p;
-            if (p.load(data.left(n)))
-                QFAIL(qPrintable(QStringLiteral("%1 cut at %2 was accepted").arg(name).arg(n)));
+            if (p.load(data.left(n))) QFAIL(qPrintable(QStringLiteral("%1 cut at %2 was accepted").arg(name).arg(n)));
             QVERIFY(!p.errorText().isEmpty());
         }
     }
@@ -276,8 +297,14 @@ void DataPacketTest::writerRoundTrip()
     w.addColumn(QStringLiteral("Note"), TDataPacket::CodeBytes, 0, QStringLiteral("WideText"));
     w.addColumn(QStringLiteral("Data"), TDataPacket::CodeBytes, 0, QStringLiteral("Binary"));
     w.addProperty(QStringLiteral("LCID"), 0x041B);
-    const QVector<QVariant> row1{QStringLiteral("Dub \"prírodný\" <18>"), QStringLiteral("abc"), -2, 1LL << 40, 12.25,
-                                 QDate(2024, 2, 29), true, QStringLiteral("riadok 1\r\nriadok 2"),
+    const QVector<QVariant> row1{QStringLiteral("Dub \"prírodný\" <18>"),
+                                 QStringLiteral("abc"),
+                                 -2,
+                                 1LL << 40,
+                                 12.25,
+                                 QDate(2024, 2, 29),
+                                 true,
+                                 QStringLiteral("riadok 1\r\nriadok 2"),
                                  QByteArray("\x00\xff\x10", 3)};
     const QVector<QVariant> row2(9); // every cell empty
     w.addRow(row1);
@@ -300,12 +327,12 @@ void DataPacketTest::corpusAndCrashInputsReplay()
 {
     // Inputs the fuzzer started from and every input that once crashed the reader.
     int count = 0;
-    for (const QString &dir : {QStringLiteral(TESTS_DATA_DIR "/../../fuzz/corpus"), fixture(QStringLiteral("crashes"))}) {
+    for (const QString &dir :
+         {QStringLiteral(TESTS_DATA_DIR "/../../fuzz/corpus"), fixture(QStringLiteral("crashes"))}) {
         const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files);
         for (const QFileInfo &fi : files) {
             TDataPacket p;
-            if (!p.load(readAll(fi.filePath())))
-                QVERIFY2(!p.errorText().isEmpty(), qPrintable(fi.fileName()));
+            if (!p.load(readAll(fi.filePath()))) QVERIFY2(!p.errorText().isEmpty(), qPrintable(fi.fileName()));
             ++count;
         }
     }

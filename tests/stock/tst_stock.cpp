@@ -23,15 +23,27 @@ private Q_SLOTS:
     void loadedOncePerRun();
 };
 
-namespace {
+namespace
+{
 
 // A list from texts separated by '|'.
-QStringList L(const char *texts) { return QString::fromUtf8(texts).split(u'|'); }
+QStringList L(const char *texts)
+{
+    return QString::fromUtf8(texts).split(u'|');
+}
 
 QVector<QVariant> item(const QString &group, int typ, const QString &kod, const QString &nazov = QString())
 {
-    return {group, typ, kod, nazov.isEmpty() ? kod : nazov, QString(QStringLiteral("Popis ") + kod), 1800, 0x00FF00,
-            10.0, 9.0, QByteArray(QByteArray("IMG-") + kod.toLatin1())};
+    return {group,
+            typ,
+            kod,
+            nazov.isEmpty() ? kod : nazov,
+            QString(QStringLiteral("Popis ") + kod),
+            1800,
+            0x00FF00,
+            10.0,
+            9.0,
+            QByteArray(QByteArray("IMG-") + kod.toLatin1())};
 }
 
 QVector<QVariant> supplier(const QString &popis, const QByteArray &logo = QByteArray("LOGO"))
@@ -65,7 +77,10 @@ QStringList column(TDataSet *set, const QString &field, bool allRows = false)
     return values;
 }
 
-QString openError() { return QStringLiteral("Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...\r\n("); }
+QString openError()
+{
+    return QStringLiteral("Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...\r\n(");
+}
 QString missingQuestion()
 {
     return QStringLiteral("Chýba súbor so zoznamom materiálu.\r\nChcete ho stiahnuť zo stránok Vášho dodávateľa ?");
@@ -85,10 +100,11 @@ void StockTest::groupsAndItemsNumbering()
     QFETCH(bool, xml);
     TestProgramDir dir;
     QVERIFY(dir.isValid());
-    writeStock(dir,
-               {item(QStringLiteral("Boards"), 1, QStringLiteral("A")), item(QStringLiteral("Boards"), 1, QStringLiteral("B")),
-                item(QStringLiteral("Edges"), 3, QStringLiteral("C")), item(QStringLiteral("Boards"), 1, QStringLiteral("D"))},
-               xml);
+    writeStock(
+        dir,
+        {item(QStringLiteral("Boards"), 1, QStringLiteral("A")), item(QStringLiteral("Boards"), 1, QStringLiteral("B")),
+         item(QStringLiteral("Edges"), 3, QStringLiteral("C")), item(QStringLiteral("Boards"), 1, QStringLiteral("D"))},
+        xml);
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QCOMPARE(rec.messages, QStringList());
@@ -123,8 +139,10 @@ void StockTest::groupsSortedByTypeThenName()
     // Groups keep their numbers of first appearance; a name seen again with another type joins
     // the first group and keeps its type.
     TestProgramDir dir;
-    writeStock(dir, {item(QStringLiteral("Zeta"), 1, QStringLiteral("Z1")), item(QStringLiteral("Alfa"), 3, QStringLiteral("A1")),
-                     item(QStringLiteral("Beta"), 1, QStringLiteral("B1")), item(QStringLiteral("Alfa"), 1, QStringLiteral("A2")),
+    writeStock(dir, {item(QStringLiteral("Zeta"), 1, QStringLiteral("Z1")),
+                     item(QStringLiteral("Alfa"), 3, QStringLiteral("A1")),
+                     item(QStringLiteral("Beta"), 1, QStringLiteral("B1")),
+                     item(QStringLiteral("Alfa"), 1, QStringLiteral("A2")),
                      item(QStringLiteral("alfa"), 3, QStringLiteral("a3"))});
     MessageRecorder rec;
     auto tab = StartTab(dir);
@@ -143,10 +161,8 @@ void StockTest::supplierRecord_data()
         << "+421 2 1234\r\ninfo@dosky.sk\r\nwww.dosky.sk\r\nDosky s.r.o.\r\nHlavná 1, Nitra"
         << L("+421 2 1234|info@dosky.sk|www.dosky.sk|Dosky s.r.o.\r\nHlavná 1, Nitra\r\n");
     QTest::newRow("exactly three lines: no address")
-        << "0905 111 222\r\nobchod@dosky.sk\r\nwww.dosky.sk"
-        << L("0905 111 222|obchod@dosky.sk|www.dosky.sk|");
-    QTest::newRow("LF and CR breaks, final break") << "tel\nmail\rweb\nulica\n"
-                                                   << L("tel|mail|web|ulica\r\n");
+        << "0905 111 222\r\nobchod@dosky.sk\r\nwww.dosky.sk" << L("0905 111 222|obchod@dosky.sk|www.dosky.sk|");
+    QTest::newRow("LF and CR breaks, final break") << "tel\nmail\rweb\nulica\n" << L("tel|mail|web|ulica\r\n");
     QTest::newRow("one line") << "0905 111 222" << L("0905 111 222|||");
     QTest::newRow("empty") << "" << L("|||");
 }
@@ -173,8 +189,10 @@ void StockTest::supplierRecord()
 void StockTest::twoSupplierRecordsLastIsCurrent()
 {
     TestProgramDir dir;
-    writeStock(dir, {supplier(QStringLiteral("1\r\nprvy@x.sk\r\nw1"), "L1"), item(QStringLiteral("Dosky"), 1, QStringLiteral("D1")),
-                     supplier(QStringLiteral("2\r\ndruhy@x.sk\r\nw2"), "L2")},
+    writeStock(dir,
+               {supplier(QStringLiteral("1\r\nprvy@x.sk\r\nw1"), "L1"),
+                item(QStringLiteral("Dosky"), 1, QStringLiteral("D1")),
+                supplier(QStringLiteral("2\r\ndruhy@x.sk\r\nw2"), "L2")},
                true);
     MessageRecorder rec;
     auto tab = StartTab(dir);
@@ -188,13 +206,20 @@ void StockTest::unreadableFileSilentAtStartupReportedLater_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("cut off") << "truncated.cds" << "riadok 3";
-    QTest::newRow("not a packet") << "not_a_packet.cds" << "podpis";
-    QTest::newRow("bad XML") << "bad_xml.xml" << "XML";
-    QTest::newRow("bad Base64") << "bad_base64.xml" << "Base64";
-    QTest::newRow("a column missing") << "missing_column.cds" << "CenaSD";
-    QTest::newRow("text thickness, compact") << "wrong_type.cds" << "WT";
-    QTest::newRow("text thickness, XML") << "wrong_type.xml" << "WT";
+    QTest::newRow("cut off") << "truncated.cds"
+                             << "riadok 3";
+    QTest::newRow("not a packet") << "not_a_packet.cds"
+                                  << "podpis";
+    QTest::newRow("bad XML") << "bad_xml.xml"
+                             << "XML";
+    QTest::newRow("bad Base64") << "bad_base64.xml"
+                                << "Base64";
+    QTest::newRow("a column missing") << "missing_column.cds"
+                                      << "CenaSD";
+    QTest::newRow("text thickness, compact") << "wrong_type.cds"
+                                             << "WT";
+    QTest::newRow("text thickness, XML") << "wrong_type.xml"
+                                         << "WT";
 }
 
 void StockTest::unreadableFileSilentAtStartupReportedLater()
@@ -202,7 +227,8 @@ void StockTest::unreadableFileSilentAtStartupReportedLater()
     QFETCH(QString, fixture);
     QFETCH(QString, reason);
     TestProgramDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(TESTS_DATA_DIR "/datapacket/") + fixture, dir.path() + QStringLiteral("Stock.dat")));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TESTS_DATA_DIR "/datapacket/") + fixture, dir.path() + QStringLiteral("Stock.dat")));
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(!tab->Terminated());
@@ -268,7 +294,8 @@ void StockTest::loadedOncePerRun()
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(tab->S->isActive());
-    writeStock(dir, {item(QStringLiteral("Hrany"), 3, QStringLiteral("H1")), item(QStringLiteral("Hrany"), 3, QStringLiteral("H2"))});
+    writeStock(dir, {item(QStringLiteral("Hrany"), 3, QStringLiteral("H1")),
+                     item(QStringLiteral("Hrany"), 3, QStringLiteral("H2"))});
     QVERIFY(CheckSklad(true));
     QCOMPARE(column(tab->S, QStringLiteral("Kod"), true), L("D1"));
     QFile::remove(dir.path() + QStringLiteral("Stock.dat"));
