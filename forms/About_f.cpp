@@ -13,7 +13,9 @@ TAbout::TAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; } #LName { font-size: 18px; font-weight: bold; }"));
+    // Its own rules: the main window's bold form font would otherwise carry over to the box.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: normal; }"
+                                 "#LName { font-size: 18px; font-weight: bold; } #LVersion { font-weight: bold; }"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);

@@ -1,3 +1,4 @@
+#include "About_f.h"
 #include "Pl_f.h"
 #include "Tab_f.h"
 #include "TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void swatchShapesFollowTheMaterialType();
     void checkLastMatPointsAtMaterialsOfTheJob();
     void languageChangeResetsTexts();
+    void aboutBoxShowsVersionModally();
     void modelsAreConsistent();
 };
 
@@ -378,6 +381,28 @@ void MainWindowTest::languageChangeResetsTexts()
     TZTDBGrid *gi = p.grid("GI");
     QCOMPARE(gi->model()->headerData(gi->logicalIndexOfId(3), Qt::Horizontal).toString(), QStringLiteral("Length"));
     QCOMPARE(p.pl->windowTitle(), QStringLiteral("Trimora Exporter ") + ProgramVersion);
+}
+
+void MainWindowTest::aboutBoxShowsVersionModally()
+{
+    TestProgramDir dir;
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    QString version;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto *about = qobject_cast<TAbout *>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        modal = about->isModal();
+        version = about->findChild<QLabel *>(QStringLiteral("LVersion"))->text();
+        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("BClose")), Qt::LeftButton);
+    });
+    QTest::mouseClick(p.child<QAbstractButton>("BAbout"), Qt::LeftButton);
+    QVERIFY(modal);
+    QCOMPARE(version, QStringLiteral("Verzia ") + ProgramVersion);
+    QVERIFY(!p.pl->findChild<TAbout *>());
 }
 
 void MainWindowTest::modelsAreConsistent()
