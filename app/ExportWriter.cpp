@@ -160,10 +160,30 @@ struct Columns {
     qint64 number(int i) const { return value(i).toLongLong(); }
 };
 
+// One read transaction for the whole pass: the products and parts come from one snapshot, and
+// the engine does not start and end a transaction (with its forced page write) per product.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(QSqlDatabase db) : m_db(db), m_own(db.isOpen() && db.transaction()) {}
+    ~ReadTransaction()
+    {
+        if (m_own)
+            m_db.rollback();
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_own; // false when a transaction was running already: that one serves
+};
+
 } // namespace
 
 QStringList BuildJobExportLines(TTab &tab)
 {
+    const ReadTransaction snapshot(tab.DB());
     TExportWriter writer;
     const Columns z(*tab.Z, {"NAZOV", "POZN"});
     writer.addJob(z.text(0), z.text(1));

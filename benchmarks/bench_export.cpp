@@ -117,6 +117,15 @@ void BM_ExportJob(benchmark::State &state)
 }
 BENCHMARK(BM_ExportJob)->Unit(benchmark::kMillisecond);
 
+// Reading the views and building the lines alone, without encoding and writing.
+void BM_ExportLinesOnly(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildJobExportLines(*f.tab));
+}
+BENCHMARK(BM_ExportLinesOnly)->Unit(benchmark::kMillisecond);
+
 // The floor: the same part columns in one query, every value read, and a file of the same size.
 void BM_SelectAndWrite(benchmark::State &state)
 {

@@ -32,6 +32,8 @@ QString TExport::WriteFailed(const QString &path, const QString &reason)
     return AppendErrorText(reason, text.replace(u"%1"_s, QDir::toNativeSeparators(path)));
 }
 
+QString TExport::ReadFailed() { return tr("Prepáčte, nemôžem načítať údaje zákazky !"); }
+
 QString TExport::EncodingLabel() { return tr("Kódovanie:"); }
 
 namespace {
@@ -123,16 +125,24 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
     const ExportEncoding encoding = ExportEncodingFromIndex(choice.encodingIndex);
 
     bool written = false;
-    QString reason;
+    QString reason, readError;
     {
         BusyCursor busy;
         const bool timerWasActive = refreshTimer && refreshTimer->isActive();
         if (refreshTimer)
             refreshTimer->stop();
-        const QString text = ExportFileText(BuildJobExportLines(*Tab));
-        written = WriteFileAtomically(choice.path, EncodeExportText(text, encoding), &reason);
+        try {
+            const QString text = ExportFileText(BuildJobExportLines(*Tab));
+            written = WriteFileAtomically(choice.path, EncodeExportText(text, encoding), &reason);
+        } catch (const std::exception &e) {
+            readError = AppendErrorText(e, TExport::ReadFailed());
+        }
         if (timerWasActive)
             refreshTimer->start();
+    }
+    if (!readError.isEmpty()) {
+        ShowMsg(readError);
+        return;
     }
     if (!written) {
         ShowMsg(TExport::WriteFailed(choice.path, reason));

@@ -19,6 +19,7 @@ public:
     static QString OrderSubject();      // IDS_10
     static QString OrderText();         // IDS_11
     static QString WriteFailed(const QString &path, const QString &reason);
+    static QString ReadFailed();
     static QString EncodingLabel();
 };
 

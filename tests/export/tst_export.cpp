@@ -5,7 +5,11 @@
 #include "Tab_f.h"
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QtTest>
@@ -125,12 +129,14 @@ private Q_SLOTS:
     void utf7DecodesBack_data();
     void utf7DecodesBack();
 
+    void saveDialog();
     void commandWritesAndMails();
     void commandProposesCleanName_data();
     void commandProposesCleanName();
     void nothingWrittenNorMailed_data();
     void nothingWrittenNorMailed();
     void overwriteConfirmedReplacesFile();
+    void readFailureWritesNothing();
     void writeFailureIsReported_data();
     void writeFailureIsReported();
 
@@ -407,6 +413,61 @@ void ExportTest::utf7DecodesBack()
 
 // ---- The command ------------------------------------------------------------------------------
 
+// The real dialog: filter, suffix, proposed name and the encoding list; a name typed without
+// an extension gets ".csv".
+void ExportTest::saveDialog()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 0;
+    QTemporaryDir out;
+
+    QStringList filters, encodings;
+    QString suffix, proposed;
+    int presetEncoding = -1;
+    bool asksOverwrite = true;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return;
+        driver.stop();
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s))
+            proposed = edit->text();
+        auto *list = dialog->findChild<QComboBox *>(u"encodingList"_s);
+        if (list) {
+            for (int i = 0; i < list->count(); ++i)
+                encodings << list->itemText(i);
+            presetEncoding = list->currentIndex();
+            list->setCurrentIndex(4);
+        }
+        dialog->setDirectory(out.path());
+        dialog->selectFile(u"plain"_s);
+        static_cast<QDialog *>(dialog)->accept(); // public in QDialog, dispatched to the file dialog
+    });
+    driver.start();
+    ExportCurrentJob(nullptr, nullptr);
+
+    QCOMPARE(filters, QStringList{u"Data for Trimora (*.csv)"_s});
+    QCOMPARE(suffix, u"csv"_s);
+    QVERIFY(!asksOverwrite);
+    QCOMPARE(proposed, u"Kuchyňa"_s);
+    QCOMPARE(encodings, ExportEncodingNames());
+    QCOMPARE(presetEncoding, 0);
+    QCOMPARE(readFile(out.filePath(u"plain.csv"_s)), readFile(QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf8.csv")));
+    QCOMPARE(rec.messages, QStringList());
+}
+
 void ExportTest::commandWritesAndMails()
 {
     TestProgramDir dir;
@@ -531,6 +592,33 @@ void ExportTest::overwriteConfirmedReplacesFile()
     ExportCurrentJob(nullptr, nullptr);
     QCOMPARE(rec.messages, QStringList{u"Chcete prepísať existujúci súbor ?"_s});
     QCOMPARE(readFile(path), readFile(QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf16le.csv")));
+}
+
+void ExportTest::readFailureWritesNothing()
+{
+    TestProgramDir dir;
+    QStringList sql = kitchenJob();
+    sql << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (2, 1, 'D2', 'Druhá', 1)"_s;
+    dir.exec(sql);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(2, tab->ZV));
+    ProgramSettings.SendByEmail = 1;
+    // Moving back to the first product has to reread its parts, which now fails.
+    tab->DB().close();
+
+    DialogStub dialog;
+    const QString path = m_out.filePath(u"unread.csv"_s);
+    dialog.answer = {true, path, 0};
+    MailRecorder mail;
+    ExportCurrentJob(nullptr, nullptr);
+
+    QCOMPARE(rec.kinds, QList<int>{2});
+    QVERIFY2(rec.messages.value(0).startsWith(u"Prepáčte, nemôžem načítať údaje zákazky !"_s),
+             qPrintable(rec.messages.value(0)));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(mail.calls.isEmpty());
 }
 
 void ExportTest::writeFailureIsReported_data()
