@@ -68,7 +68,6 @@ void TAbout::retranslateUi()
 
 void TAbout::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
     QDialog::changeEvent(event);
 }

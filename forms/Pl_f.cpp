@@ -29,10 +29,10 @@ namespace
 constexpr int HoverTag = 9;
 
 // Pictures of the shared image lists.
-constexpr int SymNote = 11;      // IL16
-constexpr int SymTypeBase = 25;  // IL16: 26 sheet material, 28 edging strip
-constexpr int SymGrain = 61;     // IL16
-constexpr int GlyphNew16 = 150;  // IL16 button glyphs
+constexpr int SymNote = 11;     // IL16
+constexpr int SymTypeBase = 25; // IL16: 26 sheet material, 28 edging strip
+constexpr int SymGrain = 61;    // IL16
+constexpr int GlyphNew16 = 150; // IL16 button glyphs
 constexpr int GlyphEdit16 = 151;
 constexpr int GlyphDelete16 = 152;
 constexpr int GlyphSettings16 = 153;
@@ -49,9 +49,15 @@ enum ZKColumn { ZKTyp = 0, ZKKod, ZKNazov, ZKWT, ZKKs, ZKPlDl };
 enum IColumn { IPcx = 0, IKod, INazov, IL, IW, IKr, IKs, IxMat };
 
 // A colour stored the Windows way: red in the low byte.
-QColor fromWindowsColor(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+QColor fromWindowsColor(int c)
+{
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
 
-QIcon glyph(TImageList *list, int index) { return QIcon(list->pixmap(index)); }
+QIcon glyph(TImageList *list, int index)
+{
+    return QIcon(list->pixmap(index));
+}
 
 QToolButton *toolButton(const char *name, QWidget *parent, int w, int h, const QIcon &icon)
 {
@@ -75,8 +81,14 @@ TZTColumn column(int id, const char *field, int width, Qt::Alignment title, Qt::
 }
 
 // The right and bottom edges of a cell as the drawing rules count them: just past the cell.
-int rightOf(const QRect &r) { return r.x() + r.width(); }
-int bottomOf(const QRect &r) { return r.y() + r.height(); }
+int rightOf(const QRect &r)
+{
+    return r.x() + r.width();
+}
+int bottomOf(const QRect &r)
+{
+    return r.y() + r.height();
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -88,8 +100,7 @@ TLookupCombo::TLookupCombo(QWidget *parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!m_set || m_syncing)
-            return;
+        if (!m_set || m_syncing) return;
         m_set->setRecNo(index);
         Q_EMIT changed();
     });
@@ -97,8 +108,7 @@ TLookupCombo::TLookupCombo(QWidget *parent) : QComboBox(parent)
 
 void TLookupCombo::setListSource(TDataSet *set, const QString &shownField)
 {
-    if (m_set)
-        disconnect(m_set, nullptr, this, nullptr);
+    if (m_set) disconnect(m_set, nullptr, this, nullptr);
     m_set = set;
     // The combo deletes the model it replaces, since it is the model's parent.
     m_model = nullptr;
@@ -117,12 +127,14 @@ void TLookupCombo::setListSource(TDataSet *set, const QString &shownField)
 
 void TLookupCombo::setKeyValue(int key)
 {
-    if (m_set && key > 0)
-        TTab::FindPC(key, m_set);
+    if (m_set && key > 0) TTab::FindPC(key, m_set);
     followSet();
 }
 
-int TLookupCombo::keyValue() const { return m_set ? m_set->key() : 0; }
+int TLookupCombo::keyValue() const
+{
+    return m_set ? m_set->key() : 0;
+}
 
 void TLookupCombo::followSet()
 {
@@ -152,7 +164,10 @@ TPl::TPl(QWidget *parent) : QMainWindow(parent)
     Tim->start();
 }
 
-TPl::~TPl() { qApp->removeEventFilter(this); }
+TPl::~TPl()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TPl::buildUi()
 {
@@ -421,8 +436,7 @@ void TPl::retranslateUi()
 
 void TPl::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
     QMainWindow::changeEvent(event);
 }
 
@@ -437,15 +451,13 @@ void TPl::FormCreate()
         LastPas = WindowData.Integer(4);
     }
     CBZChange();
-    if (Tab->Z->isEmpty())
-        BZNewClick();
+    if (Tab->Z->isEmpty()) BZNewClick();
 }
 
 void TPl::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
+    if (event->spontaneous()) return;
     CBZ->setKeyValue(Tab->Z->key());
     GI->setFocus(Qt::OtherFocusReason);
     // Where no window manager activates new windows, the refresh timer would otherwise never run.
@@ -464,7 +476,10 @@ void TPl::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TPl::CBZChange() { CBZV->setKeyValue(Tab->ZV->key()); }
+void TPl::CBZChange()
+{
+    CBZV->setKeyValue(Tab->ZV->key());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Refresh and hover focus
@@ -473,8 +488,7 @@ void TPl::TimTimer()
 {
     Tim->stop();
     const auto restart = qScopeGuard([this] { Tim->start(); });
-    if (!isVisible() || !isActiveWindow())
-        return;
+    if (!isVisible() || !isActiveWindow()) return;
     const int z = Tab->Z->key();
     if (z != TimZ) {
         TimZ = z;
@@ -507,39 +521,35 @@ void TPl::UpdateButtons()
     const bool v = Tab->ZV->recNo() >= 0;
     const bool m = v && Tab->ZK->recNo() >= 0;
     const bool p = Tab->I->recNo() >= 0;
-    for (QWidget *w : {static_cast<QWidget *>(BZVEd), static_cast<QWidget *>(BZVDel), static_cast<QWidget *>(BZKNew)})
-        w->setEnabled(v);
-    for (QWidget *w : {static_cast<QWidget *>(BZKEd), static_cast<QWidget *>(BZKDel), static_cast<QWidget *>(BINew)})
-        w->setEnabled(m);
-    for (QWidget *w : {static_cast<QWidget *>(BIClone), static_cast<QWidget *>(BIEd), static_cast<QWidget *>(BIDel)})
-        w->setEnabled(p);
+    for (QToolButton *b : {BZVEd, BZVDel, BZKNew})
+        b->setEnabled(v);
+    for (QToolButton *b : {BZKEd, BZKDel, BINew})
+        b->setEnabled(m);
+    for (QToolButton *b : {BIClone, BIEd, BIDel})
+        b->setEnabled(p);
 }
 
 bool TPl::eventFilter(QObject *watched, QEvent *event)
 {
     // Moves reach the top-level window first and then, unless a widget grabs the mouse, the
     // widget under the pointer; either is enough, as only the screen position counts.
-    if (event->type() == QEvent::MouseMove)
-        hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseMove) hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TPl::hoverFocus(const QPoint &globalPos)
 {
     QWidget *form = QApplication::activeWindow();
-    if (!form || form->property("tag").toInt() != HoverTag)
-        return;
+    if (!form || form->property("tag").toInt() != HoverTag) return;
     QWidget *w = QApplication::widgetAt(globalPos);
-    if (!w || w->window() != form)
-        return;
+    if (!w || w->window() != form) return;
     // The control under the pointer is the nearest tagged one (a grid rather than its viewport).
     for (QWidget *up = w; up && up != form; up = up->parentWidget())
         if (up->property("tag").isValid()) {
             w = up;
             break;
         }
-    if (w == LastFocusedControl)
-        return;
+    if (w == LastFocusedControl) return;
     LastFocusedControl = w;
     if (w->property("tag").toInt() == HoverTag && w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !w->hasFocus())
         w->setFocus(Qt::MouseFocusReason);
@@ -551,8 +561,7 @@ void TPl::hoverFocus(const QPoint &globalPos)
 void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)
 {
     TDataSet *zk = Tab->ZK;
-    if (zk->isEmpty() || row < 0 || row >= zk->recordCount())
-        return;
+    if (zk->isEmpty() || row < 0 || row >= zk->recordCount()) return;
     const int left = rect.x(), top = rect.y(), right = rightOf(rect), bottom = bottomOf(rect);
     const int typ = zk->valueAt(row, QStringLiteral("TYP")).toInt();
     if (column.ID == ZKTyp) {
@@ -572,8 +581,7 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
 void TPl::GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)
 {
     TDataSet *i = Tab->I;
-    if (row < 0 || row >= i->recordCount())
-        return;
+    if (row < 0 || row >= i->recordCount()) return;
     const int left = rect.x(), top = rect.y(), right = rightOf(rect);
     if (column.ID == INazov) {
         // An empty note counts as none: the bubble would point at nothing.
@@ -589,13 +597,11 @@ void TPl::GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn
 void TPl::GICellDblClick(TZTDBGrid *grid, const TZTColumn &column)
 {
     TDataSet *i = Tab->I;
-    if (i->recNo() < 0 || column.ID != IKr)
-        return;
+    if (i->recNo() < 0 || column.ID != IKr) return;
     if (Tab->TryEdit(i)) {
         i->setValue(QStringLiteral("KR"), i->asBool(QStringLiteral("KR")) ? 0 : 1);
         // A row that could not be stored keeps its old flag.
-        if (!Tab->TryPost(i))
-            i->cancel();
+        if (!Tab->TryPost(i)) i->cancel();
     }
     grid->setAutoDblClick(false);
 }
@@ -644,47 +650,80 @@ void TPl::BZNewClick()
     TDataSet *z = Tab->Z;
     const bool first = z->isEmpty();
     // Later jobs are made in the job editor, which comes with the job commands.
-    if (!first)
-        return;
-    if (!Tab->TryInsert(z))
-        return;
+    if (!first) return;
+    if (!Tab->TryInsert(z)) return;
     z->setValue(QStringLiteral("NAZOV"), tr("Prvá zákazka", "IDS_6"));
     const bool stored = Tab->TryPost(z);
-    if (!stored)
-        z->cancel();
+    if (!stored) z->cancel();
     CBZ->setKeyValue(z->key());
-    if (!stored)
-        return;
+    if (!stored) return;
 
     TDataSet *zv = Tab->ZV;
-    if (!Tab->TryInsert(zv))
-        return;
+    if (!Tab->TryInsert(zv)) return;
     zv->setValue(QStringLiteral("PCZ"), z->key());
     zv->setValue(QStringLiteral("NAZOV"), tr("Prvý výrobok", "IDS_7"));
     zv->setValue(QStringLiteral("KS"), 1);
-    if (!Tab->TryPost(zv))
-        zv->cancel();
+    if (!Tab->TryPost(zv)) zv->cancel();
     CBZV->setKeyValue(zv->key());
 }
 
 // The job, product and material commands other than the first job come with their editors.
-void TPl::BZEdClick() { Q_EMIT commandRun(QStringLiteral("BZEdClick")); }
-void TPl::BZDelClick() { Q_EMIT commandRun(QStringLiteral("BZDelClick")); }
-void TPl::BZVNewClick() { Q_EMIT commandRun(QStringLiteral("BZVNewClick")); }
-void TPl::BZVEdClick() { Q_EMIT commandRun(QStringLiteral("BZVEdClick")); }
-void TPl::BZVDelClick() { Q_EMIT commandRun(QStringLiteral("BZVDelClick")); }
-void TPl::BZKNewClick() { Q_EMIT commandRun(QStringLiteral("BZKNewClick")); }
-void TPl::BZKEdClick() { Q_EMIT commandRun(QStringLiteral("BZKEdClick")); }
-void TPl::BZKDelClick() { Q_EMIT commandRun(QStringLiteral("BZKDelClick")); }
+void TPl::BZEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZEdClick"));
+}
+void TPl::BZDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZDelClick"));
+}
+void TPl::BZVNewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZVNewClick"));
+}
+void TPl::BZVEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZVEdClick"));
+}
+void TPl::BZVDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZVDelClick"));
+}
+void TPl::BZKNewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKNewClick"));
+}
+void TPl::BZKEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKEdClick"));
+}
+void TPl::BZKDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKDelClick"));
+}
 
 // The part commands come with the part editor.
-void TPl::BINewClick() { Q_EMIT commandRun(QStringLiteral("BINewClick")); }
-void TPl::BICloneClick() { Q_EMIT commandRun(QStringLiteral("BICloneClick")); }
-void TPl::BIEdClick() { Q_EMIT commandRun(QStringLiteral("BIEdClick")); }
-void TPl::BIDelClick() { Q_EMIT commandRun(QStringLiteral("BIDelClick")); }
+void TPl::BINewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BINewClick"));
+}
+void TPl::BICloneClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BICloneClick"));
+}
+void TPl::BIEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BIEdClick"));
+}
+void TPl::BIDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BIDelClick"));
+}
 
 // Printing comes with the printout.
-void TPl::BPrintClick() { Q_EMIT commandRun(QStringLiteral("BPrintClick")); }
+void TPl::BPrintClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BPrintClick"));
+}
 
 void TPl::BExpClick()
 {
@@ -693,7 +732,10 @@ void TPl::BExpClick()
 }
 
 // The settings dialog comes later.
-void TPl::BStpClick() { Q_EMIT commandRun(QStringLiteral("BStpClick")); }
+void TPl::BStpClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BStpClick"));
+}
 
 void TPl::BAboutClick()
 {

@@ -86,8 +86,7 @@ int storedGrain(int partKey)
     QSqlQuery q(Tab->DB());
     q.prepare(QStringLiteral("SELECT KR FROM I WHERE PC = ?"));
     q.addBindValue(partKey);
-    if (!q.exec() || !q.next())
-        return -1;
+    if (!q.exec() || !q.next()) return -1;
     return q.value(0).toInt();
 }
 } // namespace
@@ -142,7 +141,7 @@ void MainWindowTest::buttonsAndNoteFollowTheCurrentRows_data()
 {
     QTest::addColumn<int>("nextJob");
     QTest::addColumn<int>("nextProduct");
-    QTest::addColumn<bool>("product"); // BZVEd, BZVDel, BZKNew
+    QTest::addColumn<bool>("product");  // BZVEd, BZVDel, BZKNew
     QTest::addColumn<bool>("material"); // BZKEd, BZKDel, BINew
     QTest::addColumn<bool>("part");     // BIClone, BIEd, BIDel
     QTest::addColumn<QString>("note");
@@ -357,15 +356,11 @@ void MainWindowTest::languageChangeResetsTexts()
     public:
         QString translate(const char *context, const char *source, const char *, int) const override
         {
-            if (qstrcmp(context, "TPl") != 0)
-                return {};
+            if (qstrcmp(context, "TPl") != 0) return {};
             const QString s = QString::fromUtf8(source);
-            if (s == QStringLiteral("Zákazka"))
-                return QStringLiteral("Job");
-            if (s == QStringLiteral("Dĺžka"))
-                return QStringLiteral("Length");
-            if (s == QStringLiteral("Nový dielec [+]"))
-                return QStringLiteral("New component [+]");
+            if (s == QStringLiteral("Zákazka")) return QStringLiteral("Job");
+            if (s == QStringLiteral("Dĺžka")) return QStringLiteral("Length");
+            if (s == QStringLiteral("Nový dielec [+]")) return QStringLiteral("New component [+]");
             return {};
         }
         bool isEmpty() const override { return false; }
@@ -393,8 +388,7 @@ void MainWindowTest::aboutBoxShowsVersionModally()
     bool modal = false;
     QTimer::singleShot(0, [&] {
         auto *about = qobject_cast<TAbout *>(QApplication::activeModalWidget());
-        if (!about)
-            return;
+        if (!about) return;
         modal = about->isModal();
         version = about->findChild<QLabel *>(QStringLiteral("LVersion"))->text();
         QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("BClose")), Qt::LeftButton);
