@@ -24,7 +24,8 @@ public:
 MailLauncher *SetMailLauncher(MailLauncher *launcher);
 
 // Results in the numbering the message texts are keyed by; 0 is success.
-namespace MailResult {
+namespace MailResult
+{
 inline constexpr int Success = 0;
 inline constexpr int NoMailProgram = 1; // also: the user cancelled
 inline constexpr int Failure = 2;

@@ -16,8 +16,7 @@ QStringList ExportEncodingNames()
 
 ExportEncoding ExportEncodingFromIndex(int index)
 {
-    if (index < 0 || index > int(ExportEncoding::Utf7))
-        return ExportEncoding::Ansi;
+    if (index < 0 || index > int(ExportEncoding::Utf7)) return ExportEncoding::Ansi;
     return ExportEncoding(index);
 }
 
@@ -25,8 +24,7 @@ ExportEncoding ExportEncodingFromIndex(int index)
 
 QString ExportText(const QString &value)
 {
-    if (!value.contains(u'"') && !value.contains(u'\n') && !value.contains(u';'))
-        return value;
+    if (!value.contains(u'"') && !value.contains(u'\n') && !value.contains(u';')) return value;
     QString quoted = value;
     quoted.replace(u"\""_s, u"\"\""_s);
     return u'"' + quoted + u'"';
@@ -40,9 +38,15 @@ QString ExportMultiLineText(const QString &value)
     return ExportText(text);
 }
 
-QString ExportInteger(qint64 value) { return QString::number(value); }
+QString ExportInteger(qint64 value)
+{
+    return QString::number(value);
+}
 
-QString ExportFlag(bool value) { return value ? u"+"_s : u"-"_s; }
+QString ExportFlag(bool value)
+{
+    return value ? u"+"_s : u"-"_s;
+}
 
 QString ExportLength(qint64 hundredths)
 {
@@ -52,8 +56,7 @@ QString ExportLength(qint64 hundredths)
     const int fraction = int(magnitude % 100);
     if (fraction != 0) {
         text += u',';
-        text += fraction % 10 == 0 ? QString::number(fraction / 10)
-                                   : QString::number(fraction).rightJustified(2, u'0');
+        text += fraction % 10 == 0 ? QString::number(fraction / 10) : QString::number(fraction).rightJustified(2, u'0');
     }
     return negative ? u'-' + text : text;
 }
@@ -65,8 +68,7 @@ QString ExportRecordLine(const ExportRecord &record)
         --used;
     QString line;
     for (int i = 0; i < used; ++i) {
-        if (i > 0)
-            line += u';';
+        if (i > 0) line += u';';
         line += record[i];
     }
     line.replace(QChar(0x00A0), u' ');
@@ -77,8 +79,7 @@ QString ExportRecordLine(const ExportRecord &record)
 
 void TExportWriter::addHeader(QStringView section)
 {
-    if (!m_lines.isEmpty())
-        m_lines << QString();
+    if (!m_lines.isEmpty()) m_lines << QString();
     m_lines << u"[~("_s + section + u")~]"_s;
 }
 
@@ -141,7 +142,8 @@ QString ExportFileText(const QStringList &lines)
 
 // ---- Reading the job --------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // Field indices looked up once; the loops read by index.
 struct Columns {
@@ -168,8 +170,7 @@ public:
     explicit ReadTransaction(QSqlDatabase db) : m_db(db), m_own(db.isOpen() && db.transaction()) {}
     ~ReadTransaction()
     {
-        if (m_own)
-            m_db.rollback();
+        if (m_own) m_db.rollback();
     }
     ReadTransaction(const ReadTransaction &) = delete;
     ReadTransaction &operator=(const ReadTransaction &) = delete;
@@ -194,8 +195,7 @@ QStringList BuildJobExportLines(TTab &tab)
     const Columns part(parts, {"xMatKod", "KOD", "NAZOV", "POPIS", "KS", "KR", "L", "W", "xP1", "xP2", "xP3", "xP4"});
     for (zv.first(); !zv.eof(); zv.next()) {
         // The parts view follows the product as the cursor moves.
-        if (parts.isEmpty())
-            continue;
+        if (parts.isEmpty()) continue;
         writer.addProduct(product.text(0), product.text(1), product.text(2), product.number(3));
         for (parts.first(); !parts.eof(); parts.next()) {
             ExportPart p;
@@ -264,7 +264,8 @@ QByteArray AnsiCodePageName(const QLocale &locale)
     }
 }
 
-namespace {
+namespace
+{
 
 // The bytes 0x80..0xFF of a code page by the character each stands for; ASCII maps to itself.
 class CodePageTable
@@ -272,11 +273,9 @@ class CodePageTable
 public:
     explicit CodePageTable(const QByteArray &name)
     {
-        if (name.compare("US-ASCII", Qt::CaseInsensitive) == 0)
-            return;
+        if (name.compare("US-ASCII", Qt::CaseInsensitive) == 0) return;
         QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
-        if (!decoder.isValid())
-            return;
+        if (!decoder.isValid()) return;
         for (int b = 0x80; b <= 0xFF; ++b) {
             const char byte = char(b);
             const QString c = decoder.decode(QByteArrayView(&byte, 1));
@@ -292,11 +291,9 @@ public:
             out += char(c);
             return true;
         }
-        if (c > 0xFFFF)
-            return false;
+        if (c > 0xFFFF) return false;
         const auto it = m_bytes.constFind(char16_t(c));
-        if (it == m_bytes.constEnd())
-            return false;
+        if (it == m_bytes.constEnd()) return false;
         out += *it;
         return true;
     }
@@ -313,15 +310,13 @@ public:
         QByteArray similar;
         const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
         for (const char32_t d : decomposed.toUcs4()) {
-            if (QChar::isMark(d))
-                continue;
+            if (QChar::isMark(d)) continue;
             if (d == c || !append(d, similar)) {
                 similar.clear();
                 break;
             }
         }
-        if (similar.isEmpty())
-            similar = "?";
+        if (similar.isEmpty()) similar = "?";
         m_similar.insert(c, similar);
         out += similar;
     }
@@ -336,8 +331,7 @@ CodePageTable &tableFor(const QByteArray &name)
     static QHash<QByteArray, std::shared_ptr<CodePageTable>> tables;
     const QByteArray key = name.toLower();
     auto &table = tables[key];
-    if (!table)
-        table = std::make_shared<CodePageTable>(name);
+    if (!table) table = std::make_shared<CodePageTable>(name);
     return *table;
 }
 
@@ -357,8 +351,7 @@ QByteArray EncodeSingleByte(QStringView text, const QByteArray &codePage)
         char32_t c = u;
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(u, text[++i].unicode());
-        if (!table.append(c, out))
-            table.appendSimilar(c, out);
+        if (!table.append(c, out)) table.appendSimilar(c, out);
     }
     return out;
 }
@@ -399,8 +392,7 @@ QByteArray EncodeUtf7(QStringView text)
             bits &= (1u << bitCount) - 1;
             ++i;
         }
-        if (bitCount > 0)
-            out += base64[(bits << (6 - bitCount)) & 0x3F];
+        if (bitCount > 0) out += base64[(bits << (6 - bitCount)) & 0x3F];
         out += '-';
     }
     return out;

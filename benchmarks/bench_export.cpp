@@ -21,7 +21,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int ProductCount = 100;
 constexpr int PartsPerProduct = 200; // 20,000 parts in all
@@ -44,8 +45,7 @@ void FillJob(const QString &dataFile)
 {
     DbConnection conn(dataFile);
     QString error;
-    if (!conn.open(&error))
-        qFatal("cannot open %s: %s", qPrintable(dataFile), qPrintable(error));
+    if (!conn.open(&error)) qFatal("cannot open %s: %s", qPrintable(dataFile), qPrintable(error));
     DbTransaction tr(conn.database());
     QSqlQuery q(conn.database());
     ExecSql(q, QStringLiteral("INSERT INTO Z (PC, NAZOV, POZN) VALUES (1, ?, ?)"),
@@ -64,14 +64,24 @@ void FillJob(const QString &dataFile)
                 {p, QStringLiteral("V%1").arg(p), QStringLiteral("Výrobok %1").arg(p)});
         for (int i = 1; i <= PartsPerProduct; ++i) {
             ++pc;
-            const QVariantList values{pc, p, i, QStringLiteral("D%1").arg(pc), QStringLiteral("Dielec; %1").arg(pc),
+            const QVariantList values{pc,
+                                      p,
+                                      i,
+                                      QStringLiteral("D%1").arg(pc),
+                                      QStringLiteral("Dielec; %1").arg(pc),
                                       pc % 10 == 0 ? QVariant(QStringLiteral("poznámka\r\n%1").arg(pc)) : QVariant(),
-                                      pc % 2, 1 + pc % 4, 50000 + (pc * 37) % 200000, 30000 + (pc * 53) % 90000,
-                                      1 + pc % 4, 5 + pc % 4, pc % 3 ? 6 : 0, 7, pc % 5 ? 8 : 0};
+                                      pc % 2,
+                                      1 + pc % 4,
+                                      50000 + (pc * 37) % 200000,
+                                      30000 + (pc * 53) % 90000,
+                                      1 + pc % 4,
+                                      5 + pc % 4,
+                                      pc % 3 ? 6 : 0,
+                                      7,
+                                      pc % 5 ? 8 : 0};
             for (int v = 0; v < values.size(); ++v)
                 part.bindValue(v, values.at(v));
-            if (!part.exec())
-                qFatal("insert failed");
+            if (!part.exec()) qFatal("insert failed");
         }
     }
     tr.commit();
@@ -83,14 +93,12 @@ Fixture &TheFixture()
         Fixture fx;
         const QString dataFile = fx.dir.filePath(QStringLiteral("Data.dat"));
         const QString error = CreateDataFile(dataFile, DefaultSchemaScript());
-        if (!error.isEmpty())
-            qFatal("cannot create Data.dat: %s", qPrintable(error));
+        if (!error.isEmpty()) qFatal("cannot create Data.dat: %s", qPrintable(error));
         FillJob(dataFile);
         static Decline decline;
         SetMessagePresenter(&decline);
         fx.tab = std::make_unique<TTab>(fx.dir.path());
-        if (fx.tab->Terminated() || !TTab::FindPC(1, fx.tab->Z))
-            qFatal("start-up failed");
+        if (fx.tab->Terminated() || !TTab::FindPC(1, fx.tab->Z)) qFatal("start-up failed");
         fx.exportPath = fx.dir.filePath(QStringLiteral("job.csv"));
         return fx;
     }();
@@ -109,8 +117,7 @@ void BM_ExportJob(benchmark::State &state)
     for (auto _ : state) {
         const QByteArray bytes =
             EncodeExportText(ExportFileText(BuildJobExportLines(*f.tab)), ExportEncoding::Ansi, "windows-1250");
-        if (!WriteBytes(f.exportPath, bytes))
-            state.SkipWithError("write failed");
+        if (!WriteBytes(f.exportPath, bytes)) state.SkipWithError("write failed");
         f.exportSize = bytes.size();
     }
     state.counters["bytes"] = double(f.exportSize);
@@ -131,22 +138,22 @@ void BM_SelectAndWrite(benchmark::State &state)
 {
     Fixture &f = TheFixture();
     if (f.exportSize == 0)
-        f.exportSize = EncodeExportText(ExportFileText(BuildJobExportLines(*f.tab)), ExportEncoding::Ansi,
-                                        "windows-1250").size();
+        f.exportSize =
+            EncodeExportText(ExportFileText(BuildJobExportLines(*f.tab)), ExportEncoding::Ansi, "windows-1250").size();
     const QByteArray filler(f.exportSize, 'x');
     for (auto _ : state) {
         QSqlQuery q(f.tab->DB());
         q.setForwardOnly(true);
-        ExecSql(q, QStringLiteral("SELECT KOD, NAZOV, POPIS, KS, KR, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4 "
-                                  "FROM I WHERE PCZ = ?"),
+        ExecSql(q,
+                QStringLiteral("SELECT KOD, NAZOV, POPIS, KS, KR, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4 "
+                               "FROM I WHERE PCZ = ?"),
                 {1});
         qsizetype chars = 0;
         while (q.next())
             for (int c = 0; c < 12; ++c)
                 chars += q.value(c).toString().size();
         benchmark::DoNotOptimize(chars);
-        if (!WriteBytes(f.exportPath, filler))
-            state.SkipWithError("write failed");
+        if (!WriteBytes(f.exportPath, filler)) state.SkipWithError("write failed");
     }
 }
 BENCHMARK(BM_SelectAndWrite)->Unit(benchmark::kMillisecond);
@@ -169,12 +176,10 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto exported = reporter.times.find("BM_ExportJob");

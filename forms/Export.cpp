@@ -17,9 +17,15 @@
 
 using namespace Qt::StringLiterals;
 
-QString TExport::OverwriteQuestion() { return tr("Chcete prepísať existujúci súbor ?", "IDS_9"); }
+QString TExport::OverwriteQuestion()
+{
+    return tr("Chcete prepísať existujúci súbor ?", "IDS_9");
+}
 
-QString TExport::OrderSubject() { return tr("Objednávka", "IDS_10"); }
+QString TExport::OrderSubject()
+{
+    return tr("Objednávka", "IDS_10");
+}
 
 QString TExport::OrderText()
 {
@@ -32,11 +38,18 @@ QString TExport::WriteFailed(const QString &path, const QString &reason)
     return AppendErrorText(reason, text.replace(u"%1"_s, QDir::toNativeSeparators(path)));
 }
 
-QString TExport::ReadFailed() { return tr("Prepáčte, nemôžem načítať údaje zákazky !"); }
+QString TExport::ReadFailed()
+{
+    return tr("Prepáčte, nemôžem načítať údaje zákazky !");
+}
 
-QString TExport::EncodingLabel() { return tr("Kódovanie:"); }
+QString TExport::EncodingLabel()
+{
+    return tr("Kódovanie:");
+}
 
-namespace {
+namespace
+{
 
 class SaveFileDialog : public ExportFileDialog
 {
@@ -53,8 +66,7 @@ public:
         dialog.setNameFilter(u"Data for Trimora (*.csv)"_s);
         dialog.setDefaultSuffix(u"csv"_s);
         dialog.setSizeGripEnabled(true);
-        if (!m_lastFolder.isEmpty())
-            dialog.setDirectory(m_lastFolder);
+        if (!m_lastFolder.isEmpty()) dialog.setDirectory(m_lastFolder);
         dialog.selectFile(proposedName);
 
         auto *encodings = new QComboBox(&dialog);
@@ -70,8 +82,7 @@ public:
         }
 
         Choice choice;
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return choice;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
         m_lastFolder = dialog.directory().absolutePath();
         choice.accepted = true;
         choice.path = dialog.selectedFiles().constFirst();
@@ -103,25 +114,19 @@ ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (error) *error = file.errorString();
     file.cancelWriting();
     return false;
 }
 
 void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
 {
-    if (!Tab)
-        return;
-    const ExportFileDialog::Choice choice =
-        fileDialog().ask(window, SafeFileName(Tab->Z->asString(u"NAZOV"_s)));
-    if (!choice.accepted || choice.path.isEmpty())
-        return;
+    if (!Tab) return;
+    const ExportFileDialog::Choice choice = fileDialog().ask(window, SafeFileName(Tab->Z->asString(u"NAZOV"_s)));
+    if (!choice.accepted || choice.path.isEmpty()) return;
     RefreshActiveForm();
-    if (FileExistsQuiet(choice.path) && AskQuestion(TExport::OverwriteQuestion()) != 2)
-        return;
+    if (FileExistsQuiet(choice.path) && AskQuestion(TExport::OverwriteQuestion()) != 2) return;
     const ExportEncoding encoding = ExportEncodingFromIndex(choice.encodingIndex);
 
     bool written = false;
@@ -129,16 +134,14 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
     {
         BusyCursor busy;
         const bool timerWasActive = refreshTimer && refreshTimer->isActive();
-        if (refreshTimer)
-            refreshTimer->stop();
+        if (refreshTimer) refreshTimer->stop();
         try {
             const QString text = ExportFileText(BuildJobExportLines(*Tab));
             written = WriteFileAtomically(choice.path, EncodeExportText(text, encoding), &reason);
         } catch (const std::exception &e) {
             readError = AppendErrorText(e, TExport::ReadFailed());
         }
-        if (timerWasActive)
-            refreshTimer->start();
+        if (timerWasActive) refreshTimer->start();
     }
     if (!readError.isEmpty()) {
         ShowMsg(readError);

@@ -17,7 +17,8 @@
 using namespace Qt::StringLiterals;
 
 // The job export file, the Export command around it and the order e-mail.
-namespace {
+namespace
+{
 
 // Answers the save dialog from the test and keeps the names it proposed.
 class DialogStub : public ExportFileDialog
@@ -63,7 +64,10 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString sqlText(const QString &s) { return u'\'' + QString(s).replace(u"'"_s, u"''"_s) + u'\''; }
+QString sqlText(const QString &s)
+{
+    return u'\'' + QString(s).replace(u"'"_s, u"''"_s) + u'\'';
+}
 
 // Job 1, the kitchen: boards 10 (DTD18) and 11, strips 20 (ABS2) and 21; product 1 with one part.
 QStringList kitchenJob()
@@ -182,8 +186,8 @@ void ExportTest::fieldValues_data()
     QTest::newRow("length 720") << u"length"_s << QVariant(72000) << u"A;720"_s;
     QTest::newRow("length 0,05") << u"length"_s << QVariant(5) << u"A;0,05"_s;
     QTest::newRow("length 0") << u"length"_s << QVariant(0) << u"A;0"_s;
-    QTest::newRow("length above 32 bits, no grouping") << u"length"_s << QVariant(Q_INT64_C(500000000001))
-                                                       << u"A;5000000000,01"_s;
+    QTest::newRow("length above 32 bits, no grouping")
+        << u"length"_s << QVariant(Q_INT64_C(500000000001)) << u"A;5000000000,01"_s;
     QTest::newRow("negative length") << u"length"_s << QVariant(-105) << u"A;-1,05"_s;
 
     QTest::newRow("plain text") << u"text"_s << QVariant(u"Bok"_s) << u"A;Bok"_s;
@@ -227,9 +231,9 @@ void ExportTest::recordsEndAtTheirLastValue()
     p.edgeCodes[3] = u"L"_s; // the left strip sits in position 19
     w.addPart(p);
     w.addPart(ExportPart());
-    QCOMPARE(w.lines(), (QStringList{u"[~(Z)~]"_s, u";;;;;;;;0;-"_s, QString(), u"[~(ZV)~]"_s, u";;;1;;+;-"_s,
-                                     QString(), u"[~(I)~]"_s, u";;;;;0;-;0;0;;;;;;;;;;L;;;;;;-"_s,
-                                     u";;;;;0;-;0;0;;;;;;;;;;;;;;;;-"_s}));
+    QCOMPARE(w.lines(),
+             (QStringList{u"[~(Z)~]"_s, u";;;;;;;;0;-"_s, QString(), u"[~(ZV)~]"_s, u";;;1;;+;-"_s, QString(),
+                          u"[~(I)~]"_s, u";;;;;0;-;0;0;;;;;;;;;;L;;;;;;-"_s, u";;;;;0;-;0;0;;;;;;;;;;;;;;;;-"_s}));
     QVERIFY(w.text().endsWith(u";-\r\n"_s));
 }
 
@@ -300,7 +304,8 @@ void ExportTest::notesAndTextsOfTheDatabase()
                u", 1)"_s
         << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (9, 2, 'O', 'Other job', 1)"_s
         << u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
-           "VALUES (2, 1, 3, 1, 'N1', "_s + sqlText(u"Noha \"A\""_s) + u", "_s + sqlText(u"a\u00A0b\rc"_s) +
+           "VALUES (2, 1, 3, 1, 'N1', "_s +
+               sqlText(u"Noha \"A\""_s) + u", "_s + sqlText(u"a\u00A0b\rc"_s) +
                u", 0, 4, 12345, 100000, 11, 21, 21, 99, 20)"_s
         << u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
            "VALUES (3, 1, 7, 1, 'Polica', 1, 1, 5, 12340, 0, 0, 0, 0, 0)"_s
@@ -407,8 +412,7 @@ void ExportTest::utf7DecodesBack()
     QFETCH(QByteArray, bytes);
     QCOMPARE(EncodeUtf7(text), bytes);
     QStringDecoder decoder("UTF-7");
-    if (decoder.isValid())
-        QCOMPARE(decoder.decode(bytes), text);
+    if (decoder.isValid()) QCOMPARE(decoder.decode(bytes), text);
 }
 
 // ---- The command ------------------------------------------------------------------------------
@@ -434,16 +438,13 @@ void ExportTest::saveDialog()
     connect(&driver, &QTimer::timeout, this, [&] {
         QFileDialog *dialog = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
-                dialog = d;
-        if (!dialog)
-            return;
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) return;
         driver.stop();
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        if (auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s))
-            proposed = edit->text();
+        if (auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)) proposed = edit->text();
         auto *list = dialog->findChild<QComboBox *>(u"encodingList"_s);
         if (list) {
             for (int i = 0; i < list->count(); ++i)
@@ -464,7 +465,8 @@ void ExportTest::saveDialog()
     QCOMPARE(proposed, u"Kuchyňa"_s);
     QCOMPARE(encodings, ExportEncodingNames());
     QCOMPARE(presetEncoding, 0);
-    QCOMPARE(readFile(out.filePath(u"plain.csv"_s)), readFile(QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf8.csv")));
+    QCOMPARE(readFile(out.filePath(u"plain.csv"_s)),
+             readFile(QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf8.csv")));
     QCOMPARE(rec.messages, QStringList());
 }
 
@@ -568,8 +570,7 @@ void ExportTest::nothingWrittenNorMailed()
     QVERIFY(mail.calls.isEmpty());
     QVERIFY(timer.isActive());
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), fileExists ? QStringList{u"job.csv"_s} : QStringList());
-    if (fileExists)
-        QCOMPARE(readFile(path), QByteArray("old"));
+    if (fileExists) QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 void ExportTest::overwriteConfirmedReplacesFile()
@@ -671,10 +672,10 @@ void ExportTest::mailOutcomes_data()
                                   << u"Proces bol zrušený užívateľom !"_s + notSent;
     QTest::newRow("no mail program") << MailLauncher::Status::Finished << 3
                                      << u"Proces bol zrušený užívateľom !"_s + notSent;
-    QTest::newRow("attachment gone meanwhile") << MailLauncher::Status::Finished << 2
-                                               << u"Nemôžem nájsť súbor pre prílohu !"_s + notSent;
-    QTest::newRow("attachment not readable") << MailLauncher::Status::Finished << 5
-                                             << u"Nemôžem otvoriť súbor pre prílohu !"_s + notSent;
+    QTest::newRow("attachment gone meanwhile")
+        << MailLauncher::Status::Finished << 2 << u"Nemôžem nájsť súbor pre prílohu !"_s + notSent;
+    QTest::newRow("attachment not readable")
+        << MailLauncher::Status::Finished << 5 << u"Nemôžem otvoriť súbor pre prílohu !"_s + notSent;
     QTest::newRow("action failed") << MailLauncher::Status::Finished << 4 << u"Neznáma chyba 2 !"_s + notSent;
     QTest::newRow("syntax") << MailLauncher::Status::Finished << 1 << u"Neznáma chyba 2 !"_s + notSent;
     QTest::newRow("helper crashed") << MailLauncher::Status::Crashed << 0 << u"Neznáma chyba 2 !"_s + notSent;
