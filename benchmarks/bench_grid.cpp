@@ -96,7 +96,8 @@ void BM_PlainTableView_Screen(benchmark::State &state)
         for (int r = 0; r < RowCount; ++r) {
             const QString text = parts->displayText(r, f);
             auto *item = new QStandardItem(Columns[c].right ? text : u' ' + text);
-            item->setTextAlignment(Columns[c].right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            item->setTextAlignment(Columns[c].right ? Qt::AlignRight | Qt::AlignVCenter
+                                                    : Qt::AlignLeft | Qt::AlignVCenter);
             model.setItem(r, c, item);
         }
     }

@@ -110,6 +110,7 @@ private Q_SLOTS:
 
     void commandKeys_data();
     void commandKeys();
+    void connectedSignalCountsAsAssigned();
 
     void doubleClick_data();
     void doubleClick();
@@ -350,6 +351,21 @@ void GridTest::commandKeys()
     QCOMPARE(f.commands, commands);
     if (consumed >= 0)
         QCOMPARE(f.parent.keys.isEmpty(), consumed == 1);
+}
+
+void GridTest::connectedSignalCountsAsAssigned()
+{
+    // A window may connect the signals instead of setting the handlers.
+    GridFixture f(false);
+    QVERIFY(f.show());
+    f.grid->setSelectMode(true);
+    QList<TZTDBGrid *> selected;
+    connect(f.grid, &TZTDBGrid::ZTSelect, f.grid, [&](TZTDBGrid *g) { selected << g; });
+    QTest::keyClick(f.grid, Qt::Key_Return);
+    QCOMPARE(selected, QList<TZTDBGrid *>{f.grid});
+    QVERIFY(f.parent.keys.isEmpty());
+    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(0, 1));
+    QCOMPARE(selected.size(), 2);
 }
 
 void GridTest::doubleClick_data()

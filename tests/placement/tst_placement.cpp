@@ -347,7 +347,8 @@ void PlacementTest::windowTextsStoredForm_data()
 
     QTest::newRow("CR separated") << QStringLiteral("a\rb\r\rd") << QStringLiteral("a|b||d").split(u'|');
     QTest::newRow("CR LF separated, LF dropped") << QStringLiteral("a\r\nb\r\n") << QStringLiteral("a|b").split(u'|');
-    QTest::newRow("control characters dropped") << QStringLiteral("a\tb\x01\rc\n") << QStringLiteral("ab|c").split(u'|');
+    QTest::newRow("control characters dropped")
+        << QStringLiteral("a\tb\x01\rc\n") << QStringLiteral("ab|c").split(u'|');
     QTest::newRow("empty") << QString() << QStringList{};
     QStringList many;
     for (int i = 1; i <= 40; ++i)
