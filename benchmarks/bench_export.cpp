@@ -133,6 +133,16 @@ void BM_ExportLinesOnly(benchmark::State &state)
 }
 BENCHMARK(BM_ExportLinesOnly)->Unit(benchmark::kMillisecond);
 
+// Joining the lines and encoding them in the ANSI code page alone.
+void BM_ExportEncodeOnly(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    const QStringList lines = BuildJobExportLines(*f.tab);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeExportText(ExportFileText(lines), ExportEncoding::Ansi, "windows-1250"));
+}
+BENCHMARK(BM_ExportEncodeOnly)->Unit(benchmark::kMillisecond);
+
 // The floor: the same part columns in one query, every value read, and a file of the same size.
 void BM_SelectAndWrite(benchmark::State &state)
 {
