@@ -199,6 +199,20 @@ void DataPacketTest::unusedColumnsAndPendingChanges()
     QCOMPARE(p.value(1, 4).toString(), QStringLiteral("nový"));
     QCOMPARE(p.value(2, 0).toInt(), 5);
     QCOMPARE(p.value(2, 4).toString(), QStringLiteral("vložený"));
+
+    // The XML form: a nested table passed over in the fields and in the rows, a column name
+    // with blanks beside its attribute name, a text blob as attribute text, an inserted row.
+    TDataPacket x;
+    QVERIFY2(x.loadFile(fixture(QStringLiteral("nested.xml"))), qPrintable(x.errorText()));
+    QCOMPARE(x.columnCount(), 4);
+    QCOMPARE(x.columnIndex(QStringLiteral("Číslo riadku")), 0);
+    QCOMPARE(x.columns().at(1).family, TDataPacket::Family::Nested);
+    QCOMPARE(x.rowCount(), 2);
+    QCOMPARE(x.value(0, 0).toInt(), 1);
+    QVERIFY(!x.value(0, 1).isValid());
+    QCOMPARE(x.value(0, 2).toString(), QStringLiteral("prvý\r\ndruhý"));
+    QCOMPARE(x.value(0, 3).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10, 123), Qt::UTC));
+    QCOMPARE(x.value(1, 0).toInt(), 2);
 }
 
 void DataPacketTest::brokenPacketsFailCleanly_data()
