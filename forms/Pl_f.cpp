@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QStringListModel>
 #include <QTimer>
@@ -372,7 +373,12 @@ void TPl::setupGrids()
     for (TZTDBGrid *g : {GZK, GI}) {
         g->setProperty("tag", HoverTag);
         g->horizontalHeader()->setMinimumSectionSize(32);
-        g->horizontalHeader()->setStretchLastSection(true);
+        // A column the user widens or narrows takes its width from the last one.
+        connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this, g](int logical) {
+            QHeaderView *h = g->horizontalHeader();
+            if (m_fittingColumns || !m_stretchColumns || h->visualIndex(logical) == h->count() - 1) return;
+            fillLastColumn(g);
+        });
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
 
@@ -462,6 +468,9 @@ void TPl::showEvent(QShowEvent *event)
     GI->setFocus(Qt::OtherFocusReason);
     // Where no window manager activates new windows, the refresh timer would otherwise never run.
     activateWindow();
+    m_stretchColumns = true;
+    fillLastColumn(GZK);
+    fillLastColumn(GI);
 }
 
 void TPl::closeEvent(QCloseEvent *event)
@@ -533,8 +542,47 @@ bool TPl::eventFilter(QObject *watched, QEvent *event)
 {
     // Moves reach the top-level window first and then, unless a widget grabs the mouse, the
     // widget under the pointer; either is enough, as only the screen position counts.
-    if (event->type() == QEvent::MouseMove) hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseMove) {
+        hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    } else if (event->type() == QEvent::Resize && m_stretchColumns) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        for (TZTDBGrid *g : {GZK, GI})
+            if (watched == g->viewport()) stretchColumns(g, resize->oldSize().width(), resize->size().width());
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The columns keep their shares of the grid's width when the window is resized.
+void TPl::stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth)
+{
+    if (oldWidth <= 0 || newWidth <= 0 || oldWidth == newWidth) return;
+    QHeaderView *h = grid->horizontalHeader();
+    m_fittingColumns = true;
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (!h->isSectionHidden(logical))
+            h->resizeSection(logical, qMax(h->minimumSectionSize(), h->sectionSize(logical) * newWidth / oldWidth));
+    }
+    m_fittingColumns = false;
+    fillLastColumn(grid);
+}
+
+// The last visible column takes up the width the others leave, so the grid has no gap at the
+// right and no scroll bar while the columns fit.
+void TPl::fillLastColumn(TZTDBGrid *grid)
+{
+    QHeaderView *h = grid->horizontalHeader();
+    int last = -1, others = 0;
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (h->isSectionHidden(logical)) continue;
+        if (last >= 0) others += h->sectionSize(last);
+        last = logical;
+    }
+    if (last < 0) return;
+    m_fittingColumns = true;
+    h->resizeSection(last, qMax(h->minimumSectionSize(), grid->viewport()->width() - others));
+    m_fittingColumns = false;
 }
 
 void TPl::hoverFocus(const QPoint &globalPos)

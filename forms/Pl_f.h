@@ -105,11 +105,15 @@ private:
     void FormCreate();
     void UpdateButtons();
     void hoverFocus(const QPoint &globalPos);
+    void stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth);
+    void fillLastColumn(TZTDBGrid *grid);
     void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
 
     QPointer<QWidget> LastFocusedControl;
+    bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
+    bool m_fittingColumns = false;
 
     QLabel *LZ = nullptr;
     QLabel *sLabel1 = nullptr;

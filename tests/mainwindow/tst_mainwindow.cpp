@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void typedPlusGoesToTheGridUnderTheMouse();
     void layoutAndCurrentRowsComeBackAfterRestart();
     void savedRowsThatAreGoneLeaveTheFirstRows();
+    void columnsKeepTheirSharesWhenTheWindowIsResized();
     void swatchShapesFollowTheMaterialType();
     void checkLastMatPointsAtMaterialsOfTheJob();
     void languageChangeResetsTexts();
@@ -291,6 +293,30 @@ void MainWindowTest::savedRowsThatAreGoneLeaveTheFirstRows()
     QCOMPARE(p.combo("CBZ"), QStringLiteral("Kuchyňa"));
     QCOMPARE(p.combo("CBZV"), QStringLiteral("Skrinka"));
     QCOMPARE(rec.messages, QStringList());
+}
+
+void MainWindowTest::columnsKeepTheirSharesWhenTheWindowIsResized()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    TZTDBGrid *gi = p.grid("GI");
+    QHeaderView *h = gi->horizontalHeader();
+    const int name = gi->logicalIndexOfId(2);
+    QVERIFY(!gi->horizontalScrollBar()->isVisible());
+    QCOMPARE(h->sectionSize(name), 184);
+
+    p.pl->resize(p.pl->minimumSize());
+    QTRY_VERIFY(h->sectionSize(name) < 184);
+    // The last column fills the rest once the header has laid itself out.
+    QTRY_COMPARE(h->length(), gi->viewport()->width());
+    QVERIFY(!gi->horizontalScrollBar()->isVisible());
+
+    p.pl->resize(761, 510);
+    QTRY_VERIFY(qAbs(h->sectionSize(name) - 184) <= 2);
+    QTRY_COMPARE(h->length(), gi->viewport()->width());
 }
 
 void MainWindowTest::swatchShapesFollowTheMaterialType()
