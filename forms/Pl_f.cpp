@@ -119,6 +119,8 @@ void TLookupCombo::setListSource(TDataSet *set, const QString &shownField)
         setModel(m_model);
         connect(set, &TDataSet::rowsReset, this, &TLookupCombo::followSet);
         connect(set, &TDataSet::rowChanged, this, &TLookupCombo::followSet);
+        // The text follows a cursor moved by code too, so it never names another row than the grids show.
+        connect(set, &TDataSet::currentChanged, this, &TLookupCombo::followSet);
         connect(set, &QObject::destroyed, this, [this] { setListSource(nullptr); });
     } else {
         setModel(new QStringListModel(this));
