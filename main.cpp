@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trimora Exporter"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Trimora Exporter"));
     ApplyProgramStyle(app);
 
     TTab tab(QCoreApplication::applicationDirPath());
