@@ -281,6 +281,14 @@ void TTab::LoadSettings()
     }
     Stp->first();
     ProgramSettings.fromBytes(Stp->asBytes(QStringLiteral("DATA")));
+    // A damaged record must not leave the program with units that every grid would report as
+    // errors while it paints: such a unit falls back to its default.
+    if (ProgramSettings.DimensionUnit < 0 || ProgramSettings.DimensionUnit > 6)
+        ProgramSettings.DimensionUnit = 0;
+    if (!QList<qint16>{1030, 1100, 1110}.contains(ProgramSettings.LengthUnit))
+        ProgramSettings.LengthUnit = 1030;
+    if (!QList<qint16>{2030, 2100, 2110}.contains(ProgramSettings.AreaUnit))
+        ProgramSettings.AreaUnit = 2030;
 }
 
 void TTab::SaveSettings()

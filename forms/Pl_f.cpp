@@ -179,6 +179,7 @@ void TPl::buildUi()
     // The program's style sheet sets every font size, so the form's fonts are style sheet rules too.
     setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: bold; }"
                                  "QTableView { font-weight: normal; gridline-color: silver; }"
+                                 "QHeaderView::section { font-weight: normal; padding: 3px 2px; }"
                                  "QToolButton { padding: 1px; }"
                                  "#BStp, #BAbout { padding: 2px 6px; }"
                                  "#PoznI { font-weight: normal; font-style: italic; }"

@@ -17,6 +17,7 @@ private Q_SLOTS:
 
     void freshDatabaseCreatesSettingsAndReadsThemBack();
     void shortSettingsBlobFillsOnlyItsLength();
+    void damagedUnitsFallBackToDefaults();
     void missingVersionRowCountsAsVersionZero();
     void newerSchemaStopsBeforeAnyTable();
     void brokenDataFileStops_data();
@@ -114,6 +115,22 @@ void StartupTest::shortSettingsBlobFillsOnlyItsLength()
     QCOMPARE(ProgramSettings.LengthUnit, qint16(1110));
     QCOMPARE(LanguageDispatcher::activeLanguage(), 2);
     QCOMPARE(LanguageDispatcher::fallbackLanguage(), 1);
+}
+
+void StartupTest::damagedUnitsFallBackToDefaults()
+{
+    TestProgramDir dir;
+    // Dimension unit 9, length unit 0, area unit 60928.
+    dir.exec({QStringLiteral("INSERT INTO STP (PC, DATA) VALUES (1, x'03000900000000EE0100')")});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(ProgramSettings.Language, qint16(3));
+    QCOMPARE(ProgramSettings.DimensionUnit, qint16(0));
+    QCOMPARE(ProgramSettings.LengthUnit, qint16(1030));
+    QCOMPARE(ProgramSettings.AreaUnit, qint16(2030));
+    QCOMPARE(ProgramSettings.SendByEmail, quint8(1));
+    QCOMPARE(rec.messages, QStringList());
 }
 
 void StartupTest::missingVersionRowCountsAsVersionZero()
