@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Priebeh sťahovania</source>
-        <translation>Tok preuzimanja</translation>
+        <translation>Preuzimanje u toku</translation>
     </message>
     <message>
         <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
