@@ -16,12 +16,6 @@
 namespace
 {
 
-// The texts belong to the data module's text table.
-QString moduleText(const char *text, const char *key = nullptr)
-{
-    return QCoreApplication::translate("TTab", text, key);
-}
-
 enum StockColumn { Skupina, Typ, Kod, Nazov, Popis, WT, Color, Cena, CenaSD, Img, StockColumnCount };
 
 struct RequiredColumn {
@@ -145,8 +139,8 @@ bool CheckSklad(bool ShowErr)
     if (Tab->S->isActive()) return true;
 
     if (!QFileInfo::exists(StockFileName)) {
-        const QString question = moduleText("Chýba súbor so zoznamom materiálu.", "IDS_35") + QStringLiteral("\r\n") +
-                                 moduleText("Chcete ho stiahnuť zo stránok Vášho dodávateľa ?", "IDS_36");
+        const QString question = TTab::tr("Chýba súbor so zoznamom materiálu.", "IDS_35") + QStringLiteral("\r\n") +
+                                 TTab::tr("Chcete ho stiahnuť zo stránok Vášho dodávateľa ?", "IDS_36");
         if (AskQuestion(question) != 2) return false;
         DownloadStockList(); // its outcome shows in the reading below
     }
@@ -163,7 +157,7 @@ bool CheckSklad(bool ShowErr)
     if (!error.isEmpty()) {
         if (ShowErr) {
             busy.reset();
-            ShowMsg(AppendErrorText(error, moduleText("Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...")));
+            ShowMsg(AppendErrorText(error, TTab::tr("Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...")));
         }
         return false;
     }

@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Promiňte, nemohu provést kalkulaci kvůli problému s přístupem k databázi !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Chybí soubor se seznamem materiálu.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Chcete jej stáhnout ze stránek Vašeho dodavatele ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Promiňte, nemohu otevřít soubor se skladovými položkami ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Entschuldigung, die Kalkulation kann wegen eines Problems beim Datenbankzugriff nicht durchgeführt werden !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Die Datei mit der Materialliste fehlt.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Möchten Sie sie von den Seiten Ihres Lieferanten herunterladen ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Entschuldigung, die Datei mit den Lagerartikeln kann nicht geöffnet werden ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

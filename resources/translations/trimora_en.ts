@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Sorry, calculation cannot be performed due to problem with database access !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>File with material list is missing.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Do you want to download it from the sites of your supplier ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Sorry, file with stock items cannot be opened ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Lo sentimos, no se puede realizar el cálculo por un problema de acceso a la base de datos !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Falta el archivo con la lista de materiales.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>¿Desea descargarlo del sitio de su proveedor ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Lo sentimos, no se puede abrir el archivo de artículos en existencia ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

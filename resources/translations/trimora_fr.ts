@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Désolé, impossible d&apos;effectuer le calcul en raison d&apos;un problème d&apos;accès à la base de données !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Le fichier de la liste des matériaux est manquant.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Voulez-vous le télécharger depuis le site de votre fournisseur ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Désolé, impossible d&apos;ouvrir le fichier des articles en stock ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

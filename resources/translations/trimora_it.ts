@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Spiacenti, impossibile eseguire il calcolo per un problema di accesso al database !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Manca il file con l&apos;elenco dei materiali.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Si desidera scaricarlo dal sito del vostro fornitore ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Spiacenti, impossibile aprire il file degli articoli di magazzino ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

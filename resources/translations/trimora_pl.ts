@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Przepraszamy, nie można wykonać kalkulacji z powodu problemu z dostępem do bazy danych !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Brak pliku z listą materiałów.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Czy chcą go Państwo pobrać ze strony swojego dostawcy ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Przepraszamy, nie można otworzyć pliku z pozycjami magazynowymi ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Извините, не удаётся выполнить расчёт из-за проблемы с доступом к базе данных !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Отсутствует файл со списком материалов.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Вы хотите загрузить его с сайта вашего поставщика ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Извините, не удаётся открыть файл складских позиций ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

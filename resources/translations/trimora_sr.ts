@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Izvinite, ne mogu da izvršim kalkulaciju zbog problema sa pristupom bazi podataka !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Nedostaje datoteka sa spiskom materijala.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Da li želite da je preuzmete sa stranica Vašeg dobavljača ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Izvinite, ne mogu da otvorim datoteku sa stavkama zaliha ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

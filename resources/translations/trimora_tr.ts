@@ -423,6 +423,20 @@
         <comment>IDS_5</comment>
         <translation>Üzgünüz, veritabanı erişim sorunu nedeniyle hesaplama yapılamıyor !</translation>
     </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Malzeme listesi dosyası eksik.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Tedarikçinizin sitesinden indirmek istiyor musunuz ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Üzgünüz, stok kalemleri dosyası açılamıyor ...</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

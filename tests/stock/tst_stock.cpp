@@ -10,6 +10,7 @@ class StockTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { TTab::SetSystemLanguageOverride(0x1B); } // a Slovak system: the texts are compared in Slovak
     void groupsAndItemsNumbering_data();
     void groupsAndItemsNumbering();
     void groupsSortedByTypeThenName();
