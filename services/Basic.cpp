@@ -440,7 +440,7 @@ void OpenDocument(const QString &pathOrAddress)
 namespace
 {
 
-// One Delphi-style specifier: %[index:][-][width][.precision]type.
+// One format specifier: %[index:][-][width][.precision]type.
 bool FormatOne(QChar type, const QVariant &arg, bool left, int width, int precision, QString &out)
 {
     QString text;
