@@ -17,6 +17,10 @@ TDataSet::~TDataSet() = default;
 
 int TDataSet::fieldIndex(const QString &name) const
 {
+    // Most callers spell the name as it is stored; the others are found case-insensitively.
+    const auto exact = m_fieldByName.constFind(name);
+    if (exact != m_fieldByName.constEnd())
+        return exact.value();
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -32,11 +36,14 @@ void TDataSet::setFields(const QVector<TField> &fields)
     m_fields = fields;
     m_dataFieldCount = fields.size();
     m_fields += calc;
-    bindDisplayTexts();
+    indexFields();
 }
 
-void TDataSet::bindDisplayTexts()
+void TDataSet::indexFields()
 {
+    m_fieldByName.clear();
+    for (int i = m_fields.size() - 1; i >= 0; --i)
+        m_fieldByName.insert(m_fields.at(i).name, i);
     m_display = QVector<DisplayTextHandler>(m_fields.size());
     for (int i = 0; i < m_fields.size(); ++i)
         m_display[i] = m_displayByName.value(m_fields.at(i).name.toUpper());
@@ -49,14 +56,14 @@ void TDataSet::addCalcField(const QString &name, QMetaType::Type type)
     f.type = type;
     f.calculated = true;
     m_fields << f;
-    bindDisplayTexts();
+    indexFields();
 }
 
 void TDataSet::setDisplayText(const QString &field, DisplayTextHandler handler)
 {
     // Kept by name: a database view learns its columns only when it is first read.
     m_displayByName.insert(field.toUpper(), std::move(handler));
-    bindDisplayTexts();
+    indexFields();
 }
 
 bool TDataSet::hasDisplayText(int field) const
@@ -85,6 +92,7 @@ void TDataSet::close()
     if (!isActive())
         return;
     m_rows.clear();
+    m_keyIndexValid = false;
     m_pending.clear();
     m_current = -1;
     m_eof = true;
@@ -110,6 +118,7 @@ void TDataSet::refresh()
         computeCalc(r);
     }
     m_rows = std::move(rows);
+    m_keyIndexValid = false;
     m_lastMasterValue = masterValue();
     int row = m_rows.isEmpty() ? -1 : 0;
     if (oldKey.isValid() && !oldKey.isNull()) {
@@ -237,6 +246,19 @@ int TDataSet::findRow(const QString &field, const QVariant &v) const
     const int f = fieldIndex(field);
     if (f < 0)
         return -1;
+    // Lookups by key (the derived fields look up materials for every part read) use an index.
+    if (f == fieldIndex(keyField()) && !v.isNull() && v.canConvert<qint64>() && v.typeId() != QMetaType::QString) {
+        if (!m_keyIndexValid) {
+            m_keyIndex.clear();
+            for (int r = m_rows.size() - 1; r >= 0; --r) {
+                const QVariant &k = m_rows.at(r).at(f);
+                if (!k.isNull())
+                    m_keyIndex.insert(k.toLongLong(), r); // the first of equal keys wins
+            }
+            m_keyIndexValid = true;
+        }
+        return m_keyIndex.value(v.toLongLong(), -1);
+    }
     for (int r = 0; r < m_rows.size(); ++r)
         if (valuesEqual(m_rows.at(r).at(f), v))
             return r;
@@ -366,6 +388,7 @@ void TDataSet::post()
                 ++at;
         }
         m_rows.insert(at, row);
+        m_keyIndexValid = false;
         m_current = at;
         m_eof = false;
         Q_EMIT stateChanged();
@@ -376,6 +399,7 @@ void TDataSet::post()
         writeUpdate(m_rows.at(m_current), row);
         computeCalc(row);
         m_rows[m_current] = row;
+        m_keyIndexValid = false;
         m_pending.clear();
         m_state = State::Browse;
         Q_EMIT stateChanged();
@@ -399,6 +423,7 @@ void TDataSet::remove()
         throw DbError(QStringLiteral("%1 has no row to delete").arg(name()));
     writeDelete(m_rows.at(m_current));
     m_rows.removeAt(m_current);
+    m_keyIndexValid = false;
     if (m_current >= m_rows.size())
         m_current = m_rows.size() - 1;
     m_eof = m_rows.isEmpty();

@@ -150,15 +150,18 @@ private:
     QVector<TField> m_fields;
     int m_dataFieldCount = 0;
     QVector<TRow> m_rows;
+    mutable QHash<qint64, int> m_keyIndex;
+    mutable bool m_keyIndexValid = false;
     int m_current = -1;
     bool m_eof = true;
     State m_state = State::Inactive;
     TRow m_pending;
     TRow *m_calcTarget = nullptr;
     CalcHandler m_calc;
-    void bindDisplayTexts();
+    void indexFields();
     QVector<DisplayTextHandler> m_display;
     QHash<QString, DisplayTextHandler> m_displayByName;
+    QHash<QString, int> m_fieldByName; // exact spelling -> index
     TDataSet *m_master = nullptr;
     QString m_linkField, m_masterField;
     QString m_filterField;
