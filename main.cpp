@@ -1,6 +1,7 @@
 #include "Pl_f.h"
 #include "Style.h"
 #include "Tab_f.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
@@ -16,5 +17,6 @@ int main(int argc, char *argv[])
 
     TPl pl;
     pl.show();
+    CloseOnTerminationSignals();
     return app.exec();
 }

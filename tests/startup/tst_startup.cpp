@@ -1,11 +1,14 @@
 #include "Alter_f.h"
 #include "Language.h"
 #include "Tab_f.h"
+#include "TerminationSignals.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <csignal>
 
 // Start-up of the data module, the settings record, the schema version check and upgrade,
 // and the language choice.
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void languageDisplayName();
     void appendErrorText_data();
     void appendErrorText();
+    void terminationSignalClosesWindowsAndEndsLoop();
 };
 
 static int versionIn(const TestProgramDir &dir)
@@ -343,6 +347,26 @@ void StartupTest::appendErrorText()
     QFETCH(QString, expected);
     LanguageDispatcher::setLanguage(1, 3);
     QCOMPARE(AppendErrorText(DbError(error), text), expected);
+}
+
+void StartupTest::terminationSignalClosesWindowsAndEndsLoop()
+{
+    TestProgramDir dir;
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    CloseOnTerminationSignals();
+    QWidget window;
+    window.show();
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    // A guard in case the signal is lost: the test then fails instead of hanging.
+    bool guardFired = false;
+    QTimer::singleShot(10000, [&guardFired] {
+        guardFired = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    QVERIFY(!guardFired);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(StartupTest)
