@@ -132,13 +132,6 @@ void TDataSet::refresh()
     Q_EMIT currentChanged();
 }
 
-void TDataSet::recalculate()
-{
-    for (TRow &r : m_rows)
-        computeCalc(r);
-    Q_EMIT rowsReset();
-}
-
 void TDataSet::computeCalc(TRow &row)
 {
     for (int i = m_dataFieldCount; i < m_fields.size(); ++i)
@@ -843,12 +836,4 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < m_headers.size() ? QVariant(m_headers.at(section)) : QVariant();
     return section + 1;
-}
-
-void TDataSetModel::setHeaderText(int column, const QString &text)
-{
-    if (column < 0 || column >= m_headers.size())
-        return;
-    m_headers[column] = text;
-    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }

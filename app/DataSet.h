@@ -112,9 +112,6 @@ public:
     // Order by a field (empty: the order the rows come in).
     void setOrder(const QString &field) { m_order = field; }
 
-    // Runs the calculated-field handler again for every row (after a change of units or settings).
-    void recalculate();
-
 Q_SIGNALS:
     void currentChanged();   // the current row moved
     void rowsReset();        // the rows were reread or reordered
@@ -250,7 +247,6 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    void setHeaderText(int column, const QString &text);
 
 private:
     void reset();
