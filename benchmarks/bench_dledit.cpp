@@ -2,7 +2,7 @@
 // Each iteration selects the whole text and types a digit over it (press and release), so the
 // text keeps its length and every key really changes it.
 
-#include "DlEdit.h"
+#include "ui/DlEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

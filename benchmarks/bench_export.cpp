@@ -2,12 +2,12 @@
 // the lines, encoding and writing the file) against one SELECT of the same columns plus writing
 // the same number of bytes. The ratio of the two is printed at the end of the run.
 
-#include "BasicMsg_f.h"
-#include "Database.h"
-#include "DbCreate.h"
-#include "Export.h"
-#include "ExportWriter.h"
-#include "Tab_f.h"
+#include "ui/BasicMsg_f.h"
+#include "core/Database.h"
+#include "core/DbCreate.h"
+#include "ui/Export.h"
+#include "core/ExportWriter.h"
+#include "core/Tab_f.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,7 +31,7 @@ constexpr int PartsPerProduct = 200; // 20,000 parts in all
 class Decline : public MessagePresenter
 {
 public:
-    int show(int, const QString &) override { return QDialog::Rejected; }
+    int show(int, const QString &) override { return 0; }
 };
 
 struct Fixture {

@@ -2,11 +2,11 @@
 // 20,000 parts; each against a baseline doing only the database work it cannot avoid.
 #include "RatioReporter.h"
 
-#include "BasicMsg_f.h"
-#include "DbCreate.h"
-#include "Database.h"
-#include "Pl_f.h"
-#include "Tab_f.h"
+#include "ui/BasicMsg_f.h"
+#include "core/DbCreate.h"
+#include "core/Database.h"
+#include "ui/Pl_f.h"
+#include "core/Tab_f.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,7 @@ namespace {
 class QuietPresenter : public MessagePresenter
 {
 public:
-    int show(int, const QString &) override { return QDialog::Rejected; }
+    int show(int, const QString &) override { return 0; }
 };
 
 QApplication *app()

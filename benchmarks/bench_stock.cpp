@@ -3,8 +3,8 @@
 // (QFile::readAll). At the end the run prints the ratios and the peak memory of a load as a
 // multiple of the file size, each measured in a fresh process (VmHWM growth).
 
-#include "DataPacket.h"
-#include "Sklad.h"
+#include "core/DataPacket.h"
+#include "core/Sklad.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,5 @@
-#include "Basic.h"
+#include "core/Basic.h"
+#include "ui/BasicWin.h"
 #include "TestSupport.h"
 
 #include <QCursor>

@@ -1,6 +1,7 @@
-#include "BasicGr.h"
-#include "BlobPicture.h"
-#include "DataSet.h"
+#include "core/BasicGr.h"
+#include "ui/PictureLabel.h"
+#include "core/BlobPicture.h"
+#include "core/DataSet.h"
 #include "TestSupport.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
-#include "Basic.h"
-#include "BasicMsg_f.h"
-#include "ImageList.h"
-#include "Language.h"
-#include "Style.h"
+#include "core/Basic.h"
+#include "ui/BasicMsg_f.h"
+#include "core/ImageList.h"
+#include "core/Language.h"
+#include "ui/Style.h"
 #include "TestSupport.h"
-#include "ZTImage.h"
+#include "ui/ZTImage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,6 +100,7 @@ void TestBasicMsg::initTestCase()
     QApplication::setApplicationName(QStringLiteral("Trimora Exporter"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trimora Exporter"));
     ApplyProgramStyle(*qApp);
+    InstallMessageDialog();
 }
 
 // What holds for every layout: picture and panels in place, the text not clipped, the buttons

@@ -1,5 +1,5 @@
-#include "Basic.h"
-#include "Tab_f.h"
+#include "core/Basic.h"
+#include "core/Tab_f.h"
 #include "TestSupport.h"
 
 #include <QSqlQuery>

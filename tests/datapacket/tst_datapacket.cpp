@@ -1,4 +1,4 @@
-#include "DataPacket.h"
+#include "core/DataPacket.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "DlEdit.h"
+#include "ui/DlEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,10 @@
 #include "HttpTestServer.h"
+#include "core/Download.h"
 #include "TestSupport.h"
 
-#include "Style.h"
-#include "Tab_f.h"
-#include "Upd_f.h"
+#include "ui/Style.h"
+#include "core/Tab_f.h"
+#include "ui/Upd_f.h"
 
 #include <QApplication>
 #include <QCloseEvent>

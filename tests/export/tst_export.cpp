@@ -1,8 +1,8 @@
-#include "Email.h"
-#include "Export.h"
-#include "ExportWriter.h"
-#include "Sklad.h"
-#include "Tab_f.h"
+#include "core/Email.h"
+#include "ui/Export.h"
+#include "core/ExportWriter.h"
+#include "core/Sklad.h"
+#include "core/Tab_f.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
-#include "DataSet.h"
-#include "Placement.h"
-#include "Style.h"
-#include "ZTGrid.h"
+#include "core/DataSet.h"
+#include "ui/WindowPlacement.h"
+#include "core/Placement.h"
+#include "ui/Style.h"
+#include "ui/ZTGrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

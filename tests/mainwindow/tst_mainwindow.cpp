@@ -1,8 +1,8 @@
-#include "About_f.h"
-#include "Pl_f.h"
-#include "Tab_f.h"
+#include "ui/About_f.h"
+#include "ui/Pl_f.h"
+#include "core/Tab_f.h"
 #include "TestSupport.h"
-#include "ZTGrid.h"
+#include "ui/ZTGrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

@@ -1,5 +1,6 @@
-#include "Placement.h"
-#include "Tab_f.h"
+#include "core/Placement.h"
+#include "ui/WindowPlacement.h"
+#include "core/Tab_f.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Tab_f.h"
+#include "core/Tab_f.h"
 #include "TestSupport.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,8 @@
-#include "Alter_f.h"
-#include "Language.h"
-#include "Tab_f.h"
-#include "TerminationSignals.h"
+#include "core/Alter_f.h"
+#include "core/ErrorText.h"
+#include "core/Language.h"
+#include "core/Tab_f.h"
+#include "ui/TerminationSignals.h"
 #include "TestSupport.h"
 
 #include <QFile>

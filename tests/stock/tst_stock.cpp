@@ -1,6 +1,6 @@
-#include "DataPacket.h"
-#include "Sklad.h"
-#include "Tab_f.h"
+#include "core/DataPacket.h"
+#include "core/Sklad.h"
+#include "core/Tab_f.h"
 #include "TestSupport.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "DbCreate.h"
-#include "Database.h"
-#include "Tab_f.h"
+#include "core/DbCreate.h"
+#include "core/Database.h"
+#include "core/Tab_f.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -17,9 +17,9 @@ int MessageRecorder::show(int kind, const QString &text)
     messages << text;
     kinds << kind;
     if (kind != 1)
-        return QDialog::Accepted;
+        return 1;
     const bool yes = answers.isEmpty() ? defaultAnswer : answers.takeFirst();
-    return yes ? QDialog::Accepted : QDialog::Rejected;
+    return yes ? 1 : 0;
 }
 
 TestProgramDir::TestProgramDir(bool withDatabase)
@@ -68,8 +68,8 @@ public:
     int show(int kind, const QString &text) override
     {
         if (kind == 1)
-            return QDialog::Rejected;
-        return m_previous ? m_previous->show(kind, text) : QDialog::Accepted;
+            return 0;
+        return m_previous ? m_previous->show(kind, text) : 1;
     }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BasicMsg_f.h"
+#include "core/Msg.h"
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// The settings record stored in table Stp (10 bytes, little-endian).
+struct TProgramSettings {
+    qint16 Language = 0;
+    qint16 DimensionUnit = 0;
+    qint16 LengthUnit = 0;
+    qint16 AreaUnit = 0;
+    quint8 SendByEmail = 0;
+    quint8 Reserved = 0;
+
+    static constexpr int Size = 10;
+    QByteArray toBytes() const;
+    // Fills the fields that the bytes cover; the others keep their values.
+    void fromBytes(const QByteArray &bytes);
+};
+
+// Program-wide values.
+extern QString ProgramDir;     // the program's folder, ending with the path separator
+extern QString StockFileName;  // ProgramDir + "Stock.dat"
+extern const QString ProgramVersion;
+extern QString PiecesText;     // the pieces word in the active language
+extern TProgramSettings ProgramSettings;

@@ -1,0 +1,161 @@
+#include "ui/Export.h"
+#include "ui/BasicWin.h"
+#include "core/Busy.h"
+#include "core/ErrorText.h"
+
+#include "core/Basic.h"
+#include "ui/BasicMsg_f.h"
+#include "core/Email.h"
+#include "core/ExportWriter.h"
+#include "core/Tab_f.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSaveFile>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+QString TExport::OverwriteQuestion()
+{
+    return tr("Chcete prepísať existujúci súbor ?", "IDS_9");
+}
+
+QString TExport::OrderSubject()
+{
+    return tr("Objednávka", "IDS_10");
+}
+
+QString TExport::OrderText()
+{
+    return tr("Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.", "IDS_11");
+}
+
+QString TExport::WriteFailed(const QString &path, const QString &reason)
+{
+    QString text = tr("Prepáčte, nemôžem zapísať súbor %1 !");
+    return AppendErrorText(reason, text.replace(u"%1"_s, QDir::toNativeSeparators(path)));
+}
+
+QString TExport::ReadFailed()
+{
+    return tr("Prepáčte, nemôžem načítať údaje zákazky !");
+}
+
+QString TExport::EncodingLabel()
+{
+    return tr("Kódovanie:");
+}
+
+namespace
+{
+
+class SaveFileDialog : public ExportFileDialog
+{
+public:
+    Choice ask(QWidget *parent, const QString &proposedName) override
+    {
+        QFileDialog dialog(parent);
+        // The Qt dialog, so that the encoding list can join its layout.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // The command asks about overwriting itself.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(u"Data for Trimora (*.csv)"_s);
+        dialog.setDefaultSuffix(u"csv"_s);
+        dialog.setSizeGripEnabled(true);
+        if (!m_lastFolder.isEmpty()) dialog.setDirectory(m_lastFolder);
+        dialog.selectFile(proposedName);
+
+        auto *encodings = new QComboBox(&dialog);
+        encodings->setObjectName(u"encodingList"_s);
+        encodings->addItems(ExportEncodingNames());
+        encodings->setCurrentIndex(0);
+        auto *label = new QLabel(TExport::EncodingLabel(), &dialog);
+        label->setBuddy(encodings);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            const int row = grid->rowCount();
+            grid->addWidget(label, row, 0);
+            grid->addWidget(encodings, row, 1);
+        }
+
+        Choice choice;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
+        m_lastFolder = dialog.directory().absolutePath();
+        choice.accepted = true;
+        choice.path = dialog.selectedFiles().constFirst();
+        choice.encodingIndex = encodings->currentIndex();
+        return choice;
+    }
+
+private:
+    QString m_lastFolder; // the dialog opens where it was last closed
+};
+
+ExportFileDialog *currentDialog = nullptr;
+
+ExportFileDialog &fileDialog()
+{
+    static SaveFileDialog dialog;
+    return currentDialog ? *currentDialog : dialog;
+}
+
+} // namespace
+
+ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
+{
+    ExportFileDialog *previous = currentDialog;
+    currentDialog = dialog;
+    return previous;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (error) *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
+{
+    if (!Tab) return;
+    const ExportFileDialog::Choice choice = fileDialog().ask(window, SafeFileName(Tab->Z->asString(u"NAZOV"_s)));
+    if (!choice.accepted || choice.path.isEmpty()) return;
+    RefreshActiveForm();
+    if (FileExistsQuiet(choice.path) && AskQuestion(TExport::OverwriteQuestion()) != 2) return;
+    const ExportEncoding encoding = ExportEncodingFromIndex(choice.encodingIndex);
+
+    bool written = false;
+    QString reason, readError;
+    {
+        BusyCursor busy;
+        const bool timerWasActive = refreshTimer && refreshTimer->isActive();
+        if (refreshTimer) refreshTimer->stop();
+        try {
+            const QString text = ExportFileText(BuildJobExportLines(*Tab));
+            written = WriteFileAtomically(choice.path, EncodeExportText(text, encoding), &reason);
+        } catch (const std::exception &e) {
+            readError = AppendErrorText(e, TExport::ReadFailed());
+        }
+        if (timerWasActive) refreshTimer->start();
+    }
+    if (!readError.isEmpty()) {
+        ShowMsg(readError);
+        return;
+    }
+    if (!written) {
+        ShowMsg(TExport::WriteFailed(choice.path, reason));
+        return;
+    }
+
+    if (ProgramSettings.SendByEmail != 0)
+        OdosliEmail(TExport::OrderSubject(), TExport::OrderText(), Tab->Dod->asString(u"Em"_s),
+                    QFileInfo(choice.path).absoluteFilePath());
+}
