@@ -17,8 +17,7 @@ int main(int argc, char *argv[])
     SetStockListDownloader(&DownloadStockList);
 
     TTab tab(QCoreApplication::applicationDirPath());
-    if (tab.Terminated())
-        return 1;
+    if (tab.Terminated()) return 1;
 
     TPl pl;
     pl.show();

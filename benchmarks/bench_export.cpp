@@ -2,12 +2,12 @@
 // the lines, encoding and writing the file) against one SELECT of the same columns plus writing
 // the same number of bytes. The ratio of the two is printed at the end of the run.
 
-#include "ui/BasicMsg_f.h"
 #include "core/Database.h"
 #include "core/DbCreate.h"
-#include "ui/Export.h"
 #include "core/ExportWriter.h"
 #include "core/Tab_f.h"
+#include "ui/BasicMsg_f.h"
+#include "ui/Export.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -19,7 +19,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int RowCount = 20000;
 const QSize ViewSize(900, 600);
@@ -149,12 +150,10 @@ public:
 int main(int argc, char **argv)
 {
     // Widgets need a platform; without a display the offscreen one serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char *arg : {"0", "10000"}) {

@@ -2,11 +2,11 @@
 // 20,000 parts; each against a baseline doing only the database work it cannot avoid.
 #include "RatioReporter.h"
 
-#include "ui/BasicMsg_f.h"
-#include "core/DbCreate.h"
 #include "core/Database.h"
-#include "ui/Pl_f.h"
+#include "core/DbCreate.h"
 #include "core/Tab_f.h"
+#include "ui/BasicMsg_f.h"
+#include "ui/Pl_f.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 // Declines the stock download question and keeps every message off the screen.
 class QuietPresenter : public MessagePresenter
@@ -46,8 +47,7 @@ const QString &dataDir()
     static const QString path = [] {
         const QString file = dir.path() + QStringLiteral("/Data.dat");
         const QString error = CreateDataFile(file, DefaultSchemaScript());
-        if (!error.isEmpty())
-            qFatal("%s", qPrintable(error));
+        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
         DbConnection conn(file);
         conn.open(nullptr);
         QSqlDatabase db = conn.database();
@@ -113,8 +113,7 @@ void BM_StartupToMainWindow(benchmark::State &state)
     const QString dir = dataDir();
     for (auto _ : state) {
         TTab tab(dir);
-        if (tab.Terminated())
-            state.SkipWithError("start-up failed");
+        if (tab.Terminated()) state.SkipWithError("start-up failed");
         TPl pl;
         pl.show();
         QApplication::processEvents();

@@ -1,7 +1,7 @@
 #include "core/Alter_f.h"
 
-#include "core/Msg.h"
 #include "core/Database.h"
+#include "core/Msg.h"
 #include "core/Tab_f.h"
 
 #include <QSqlQuery>
@@ -24,8 +24,10 @@ TAlter::TAlter(TTab *tab, const QVector<AlterStep> &steps, QObject *parent)
 QString TAlter::Text(int id)
 {
     switch (id) {
-    case 82: return tr("Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.", "IDS_82");
-    default: return {};
+    case 82:
+        return tr("Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.", "IDS_82");
+    default:
+        return {};
     }
 }
 
@@ -34,8 +36,7 @@ bool TAlter::DoAlter()
     AlterErr = false;
     QSqlDatabase db = m_tab->DB();
     for (const AlterStep &step : std::as_const(m_steps)) {
-        if (step.version <= m_tab->AktVerDB || step.version > m_tab->LastVerDB)
-            continue;
+        if (step.version <= m_tab->AktVerDB || step.version > m_tab->LastVerDB) continue;
         QSqlQuery qAlt(db);
         for (const QString &stmt : step.statements) {
             try {
@@ -45,8 +46,7 @@ bool TAlter::DoAlter()
                 break;
             }
         }
-        if (AlterErr)
-            break;
+        if (AlterErr) break;
         ZapisCisloVerzie(step.version);
         m_tab->AktVerDB = step.version;
     }
@@ -55,8 +55,7 @@ bool TAlter::DoAlter()
 
 void TAlter::ZapisCisloVerzie(int Ver)
 {
-    if (AlterErr)
-        return;
+    if (AlterErr) return;
     QSqlQuery qCis(m_tab->DB());
     ExecSql(qCis, QStringLiteral("UPDATE VER SET CISLO = ? WHERE PC = 1"), {Ver});
 }
@@ -75,4 +74,7 @@ bool RunAlter(TTab *tab, const QVector<AlterStep> &steps)
     return alter.DoAlter();
 }
 
-bool RunAlter(TTab *tab) { return RunAlter(tab, SchemaSteps()); }
+bool RunAlter(TTab *tab)
+{
+    return RunAlter(tab, SchemaSteps());
+}

@@ -5,9 +5,13 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
-double BoxFunc(double x) { return x > -0.5 && x <= 0.5 ? 1.0 : 0.0; }
+double BoxFunc(double x)
+{
+    return x > -0.5 && x <= 0.5 ? 1.0 : 0.0;
+}
 
 double TriangleFunc(double x)
 {
@@ -24,18 +28,15 @@ double HermiteFunc(double x)
 double BellFunc(double x)
 {
     x = std::fabs(x);
-    if (x < 0.5)
-        return 0.75 - x * x;
-    if (x < 1.5)
-        return 0.5 * (x - 1.5) * (x - 1.5);
+    if (x < 0.5) return 0.75 - x * x;
+    if (x < 1.5) return 0.5 * (x - 1.5) * (x - 1.5);
     return 0.0;
 }
 
 double BSplineFunc(double x)
 {
     x = std::fabs(x);
-    if (x < 1.0)
-        return 0.5 * x * x * x - x * x + 2.0 / 3.0;
+    if (x < 1.0) return 0.5 * x * x * x - x * x + 2.0 / 3.0;
     if (x < 2.0) {
         x = 2.0 - x;
         return x * x * x / 6.0;
@@ -45,8 +46,7 @@ double BSplineFunc(double x)
 
 double Sinc(double x)
 {
-    if (x == 0.0)
-        return 1.0;
+    if (x == 0.0) return 1.0;
     x *= std::numbers::pi;
     return std::sin(x) / x;
 }
@@ -62,8 +62,7 @@ double MitchellFunc(double x)
     constexpr double B = 1.0 / 3.0, C = 1.0 / 3.0;
     x = std::fabs(x);
     const double x2 = x * x, x3 = x2 * x;
-    if (x < 1.0)
-        return ((12.0 - 9.0 * B - 6.0 * C) * x3 + (-18.0 + 12.0 * B + 6.0 * C) * x2 + (6.0 - 2.0 * B)) / 6.0;
+    if (x < 1.0) return ((12.0 - 9.0 * B - 6.0 * C) * x3 + (-18.0 + 12.0 * B + 6.0 * C) * x2 + (6.0 - 2.0 * B)) / 6.0;
     if (x < 2.0)
         return ((-B - 6.0 * C) * x3 + (6.0 * B + 30.0 * C) * x2 + (-12.0 * B - 48.0 * C) * x + (8.0 * B + 24.0 * C)) /
                6.0;
@@ -77,7 +76,10 @@ const TResampleFilter Filters[ResampleFilterCount] = {
 };
 
 // Rounds halves to the even neighbour (the default floating-point rounding mode).
-int RoundEven(double v) { return int(std::nearbyint(v)); }
+int RoundEven(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 // A candidate outside the source is reflected back into it; very wide filters on tiny sources
 // can reach past the reflection too, so the result is also kept inside.
@@ -124,8 +126,7 @@ void ResampleLines(const TContributorList &list, const uchar *src, qsizetype src
 
 const TResampleFilter &ResampleFilter(int filterIndex)
 {
-    if (filterIndex < 0 || filterIndex >= ResampleFilterCount)
-        throw std::out_of_range("Unknown resampling filter");
+    if (filterIndex < 0 || filterIndex >= ResampleFilterCount) throw std::out_of_range("Unknown resampling filter");
     return Filters[filterIndex];
 }
 
@@ -133,8 +134,7 @@ TContributorList BuildContributors(int sourceSize, int targetSize, int filterInd
 {
     const TResampleFilter &filter = ResampleFilter(filterIndex);
     TContributorList list(std::max(targetSize, 0));
-    if (sourceSize <= 0 || targetSize <= 0)
-        return list;
+    if (sourceSize <= 0 || targetSize <= 0) return list;
     const float scale = sourceSize == 1 || targetSize == 1 ? float(targetSize) / float(sourceSize)
                                                            : float(targetSize - 1) / float(sourceSize - 1);
     const double s = scale;
@@ -146,10 +146,9 @@ TContributorList BuildContributors(int sourceSize, int targetSize, int filterInd
         const int right = int(std::ceil(c + radius));
         TContributors &contributors = list[size_t(i)].Contributors;
         for (int j = left; j <= right; ++j) {
-            const int weight = s < 1.0 ? RoundEven(s * filter.filter(s * (c - j)) * 256.0)
-                                       : RoundEven(filter.filter(c - j) * 256.0);
-            if (weight != 0)
-                contributors.push_back({MirrorIndex(j, sourceSize), weight});
+            const int weight =
+                s < 1.0 ? RoundEven(s * filter.filter(s * (c - j)) * 256.0) : RoundEven(filter.filter(c - j) * 256.0);
+            if (weight != 0) contributors.push_back({MirrorIndex(j, sourceSize), weight});
         }
     }
     return list;
@@ -167,21 +166,20 @@ void ResampleBitmap(int targetWidth, int targetHeight, int filterIndex, QImage &
 
     // First pass: each row across into a bitmap of the target width and the source height.
     QImage work(targetWidth, sourceHeight, QImage::Format_RGB888);
-    ResampleLines(BuildContributors(sourceWidth, targetWidth, filterIndex), source.constBits(),
-                  source.bytesPerLine(), 3, work.bits(), work.bytesPerLine(), 3, sourceHeight);
+    ResampleLines(BuildContributors(sourceWidth, targetWidth, filterIndex), source.constBits(), source.bytesPerLine(),
+                  3, work.bits(), work.bytesPerLine(), 3, sourceHeight);
 
     // Second pass: each column of that down into the target.
     QImage target(targetWidth, targetHeight, QImage::Format_RGB888);
-    ResampleLines(BuildContributors(sourceHeight, targetHeight, filterIndex), work.constBits(), 3,
-                  work.bytesPerLine(), target.bits(), 3, target.bytesPerLine(), targetWidth);
+    ResampleLines(BuildContributors(sourceHeight, targetHeight, filterIndex), work.constBits(), 3, work.bytesPerLine(),
+                  target.bits(), 3, target.bytesPerLine(), targetWidth);
     bitmap = target;
 }
 
 int PngColorType(const QByteArray &bytes)
 {
     static const char Signature[] = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 26 || !bytes.startsWith(QByteArrayView(Signature, 8)) || bytes.mid(12, 4) != "IHDR")
-        return -1;
+    if (bytes.size() < 26 || !bytes.startsWith(QByteArrayView(Signature, 8)) || bytes.mid(12, 4) != "IHDR") return -1;
     return quint8(bytes.at(25));
 }
 

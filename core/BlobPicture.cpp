@@ -12,17 +12,24 @@
 #include <cmath>
 #include <optional>
 
-namespace {
+namespace
+{
 
 const char *ReaderFormat(TBlobPictureKind kind)
 {
     switch (kind) {
-    case TBlobPictureKind::Bitmap: return "bmp";
-    case TBlobPictureKind::Icon: return "ico";
-    case TBlobPictureKind::Gif: return "gif";
-    case TBlobPictureKind::Png: return "png";
-    case TBlobPictureKind::Jpeg: return "jpeg";
-    default: return nullptr;
+    case TBlobPictureKind::Bitmap:
+        return "bmp";
+    case TBlobPictureKind::Icon:
+        return "ico";
+    case TBlobPictureKind::Gif:
+        return "gif";
+    case TBlobPictureKind::Png:
+        return "png";
+    case TBlobPictureKind::Jpeg:
+        return "jpeg";
+    default:
+        return nullptr;
     }
 }
 
@@ -39,8 +46,7 @@ bool JpegIsComplete(const QByteArray &bytes)
 {
     qsizetype pos = 2;
     while (pos + 1 < bytes.size()) {
-        if (quint8(bytes.at(pos)) != 0xFF)
-            return false;
+        if (quint8(bytes.at(pos)) != 0xFF) return false;
         const quint8 marker = quint8(bytes.at(pos + 1));
         if (marker == 0xFF) { // fill byte
             ++pos;
@@ -52,8 +58,7 @@ bool JpegIsComplete(const QByteArray &bytes)
             pos += 2;
             continue;
         }
-        if (marker == 0xD9 || pos + 3 >= bytes.size())
-            return false;
+        if (marker == 0xD9 || pos + 3 >= bytes.size()) return false;
         pos += 2 + qFromBigEndian<quint16>(bytes.constData() + pos + 2);
     }
     return false;
@@ -62,8 +67,7 @@ bool JpegIsComplete(const QByteArray &bytes)
 // A bitmap shorter than the pixel data its header declares.
 bool BmpIsComplete(const QByteArray &bytes)
 {
-    if (bytes.size() < 26)
-        return false;
+    if (bytes.size() < 26) return false;
     const qint64 dataOffset = qFromLittleEndian<quint32>(bytes.constData() + 10);
     const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData() + 14);
     qint64 width, height, bitCount, compression = 0, imageSize = 0;
@@ -72,8 +76,7 @@ bool BmpIsComplete(const QByteArray &bytes)
         height = qFromLittleEndian<quint16>(bytes.constData() + 20);
         bitCount = qFromLittleEndian<quint16>(bytes.constData() + 24);
     } else {
-        if (bytes.size() < 38)
-            return false;
+        if (bytes.size() < 38) return false;
         width = qAbs(qint64(qFromLittleEndian<qint32>(bytes.constData() + 18)));
         height = qAbs(qint64(qFromLittleEndian<qint32>(bytes.constData() + 22)));
         bitCount = qFromLittleEndian<quint16>(bytes.constData() + 28);
@@ -90,30 +93,29 @@ bool SkipGifSubBlocks(const QByteArray &bytes, qsizetype &pos)
 {
     while (pos < bytes.size()) {
         const int length = quint8(bytes.at(pos++));
-        if (length == 0)
-            return true;
+        if (length == 0) return true;
         pos += length;
     }
     return false;
 }
 
-qsizetype GifColourTableSize(quint8 flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; }
+qsizetype GifColourTableSize(quint8 flags)
+{
+    return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
+}
 
 // A GIF whose first image's data is not all there.
 bool GifIsComplete(const QByteArray &bytes)
 {
-    if (bytes.size() < 13)
-        return false;
+    if (bytes.size() < 13) return false;
     qsizetype pos = 13 + GifColourTableSize(quint8(bytes.at(10)));
     while (pos < bytes.size()) {
         const quint8 block = quint8(bytes.at(pos));
         if (block == 0x21) { // extension: label, then sub-blocks
             pos += 2;
-            if (!SkipGifSubBlocks(bytes, pos))
-                return false;
+            if (!SkipGifSubBlocks(bytes, pos)) return false;
         } else if (block == 0x2C) { // image: descriptor, local colours, code size, sub-blocks
-            if (pos + 10 > bytes.size())
-                return false;
+            if (pos + 10 > bytes.size()) return false;
             pos += 10 + GifColourTableSize(quint8(bytes.at(pos + 9))) + 1;
             return SkipGifSubBlocks(bytes, pos);
         } else {
@@ -126,10 +128,14 @@ bool GifIsComplete(const QByteArray &bytes)
 bool DataIsComplete(TBlobPictureKind kind, const QByteArray &bytes)
 {
     switch (kind) {
-    case TBlobPictureKind::Jpeg: return JpegIsComplete(bytes);
-    case TBlobPictureKind::Bitmap: return BmpIsComplete(bytes);
-    case TBlobPictureKind::Gif: return GifIsComplete(bytes);
-    default: return true; // the PNG and icon readers refuse cut-off data themselves
+    case TBlobPictureKind::Jpeg:
+        return JpegIsComplete(bytes);
+    case TBlobPictureKind::Bitmap:
+        return BmpIsComplete(bytes);
+    case TBlobPictureKind::Gif:
+        return GifIsComplete(bytes);
+    default:
+        return true; // the PNG and icon readers refuse cut-off data themselves
     }
 }
 
@@ -137,17 +143,24 @@ bool DataIsComplete(TBlobPictureKind kind, const QByteArray &bytes)
 
 TBlobPictureKind BlobPictureKind(const QByteArray &bytes)
 {
-    if (bytes.size() <= 2)
-        return TBlobPictureKind::None;
+    if (bytes.size() <= 2) return TBlobPictureKind::None;
     switch (quint16(quint8(bytes.at(0)) | quint8(bytes.at(1)) << 8)) {
-    case 0x4D42: return TBlobPictureKind::Bitmap;
-    case 0x0000: return TBlobPictureKind::Icon;
-    case 0x0001: return TBlobPictureKind::EnhancedMetafile;
-    case 0xCDD7: return TBlobPictureKind::Metafile;
-    case 0x4947: return TBlobPictureKind::Gif;
-    case 0x5089: return TBlobPictureKind::Png;
-    case 0xD8FF: return TBlobPictureKind::Jpeg;
-    default: return TBlobPictureKind::None;
+    case 0x4D42:
+        return TBlobPictureKind::Bitmap;
+    case 0x0000:
+        return TBlobPictureKind::Icon;
+    case 0x0001:
+        return TBlobPictureKind::EnhancedMetafile;
+    case 0xCDD7:
+        return TBlobPictureKind::Metafile;
+    case 0x4947:
+        return TBlobPictureKind::Gif;
+    case 0x5089:
+        return TBlobPictureKind::Png;
+    case 0xD8FF:
+        return TBlobPictureKind::Jpeg;
+    default:
+        return TBlobPictureKind::None;
     }
 }
 
@@ -156,37 +169,32 @@ TBlobPicture ReadBlobPicture(const QByteArray &bytes)
     TBlobPicture picture;
     picture.kind = BlobPictureKind(bytes);
     const char *format = ReaderFormat(picture.kind);
-    if (!format || !DataIsComplete(picture.kind, bytes))
-        return picture;
+    if (!format || !DataIsComplete(picture.kind, bytes)) return picture;
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     picture.image = reader.read();
-    if (picture.kind == TBlobPictureKind::Png && !picture.image.isNull())
-        picture.pngColorType = PngColorType(bytes);
+    if (picture.kind == TBlobPictureKind::Png && !picture.image.isNull()) picture.pngColorType = PngColorType(bytes);
     return picture;
 }
 
 QSize FittedPictureSize(QSize picture, QSize control)
 {
-    if (picture.isEmpty() || control.isEmpty())
-        return {};
+    if (picture.isEmpty() || control.isEmpty()) return {};
     const long double m = std::max<long double>((long double)picture.width() / control.width(),
                                                 (long double)picture.height() / control.height());
     // Halves go to the even neighbour (the default rounding mode).
     const int width = int(std::nearbyint(picture.width() / m));
     const int height = int(std::nearbyint(picture.height() / m));
-    if (width <= 0 || height <= 0)
-        return {};
+    if (width <= 0 || height <= 0) return {};
     return {width, height};
 }
 
 QImage ResizeBlobPicture(const TBlobPicture &picture, QSize size)
 {
-    if (picture.image.isNull() || IsMetafile(picture.kind) || size.isEmpty())
-        return {};
+    if (picture.image.isNull() || IsMetafile(picture.kind) || size.isEmpty()) return {};
     if (picture.kind == TBlobPictureKind::Png &&
         (picture.pngColorType == PngColorRgb || picture.pngColorType == PngColorRgbAlpha)) {
         TPngImage png{picture.image, picture.pngColorType};
@@ -209,17 +217,14 @@ QImage ResizeBlobPicture(const TBlobPicture &picture, QSize size)
 QImage ShownBlobPicture(const TBlobPicture &picture, QSize control, bool fit, bool busyCursor)
 {
     const QSize size = fit ? FittedPictureSize(picture.image.size(), control) : QSize();
-    if (!size.isValid() || IsMetafile(picture.kind))
-        return picture.image;
+    if (!size.isValid() || IsMetafile(picture.kind)) return picture.image;
     std::optional<BusyCursor> busy;
-    if (busyCursor)
-        busy.emplace();
+    if (busyCursor) busy.emplace();
     return ResizeBlobPicture(picture, size);
 }
 
 QImage PictureFromBlob(const QByteArray &bytes, QSize control, bool fit, bool *ok)
 {
-    if (ok)
-        *ok = !bytes.isEmpty();
+    if (ok) *ok = !bytes.isEmpty();
     return ShownBlobPicture(ReadBlobPicture(bytes), control, fit, false);
 }

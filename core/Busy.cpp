@@ -12,7 +12,10 @@ void SetBusyHooks(std::function<void()> begin, std::function<void()> end)
     g_end = std::move(end);
 }
 
-static bool HasGui() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+static bool HasGui()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
 
 BusyCursor::BusyCursor()
 {

@@ -6,27 +6,23 @@
 QString TTab::GetRozmer(const TDataSet &, int, const QVariant &value)
 {
     const qint64 v = value.toLongLong();
-    if (value.isNull() || v == 0)
-        return {};
+    if (value.isNull() || v == 0) return {};
     return FormatDimension(ProgramSettings.DimensionUnit, true, v);
 }
 
 QString TTab::GetKusy(const TDataSet &, int, const QVariant &value)
 {
     const qint64 v = value.toLongLong();
-    if (value.isNull() || v == 0)
-        return {};
+    if (value.isNull() || v == 0) return {};
     return FormatNumber(v, 0) + u' ' + PiecesText;
 }
 
 QString TTab::GetZKMnoz(const TDataSet &set, int row, const QVariant &value)
 {
     const qint64 v = value.toLongLong();
-    if (value.isNull() || v == 0)
-        return {};
+    if (value.isNull() || v == 0) return {};
     const int typ = row >= 0 ? set.valueAt(row, QStringLiteral("TYP")).toInt() : set.asInt(QStringLiteral("TYP"));
-    if (typ == 1)
-        return FormatArea(quint16(ProgramSettings.AreaUnit), true, v);
+    if (typ == 1) return FormatArea(quint16(ProgramSettings.AreaUnit), true, v);
     return FormatLength(quint16(ProgramSettings.LengthUnit), true, v);
 }
 
@@ -37,18 +33,17 @@ static QString lookupField(TDataSet *view, int key, const QString &field)
 
 void TTab::ICalcFields(TDataSet &set)
 {
-    if (!CanCalc)
-        return;
+    if (!CanCalc) return;
     const int mat = set.asInt(QStringLiteral("PCMAT"));
     if (FindPC(mat, ZKPM)) {
         set.setCalcValue(QStringLiteral("xMat"), ZKPM->asString(QStringLiteral("NAZOV")));
         set.setCalcValue(QStringLiteral("xMatKod"), ZKPM->asString(QStringLiteral("KOD")));
     }
-    set.setCalcValue(QStringLiteral("xKr"), set.asBool(QStringLiteral("KR")) ? QStringLiteral("=") : QStringLiteral("x"));
+    set.setCalcValue(QStringLiteral("xKr"),
+                     set.asBool(QStringLiteral("KR")) ? QStringLiteral("=") : QStringLiteral("x"));
     QString label = Text(15) + QString::number(set.asInt(QStringLiteral("PCX"))) + QStringLiteral("  ");
     const QString kod = set.asString(QStringLiteral("KOD"));
-    if (!kod.isEmpty())
-        label += u'(' + kod + u')';
+    if (!kod.isEmpty()) label += u'(' + kod + u')';
     set.setCalcValue(QStringLiteral("xPCXkod"), label);
     for (int edge = 1; edge <= 4; ++edge) {
         const QString n = QString::number(edge);
@@ -59,12 +54,10 @@ void TTab::ICalcFields(TDataSet &set)
 
 void TTab::ZVCalcFields(TDataSet &set)
 {
-    if (!CanCalc)
-        return;
+    if (!CanCalc) return;
     QString name = set.asString(QStringLiteral("NAZOV"));
     const QString kod = set.asString(QStringLiteral("KOD"));
-    if (!kod.isEmpty())
-        name += QStringLiteral(" (") + kod + u')';
+    if (!kod.isEmpty()) name += QStringLiteral(" (") + kod + u')';
     name = name.left(120) + QStringLiteral(" - ") + GetKusy(set, -1, set.value(QStringLiteral("KS")));
     set.setCalcValue(QStringLiteral("xNazov"), name);
 }

@@ -11,7 +11,10 @@
 // ---------------------------------------------------------------------------------------------
 // TDataSet
 
-TDataSet::TDataSet(const QString &name, QObject *parent) : QObject(parent) { setObjectName(name); }
+TDataSet::TDataSet(const QString &name, QObject *parent) : QObject(parent)
+{
+    setObjectName(name);
+}
 
 TDataSet::~TDataSet() = default;
 
@@ -19,11 +22,9 @@ int TDataSet::fieldIndex(const QString &name) const
 {
     // Most callers spell the name as it is stored; the others are found case-insensitively.
     const auto exact = m_fieldByName.constFind(name);
-    if (exact != m_fieldByName.constEnd())
-        return exact.value();
+    if (exact != m_fieldByName.constEnd()) return exact.value();
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (m_fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -31,8 +32,7 @@ void TDataSet::setFields(const QVector<TField> &fields)
 {
     QVector<TField> calc;
     for (const TField &f : std::as_const(m_fields))
-        if (f.calculated)
-            calc << f;
+        if (f.calculated) calc << f;
     m_fields = fields;
     m_dataFieldCount = fields.size();
     m_fields += calc;
@@ -71,12 +71,14 @@ bool TDataSet::hasDisplayText(int field) const
     return field >= 0 && field < m_display.size() && bool(m_display.at(field));
 }
 
-TRow TDataSet::emptyRow() const { return TRow(m_fields.size()); }
+TRow TDataSet::emptyRow() const
+{
+    return TRow(m_fields.size());
+}
 
 void TDataSet::open()
 {
-    if (isActive())
-        return;
+    if (isActive()) return;
     m_state = State::Browse;
     try {
         refresh();
@@ -89,8 +91,7 @@ void TDataSet::open()
 
 void TDataSet::close()
 {
-    if (!isActive())
-        return;
+    if (!isActive()) return;
     m_rows.clear();
     m_keyIndexValid = false;
     m_pending.clear();
@@ -103,10 +104,8 @@ void TDataSet::close()
 
 void TDataSet::refresh()
 {
-    if (!isActive())
-        return;
-    if (isEditing())
-        cancel();
+    if (!isActive()) return;
+    if (isEditing()) cancel();
     const QVariant oldKey = m_current >= 0 ? value(keyField()) : QVariant();
     QVector<TRow> rows;
     if (m_master && (!m_master->isActive() || m_master->isEmpty()))
@@ -123,8 +122,7 @@ void TDataSet::refresh()
     int row = m_rows.isEmpty() ? -1 : 0;
     if (oldKey.isValid() && !oldKey.isNull()) {
         const int found = findRow(keyField(), oldKey);
-        if (found >= 0)
-            row = found;
+        if (found >= 0) row = found;
     }
     m_current = row;
     m_eof = m_rows.isEmpty();
@@ -136,8 +134,7 @@ void TDataSet::computeCalc(TRow &row)
 {
     for (int i = m_dataFieldCount; i < m_fields.size(); ++i)
         row[i] = QVariant();
-    if (!m_calc || m_dataFieldCount == m_fields.size())
-        return;
+    if (!m_calc || m_dataFieldCount == m_fields.size()) return;
     // The handler reads the row through value(); let it see this row as the current one.
     TRow saved = std::move(m_pending);
     const State savedState = m_state;
@@ -153,34 +150,29 @@ void TDataSet::computeCalc(TRow &row)
 void TDataSet::setCalcValue(const QString &field, const QVariant &v)
 {
     const int i = fieldIndex(field);
-    if (i < 0 || !m_calcTarget)
-        return;
+    if (i < 0 || !m_calcTarget) return;
     (*m_calcTarget)[i] = v;
     m_pending[i] = v;
 }
 
 void TDataSet::setCurrent(int row, bool notify)
 {
-    if (isEditing())
-        cancel();
+    if (isEditing()) cancel();
     const bool moved = row != m_current;
     m_current = row;
-    if (moved && notify)
-        Q_EMIT currentChanged();
+    if (moved && notify) Q_EMIT currentChanged();
 }
 
 void TDataSet::setState(State s)
 {
-    if (m_state == s)
-        return;
+    if (m_state == s) return;
     m_state = s;
     Q_EMIT stateChanged();
 }
 
 bool TDataSet::setRecNo(int row)
 {
-    if (row < 0 || row >= m_rows.size())
-        return false;
+    if (row < 0 || row >= m_rows.size()) return false;
     m_eof = false;
     setCurrent(row);
     return true;
@@ -211,50 +203,43 @@ bool TDataSet::next()
 bool TDataSet::prior()
 {
     m_eof = false;
-    if (m_current <= 0)
-        return false;
+    if (m_current <= 0) return false;
     setCurrent(m_current - 1);
     return true;
 }
 
 static bool valuesEqual(const QVariant &a, const QVariant &b)
 {
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     const int ta = a.typeId(), tb = b.typeId();
     const auto numeric = [](int t) {
-        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short ||
-               t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::UShort ||
-               t == QMetaType::Bool || t == QMetaType::Char || t == QMetaType::UChar;
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt ||
+               t == QMetaType::ULongLong || t == QMetaType::UShort || t == QMetaType::Bool || t == QMetaType::Char ||
+               t == QMetaType::UChar;
     };
-    if (numeric(ta) && numeric(tb))
-        return a.toLongLong() == b.toLongLong();
-    if (ta == QMetaType::QString || tb == QMetaType::QString)
-        return a.toString() == b.toString();
+    if (numeric(ta) && numeric(tb)) return a.toLongLong() == b.toLongLong();
+    if (ta == QMetaType::QString || tb == QMetaType::QString) return a.toString() == b.toString();
     return a == b;
 }
 
 int TDataSet::findRow(const QString &field, const QVariant &v) const
 {
     const int f = fieldIndex(field);
-    if (f < 0)
-        return -1;
+    if (f < 0) return -1;
     // Lookups by key (the derived fields look up materials for every part read) use an index.
     if (f == fieldIndex(keyField()) && !v.isNull() && v.canConvert<qint64>() && v.typeId() != QMetaType::QString) {
         if (!m_keyIndexValid) {
             m_keyIndex.clear();
             for (int r = m_rows.size() - 1; r >= 0; --r) {
                 const QVariant &k = m_rows.at(r).at(f);
-                if (!k.isNull())
-                    m_keyIndex.insert(k.toLongLong(), r); // the first of equal keys wins
+                if (!k.isNull()) m_keyIndex.insert(k.toLongLong(), r); // the first of equal keys wins
             }
             m_keyIndexValid = true;
         }
         return m_keyIndex.value(v.toLongLong(), -1);
     }
     for (int r = 0; r < m_rows.size(); ++r)
-        if (valuesEqual(m_rows.at(r).at(f), v))
-            return r;
+        if (valuesEqual(m_rows.at(r).at(f), v)) return r;
     return -1;
 }
 
@@ -272,8 +257,7 @@ bool TDataSet::locate(const QString &field, const QVariant &v, bool partial)
     } else {
         found = findRow(field, v);
     }
-    if (found < 0)
-        return false;
+    if (found < 0) return false;
     m_eof = false;
     setCurrent(found);
     return true;
@@ -281,56 +265,53 @@ bool TDataSet::locate(const QString &field, const QVariant &v, bool partial)
 
 QVariant TDataSet::value(int field) const
 {
-    if (field < 0 || field >= m_fields.size())
-        return {};
-    if (isEditing())
-        return m_pending.value(field);
-    if (m_current < 0 || m_current >= m_rows.size())
-        return {};
+    if (field < 0 || field >= m_fields.size()) return {};
+    if (isEditing()) return m_pending.value(field);
+    if (m_current < 0 || m_current >= m_rows.size()) return {};
     return m_rows.at(m_current).at(field);
 }
 
-QVariant TDataSet::value(const QString &field) const { return value(fieldIndex(field)); }
+QVariant TDataSet::value(const QString &field) const
+{
+    return value(fieldIndex(field));
+}
 
 QVariant TDataSet::valueAt(int row, int field) const
 {
-    if (row < 0 || row >= m_rows.size() || field < 0 || field >= m_fields.size())
-        return {};
+    if (row < 0 || row >= m_rows.size() || field < 0 || field >= m_fields.size()) return {};
     return m_rows.at(row).at(field);
 }
 
-QVariant TDataSet::valueAt(int row, const QString &field) const { return valueAt(row, fieldIndex(field)); }
+QVariant TDataSet::valueAt(int row, const QString &field) const
+{
+    return valueAt(row, fieldIndex(field));
+}
 
 int TDataSet::key() const
 {
-    if (!isEditing() && m_current < 0)
-        return 0;
+    if (!isEditing() && m_current < 0) return 0;
     return value(keyField()).toInt();
 }
 
 void TDataSet::setValue(const QString &field, const QVariant &v)
 {
     const int i = fieldIndex(field);
-    if (i < 0)
-        throw DbError(QStringLiteral("%1: no field %2").arg(name(), field));
-    if (!isEditing())
-        throw DbError(QStringLiteral("%1 is not in insert or edit state").arg(name()));
+    if (i < 0) throw DbError(QStringLiteral("%1: no field %2").arg(name(), field));
+    if (!isEditing()) throw DbError(QStringLiteral("%1 is not in insert or edit state").arg(name()));
     m_pending[i] = v;
 }
 
 QString TDataSet::displayText(int row, int field) const
 {
     const QVariant v = valueAt(row, field);
-    if (hasDisplayText(field))
-        return m_display.at(field)(*this, row, v);
+    if (hasDisplayText(field)) return m_display.at(field)(*this, row, v);
     return v.toString();
 }
 
 QString TDataSet::displayText(const QString &field) const
 {
     const int f = fieldIndex(field);
-    if (f < 0)
-        return {};
+    if (f < 0) return {};
     if (isEditing() || m_current < 0) {
         const QVariant v = value(f);
         return hasDisplayText(f) ? m_display.at(f)(*this, -1, v) : v.toString();
@@ -340,25 +321,20 @@ QString TDataSet::displayText(const QString &field) const
 
 void TDataSet::insert()
 {
-    if (!isActive())
-        throw DbError(QStringLiteral("%1 is not open").arg(name()));
-    if (isEditing())
-        cancel();
+    if (!isActive()) throw DbError(QStringLiteral("%1 is not open").arg(name()));
+    if (isEditing()) cancel();
     m_pending = emptyRow();
     if (m_master) {
         const int link = fieldIndex(m_linkField);
-        if (link >= 0)
-            m_pending[link] = masterValue();
+        if (link >= 0) m_pending[link] = masterValue();
     }
     setState(State::Insert);
 }
 
 void TDataSet::edit()
 {
-    if (!isActive() || m_current < 0)
-        throw DbError(QStringLiteral("%1 has no row to edit").arg(name()));
-    if (m_state == State::Edit)
-        return;
+    if (!isActive() || m_current < 0) throw DbError(QStringLiteral("%1 has no row to edit").arg(name()));
+    if (m_state == State::Edit) return;
     m_pending = m_rows.at(m_current);
     setState(State::Edit);
 }
@@ -402,23 +378,19 @@ void TDataSet::post()
 
 void TDataSet::cancel()
 {
-    if (!isEditing())
-        return;
+    if (!isEditing()) return;
     m_pending.clear();
     setState(State::Browse);
 }
 
 void TDataSet::remove()
 {
-    if (isEditing())
-        cancel();
-    if (m_current < 0)
-        throw DbError(QStringLiteral("%1 has no row to delete").arg(name()));
+    if (isEditing()) cancel();
+    if (m_current < 0) throw DbError(QStringLiteral("%1 has no row to delete").arg(name()));
     writeDelete(m_rows.at(m_current));
     m_rows.removeAt(m_current);
     m_keyIndexValid = false;
-    if (m_current >= m_rows.size())
-        m_current = m_rows.size() - 1;
+    if (m_current >= m_rows.size()) m_current = m_rows.size() - 1;
     m_eof = m_rows.isEmpty();
     Q_EMIT rowsReset();
     Q_EMIT currentChanged();
@@ -426,8 +398,7 @@ void TDataSet::remove()
 
 void TDataSet::setMaster(TDataSet *master, const QString &linkField, const QString &masterField)
 {
-    if (m_master)
-        disconnect(m_master, nullptr, this, nullptr);
+    if (m_master) disconnect(m_master, nullptr, this, nullptr);
     m_master = master;
     m_linkField = linkField;
     m_masterField = masterField;
@@ -445,19 +416,16 @@ void TDataSet::setFilter(const QString &field, const QVariant &v)
 
 QVariant TDataSet::masterValue() const
 {
-    if (!m_master || m_master->isEmpty())
-        return QVariant();
+    if (!m_master || m_master->isEmpty()) return QVariant();
     const int f = m_master->fieldIndex(m_masterField);
     return m_master->valueAt(m_master->recNo(), f);
 }
 
 void TDataSet::masterMoved()
 {
-    if (!isActive())
-        return;
+    if (!isActive()) return;
     const QVariant now = masterValue();
-    if (valuesEqual(now, m_lastMasterValue) && now.isValid() == m_lastMasterValue.isValid())
-        return;
+    if (valuesEqual(now, m_lastMasterValue) && now.isValid() == m_lastMasterValue.isValid()) return;
     refresh();
 }
 
@@ -465,13 +433,11 @@ bool TDataSet::matchesLinkAndFilter(const TRow &row) const
 {
     if (m_master) {
         const int link = fieldIndex(m_linkField);
-        if (link < 0 || !valuesEqual(row.value(link), masterValue()))
-            return false;
+        if (link < 0 || !valuesEqual(row.value(link), masterValue())) return false;
     }
     if (!m_filterField.isEmpty()) {
         const int f = fieldIndex(m_filterField);
-        if (f < 0 || !valuesEqual(row.value(f), m_filterValue))
-            return false;
+        if (f < 0 || !valuesEqual(row.value(f), m_filterValue)) return false;
     }
     return true;
 }
@@ -487,8 +453,7 @@ bool TDataSet::lessThan(const TRow &a, const TRow &b, int field)
 void TDataSet::sortRows(QVector<TRow> &rows) const
 {
     const int f = fieldIndex(m_order);
-    if (f < 0)
-        return;
+    if (f < 0) return;
     std::stable_sort(rows.begin(), rows.end(), [f](const TRow &a, const TRow &b) { return lessThan(a, b, f); });
 }
 
@@ -499,8 +464,7 @@ TTable::TTable(const QString &name, const QString &table, QObject *parent) : TDa
 
 void TTable::readStructure()
 {
-    if (m_structureRead)
-        return;
+    if (m_structureRead) return;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     ExecSql(q,
@@ -542,11 +506,9 @@ void TTable::readStructure()
         default:
             f.type = QMetaType::QString;
         }
-        if (m_readColumns.isEmpty() || m_readColumns.contains(f.name, Qt::CaseInsensitive))
-            fields << f;
+        if (m_readColumns.isEmpty() || m_readColumns.contains(f.name, Qt::CaseInsensitive)) fields << f;
     }
-    if (fields.isEmpty())
-        throw DbError(QStringLiteral("Table %1 does not exist").arg(m_table));
+    if (fields.isEmpty()) throw DbError(QStringLiteral("Table %1 does not exist").arg(m_table));
     setFields(fields);
     m_structureRead = true;
 }
@@ -573,10 +535,8 @@ void TTable::scanRows(const std::function<void(const TRow &)> &visit)
         where << filterField() + QStringLiteral(" = ?");
         values << filterValue();
     }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (!order().isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + order();
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!order().isEmpty()) sql += QStringLiteral(" ORDER BY ") + order();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     ExecSql(q, sql, values);
@@ -602,8 +562,7 @@ void TTable::scanRows(const std::function<void(const TRow &)> &visit)
         }
         visit(r);
     }
-    if (q.lastError().isValid())
-        throw DbError(q.lastError().text().trimmed());
+    if (q.lastError().isValid()) throw DbError(q.lastError().text().trimmed());
 }
 
 QVector<TRow> TTable::readRows()
@@ -620,17 +579,14 @@ QVariant TTable::toDb(int field, const QVariant &v) const
         // The driver cannot bind NULL to a NOT NULL column and would store 0 or blanks instead;
         // refuse it as the database would.
         if (f.required)
-            throw DbError(QStringLiteral("validation error for column %1.%2, value \"*** null ***\"").arg(m_table, f.name));
+            throw DbError(
+                QStringLiteral("validation error for column %1.%2, value \"*** null ***\"").arg(m_table, f.name));
         return QVariant(); // binds SQL NULL
     }
-    if (f.textBlob)
-        return v.toString().toUtf8();
-    if (f.type == QMetaType::QByteArray)
-        return v.toByteArray();
-    if (f.type == QMetaType::Int)
-        return v.toInt();
-    if (f.type == QMetaType::LongLong)
-        return v.toLongLong();
+    if (f.textBlob) return v.toString().toUtf8();
+    if (f.type == QMetaType::QByteArray) return v.toByteArray();
+    if (f.type == QMetaType::Int) return v.toInt();
+    if (f.type == QMetaType::LongLong) return v.toLongLong();
     return v;
 }
 
@@ -640,8 +596,7 @@ void TTable::writeInsert(TRow &row)
     QVariantList values;
     const QVector<TField> &fs = fields();
     for (int i = 0; i < fs.size(); ++i) {
-        if (fs.at(i).calculated)
-            continue;
+        if (fs.at(i).calculated) continue;
         cols << fs.at(i).name;
         marks << QStringLiteral("?");
         values << toDb(i, row.at(i));
@@ -656,14 +611,12 @@ void TTable::writeInsert(TRow &row)
 void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
 {
     const int kf = fieldIndex(m_keyField);
-    if (kf < 0)
-        throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, m_keyField));
+    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, m_keyField));
     QStringList sets;
     QVariantList values;
     const QVector<TField> &fs = fields();
     for (int i = 0; i < fs.size(); ++i) {
-        if (fs.at(i).calculated)
-            continue;
+        if (fs.at(i).calculated) continue;
         sets << fs.at(i).name + QStringLiteral(" = ?");
         values << toDb(i, row.at(i));
     }
@@ -678,8 +631,7 @@ void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
 void TTable::writeDelete(const TRow &row)
 {
     const int kf = fieldIndex(m_keyField);
-    if (kf < 0)
-        throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, m_keyField));
+    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, m_keyField));
     QSqlQuery q(m_db);
     ExecSql(q,
             QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
@@ -723,8 +675,7 @@ QVector<TRow> TMemTable::readRows()
     for (const TRow &r : std::as_const(m_all)) {
         TRow full = r;
         full.resize(fieldCount());
-        if (matchesLinkAndFilter(full))
-            rows << full;
+        if (matchesLinkAndFilter(full)) rows << full;
     }
     sortRows(rows);
     return rows;
@@ -737,8 +688,7 @@ int TMemTable::indexInAll(const TRow &row) const
         bool same = true;
         for (int f = 0; f < n && same; ++f)
             same = m_all.at(i).at(f) == row.value(f);
-        if (same)
-            return i;
+        if (same) return i;
     }
     return -1;
 }
@@ -753,8 +703,7 @@ void TMemTable::writeInsert(TRow &row)
 void TMemTable::writeUpdate(const TRow &oldRow, const TRow &row)
 {
     const int i = indexInAll(oldRow);
-    if (i < 0)
-        throw DbError(QStringLiteral("%1: the row is gone").arg(name()));
+    if (i < 0) throw DbError(QStringLiteral("%1: the row is gone").arg(name()));
     TRow stored = row;
     stored.resize(m_memFields.size());
     m_all[i] = stored;
@@ -763,8 +712,7 @@ void TMemTable::writeUpdate(const TRow &oldRow, const TRow &row)
 void TMemTable::writeDelete(const TRow &row)
 {
     const int i = indexInAll(row);
-    if (i >= 0)
-        m_all.removeAt(i);
+    if (i >= 0) m_all.removeAt(i);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -790,16 +738,17 @@ void TDataSetModel::setColumns(const QStringList &fields)
     endResetModel();
 }
 
-QStringList TDataSetModel::columns() const { return m_columnNames; }
+QStringList TDataSetModel::columns() const
+{
+    return m_columnNames;
+}
 
 int TDataSetModel::fieldOfColumn(int column) const
 {
-    if (column < 0 || column >= m_columnNames.size())
-        return -1;
+    if (column < 0 || column >= m_columnNames.size()) return -1;
     // The structure of a database view is known only after its first read.
     int f = m_columnFields.at(column);
-    if (f < 0)
-        f = m_set->fieldIndex(m_columnNames.at(column));
+    if (f < 0) f = m_set->fieldIndex(m_columnNames.at(column));
     return f;
 }
 
@@ -811,28 +760,29 @@ void TDataSetModel::reset()
     endResetModel();
 }
 
-int TDataSetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_set->recordCount(); }
+int TDataSetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_set->recordCount();
+}
 
-int TDataSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_columnNames.size(); }
+int TDataSetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columnNames.size();
+}
 
 QVariant TDataSetModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
-        return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const int f = fieldOfColumn(index.column());
-    if (f < 0)
-        return {};
-    if (role == Qt::DisplayRole)
-        return m_set->displayText(index.row(), f);
-    if (role == Qt::EditRole)
-        return m_set->valueAt(index.row(), f);
+    if (f < 0) return {};
+    if (role == Qt::DisplayRole) return m_set->displayText(index.row(), f);
+    if (role == Qt::EditRole) return m_set->valueAt(index.row(), f);
     return {};
 }
 
 QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
-        return {};
+    if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < m_headers.size() ? QVariant(m_headers.at(section)) : QVariant();
     return section + 1;

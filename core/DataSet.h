@@ -17,10 +17,10 @@
 class TDataSet;
 
 struct TField {
-    QString name;         // as the database reports it (upper case for database tables)
+    QString name; // as the database reports it (upper case for database tables)
     QMetaType::Type type = QMetaType::QString;
     bool calculated = false;
-    bool textBlob = false; // text blob: read and written as Unicode text
+    bool textBlob = false;  // text blob: read and written as Unicode text
     bool fixedChar = false; // CHAR column: trailing blanks dropped when read
     bool required = false;  // NOT NULL column
 };
@@ -55,7 +55,7 @@ public:
 
     // Lifetime
     bool isActive() const { return m_state != State::Inactive; }
-    void open();    // reads the rows; throws DbError
+    void open(); // reads the rows; throws DbError
     void close();
     void refresh(); // rereads, keeping the current key where it can; throws DbError
     State state() const { return m_state; }
@@ -88,7 +88,7 @@ public:
     QVariant valueAt(int row, const QString &field) const;
     // The key of the current row; 0 when the view is empty.
     int key() const;
-    void setValue(const QString &field, const QVariant &value); // only while inserting or editing
+    void setValue(const QString &field, const QVariant &value);     // only while inserting or editing
     void setCalcValue(const QString &field, const QVariant &value); // from the calc handler
     const TRow &row(int index) const { return m_rows.at(index); }
 
@@ -113,8 +113,8 @@ public:
     void setOrder(const QString &field) { m_order = field; }
 
 Q_SIGNALS:
-    void currentChanged();   // the current row moved
-    void rowsReset();        // the rows were reread or reordered
+    void currentChanged();    // the current row moved
+    void rowsReset();         // the rows were reread or reordered
     void rowChanged(int row); // one row's values changed
     void stateChanged();
 

@@ -27,57 +27,53 @@ bool DbConnection::open(QString *error)
 {
     QSqlDatabase db = database();
     if (!db.isValid()) {
-        if (error)
-            *error = QStringLiteral("The Firebird database driver is not available");
+        if (error) *error = QStringLiteral("The Firebird database driver is not available");
         return false;
     }
-    if (db.open())
-        return true;
-    if (error)
-        *error = db.lastError().text().trimmed();
+    if (db.open()) return true;
+    if (error) *error = db.lastError().text().trimmed();
     return false;
 }
 
 void DbConnection::close()
 {
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.isOpen())
-        db.close();
+    if (db.isOpen()) db.close();
 }
 
-bool DbConnection::isOpen() const { return database().isOpen(); }
+bool DbConnection::isOpen() const
+{
+    return database().isOpen();
+}
 
-QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase DbConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
 
 void ExecSql(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
-    if (!q.prepare(sql))
-        throw DbError(q.lastError().text().trimmed());
+    if (!q.prepare(sql)) throw DbError(q.lastError().text().trimmed());
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
-    if (!q.exec())
-        throw DbError(q.lastError().text().trimmed());
+    if (!q.exec()) throw DbError(q.lastError().text().trimmed());
 }
 
 QString TextFromBlob(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(v.toByteArray());
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
     return v.toString();
 }
 
 DbTransaction::DbTransaction(QSqlDatabase db) : m_db(db)
 {
-    if (!m_db.transaction())
-        throw DbError(m_db.lastError().text().trimmed());
+    if (!m_db.transaction()) throw DbError(m_db.lastError().text().trimmed());
 }
 
 DbTransaction::~DbTransaction()
 {
-    if (!m_done)
-        m_db.rollback();
+    if (!m_done) m_db.rollback();
 }
 
 void DbTransaction::commit()

@@ -16,10 +16,8 @@ QStringList SplitSchemaScript(const QString &script)
     const QStringList lines = script.split(u'\n');
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u"--"))
-            continue;
-        if (!current.isEmpty())
-            current += u'\n';
+        if (line.isEmpty() || line.startsWith(u"--")) continue;
+        if (!current.isEmpty()) current += u'\n';
         current += line;
         if (line.endsWith(u';')) {
             current.chop(1);
@@ -27,16 +25,14 @@ QStringList SplitSchemaScript(const QString &script)
             current.clear();
         }
     }
-    if (!current.trimmed().isEmpty())
-        statements << current;
+    if (!current.trimmed().isEmpty()) statements << current;
     return statements;
 }
 
 QString DefaultSchemaScript()
 {
     QFile f(QStringLiteral(":/schema.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
 }
 
@@ -46,8 +42,7 @@ static QString StatusText(const ISC_STATUS *status)
     char buf[512];
     const ISC_STATUS *p = status;
     while (fb_interpret(buf, sizeof buf, &p)) {
-        if (!text.isEmpty())
-            text += u' ';
+        if (!text.isEmpty()) text += u' ';
         text += QString::fromLocal8Bit(buf);
     }
     return text;
@@ -55,11 +50,9 @@ static QString StatusText(const ISC_STATUS *status)
 
 QString CreateDataFile(const QString &path, const QString &schemaScript)
 {
-    if (QFileInfo::exists(path))
-        return QStringLiteral("%1 exists already").arg(path);
+    if (QFileInfo::exists(path)) return QStringLiteral("%1 exists already").arg(path);
     const QStringList statements = SplitSchemaScript(schemaScript);
-    if (statements.isEmpty())
-        return QStringLiteral("the schema script is empty");
+    if (statements.isEmpty()) return QStringLiteral("the schema script is empty");
 
     // The path is the tool's own argument, never user data; quotes are doubled all the same.
     QString file = path;
@@ -71,15 +64,13 @@ QString CreateDataFile(const QString &path, const QString &schemaScript)
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
-    if (isc_dsql_execute_immediate(status, &db, &tr, 0, create.constData(), 3, nullptr))
-        return StatusText(status);
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, create.constData(), 3, nullptr)) return StatusText(status);
     isc_detach_database(status, &db);
 
     QString error;
     {
         DbConnection conn(path);
-        if (!conn.open(&error))
-            return error;
+        if (!conn.open(&error)) return error;
         QSqlDatabase dbc = conn.database();
         for (const QString &stmt : statements) {
             // DDL has to be committed before the next statement may use what it made.
@@ -90,7 +81,6 @@ QString CreateDataFile(const QString &path, const QString &schemaScript)
             }
         }
     }
-    if (!error.isEmpty())
-        QFile::remove(path);
+    if (!error.isEmpty()) QFile::remove(path);
     return error;
 }

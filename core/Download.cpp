@@ -186,4 +186,3 @@ void StockListDownload::finish(bool ok)
     m_succeeded = ok;
     Q_EMIT finished(ok);
 }
-

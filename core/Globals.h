@@ -20,8 +20,8 @@ struct TProgramSettings {
 };
 
 // Program-wide values.
-extern QString ProgramDir;     // the program's folder, ending with the path separator
-extern QString StockFileName;  // ProgramDir + "Stock.dat"
+extern QString ProgramDir;    // the program's folder, ending with the path separator
+extern QString StockFileName; // ProgramDir + "Stock.dat"
 extern const QString ProgramVersion;
-extern QString PiecesText;     // the pieces word in the active language
+extern QString PiecesText; // the pieces word in the active language
 extern TProgramSettings ProgramSettings;

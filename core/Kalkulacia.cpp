@@ -1,13 +1,14 @@
 // The job calculation: pieces and area of every board, edges and length of every edging strip.
-#include "core/Msg.h"
 #include "core/Busy.h"
 #include "core/ErrorText.h"
+#include "core/Msg.h"
 #include "core/Tab_f.h"
 
 #include <QHash>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
 // The scratch totals, indexed by material key, kept in order of first appearance.
 struct Totals {
@@ -31,8 +32,7 @@ struct Totals {
 
 void TTab::AddEdge(QVector<EdgeListEntry> &edges, int key, qint64 length)
 {
-    if (key <= 0)
-        return;
+    if (key <= 0) return;
     for (EdgeListEntry &e : edges)
         if (e.key == key) {
             e.total += length;
@@ -83,13 +83,11 @@ void TTab::KalkulaciaZakazky()
                     iP[e] = KaI->fieldIndex(QStringLiteral("PCP") + QString::number(e + 1));
             }
             const int product = p.at(iPCZV).toInt();
-            if (KaZV->key() != product && !FindPC(product, KaZV))
-                ShowMsg(QStringLiteral("!"));
+            if (KaZV->key() != product && !FindPC(product, KaZV)) ShowMsg(QStringLiteral("!"));
             const qint32 partKs = p.at(iKs).toInt();
             const qint32 productKs = KaZV->isEmpty() ? 0 : KaZV->valueAt(KaZV->recNo(), zvKs).toInt();
             qint32 n = partKs * productKs;
-            if (n == 0)
-                n = partKs;
+            if (n == 0) n = partKs;
             const qint64 L = p.at(iL).toLongLong();
             const qint64 W = p.at(iW).toLongLong();
             edges.clear();
@@ -124,8 +122,7 @@ void TTab::KalkulaciaZakazky()
                     throw DbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation: "
                                                  "%1 pieces do not fit the count of a material")
                                       .arg(count));
-                ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"),
-                        {int(count), amount, key});
+                ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"), {int(count), amount, key});
             }
             tr.commit();
             written = true;
@@ -135,8 +132,7 @@ void TTab::KalkulaciaZakazky()
     }
     xK->close();
     KaZV->close();
-    if (!written)
-        return;
+    if (!written) return;
     try {
         ZK->refresh();
         ZKPM->refresh();

@@ -23,48 +23,73 @@ static const LanguageInfo g_languages[LanguageCount] = {
 
 const LanguageInfo &LanguageAt(int number)
 {
-    if (number < 1 || number > LanguageCount)
-        number = LanguageEnglish;
+    if (number < 1 || number > LanguageCount) number = LanguageEnglish;
     return g_languages[number - 1];
 }
 
 int PrimaryLanguageId(QLocale::Language language)
 {
     switch (language) {
-    case QLocale::Czech: return 0x05;
-    case QLocale::German: return 0x07;
-    case QLocale::English: return 0x09;
-    case QLocale::Spanish: return 0x0A;
-    case QLocale::French: return 0x0C;
-    case QLocale::Italian: return 0x10;
-    case QLocale::Japanese: return 0x11;
-    case QLocale::Polish: return 0x15;
-    case QLocale::Portuguese: return 0x16;
-    case QLocale::Russian: return 0x19;
+    case QLocale::Czech:
+        return 0x05;
+    case QLocale::German:
+        return 0x07;
+    case QLocale::English:
+        return 0x09;
+    case QLocale::Spanish:
+        return 0x0A;
+    case QLocale::French:
+        return 0x0C;
+    case QLocale::Italian:
+        return 0x10;
+    case QLocale::Japanese:
+        return 0x11;
+    case QLocale::Polish:
+        return 0x15;
+    case QLocale::Portuguese:
+        return 0x16;
+    case QLocale::Russian:
+        return 0x19;
     case QLocale::Serbian:
     case QLocale::Croatian:
-    case QLocale::Bosnian: return 0x1A;
-    case QLocale::Slovak: return 0x1B;
-    case QLocale::Turkish: return 0x1F;
-    default: return 0;
+    case QLocale::Bosnian:
+        return 0x1A;
+    case QLocale::Slovak:
+        return 0x1B;
+    case QLocale::Turkish:
+        return 0x1F;
+    default:
+        return 0;
     }
 }
 
 int LanguageFromPrimaryId(int primaryId)
 {
     switch (primaryId) {
-    case 0x05: return 2;
-    case 0x07: return 7;
-    case 0x0A: return 9;
-    case 0x0C: return 10;
-    case 0x10: return 6;
-    case 0x15: return 4;
-    case 0x16: return 12;
-    case 0x19: return 11;
-    case 0x1A: return 5;
-    case 0x1B: return 1;
-    case 0x1F: return 8;
-    default: return 3;
+    case 0x05:
+        return 2;
+    case 0x07:
+        return 7;
+    case 0x0A:
+        return 9;
+    case 0x0C:
+        return 10;
+    case 0x10:
+        return 6;
+    case 0x15:
+        return 4;
+    case 0x16:
+        return 12;
+    case 0x19:
+        return 11;
+    case 0x1A:
+        return 5;
+    case 0x1B:
+        return 1;
+    case 0x1F:
+        return 8;
+    default:
+        return 3;
     }
 }
 
@@ -74,11 +99,9 @@ static std::vector<std::unique_ptr<QTranslator>> g_translators;
 
 static void installFor(int language)
 {
-    if (language < 1 || language > LanguageCount)
-        return;
+    if (language < 1 || language > LanguageCount) return;
     const QString code = QString::fromLatin1(LanguageAt(language).code);
-    if (code.isEmpty())
-        return; // Slovak is the source text
+    if (code.isEmpty()) return; // Slovak is the source text
     auto t = std::make_unique<QTranslator>();
     if (t->load(QStringLiteral(":/i18n/trimora_") + code + QStringLiteral(".qm"))) {
         QCoreApplication::installTranslator(t.get());
@@ -95,17 +118,21 @@ void LanguageDispatcher::setLanguage(int active, int fallback)
     g_fallback = fallback;
     // The translator installed last is asked first; an untranslated text passes on to the one
     // before it and finally to the Slovak source text.
-    if (active != LanguageSlovak && fallback != LanguageSlovak && fallback != active)
-        installFor(fallback);
+    if (active != LanguageSlovak && fallback != LanguageSlovak && fallback != active) installFor(fallback);
     installFor(active);
     if (g_translators.empty()) {
         // removeTranslator() already sent LanguageChange when something was removed; send one
         // for a switch back to Slovak from nothing as well.
         QEvent ev(QEvent::LanguageChange);
-        if (QCoreApplication::instance())
-            QCoreApplication::sendEvent(QCoreApplication::instance(), &ev);
+        if (QCoreApplication::instance()) QCoreApplication::sendEvent(QCoreApplication::instance(), &ev);
     }
 }
 
-int LanguageDispatcher::activeLanguage() { return g_active; }
-int LanguageDispatcher::fallbackLanguage() { return g_fallback; }
+int LanguageDispatcher::activeLanguage()
+{
+    return g_active;
+}
+int LanguageDispatcher::fallbackLanguage()
+{
+    return g_fallback;
+}

@@ -11,10 +11,10 @@ constexpr int LanguageCzech = 2;
 constexpr int LanguageEnglish = 3;
 
 struct LanguageInfo {
-    const char *name;   // "Slovak"
+    const char *name; // "Slovak"
     const char16_t *nativeName;
-    const char *code;   // translation file suffix; empty for the built-in Slovak
-    int flagPicture;    // index in the 16-pixel image list
+    const char *code; // translation file suffix; empty for the built-in Slovak
+    int flagPicture;  // index in the 16-pixel image list
 };
 
 // The language table (number - 1 indexes it).

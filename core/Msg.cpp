@@ -12,9 +12,15 @@ MessagePresenter *SetMessagePresenter(MessagePresenter *presenter)
     return old;
 }
 
-MessagePresenter *OverridingMessagePresenter() { return g_presenter; }
+MessagePresenter *OverridingMessagePresenter()
+{
+    return g_presenter;
+}
 
-void SetDefaultMessagePresenter(MessagePresenter *presenter) { g_defaultPresenter = presenter; }
+void SetDefaultMessagePresenter(MessagePresenter *presenter)
+{
+    g_defaultPresenter = presenter;
+}
 
 static int Present(int kind, const QString &text)
 {
@@ -25,6 +31,12 @@ static int Present(int kind, const QString &text)
     return 0;
 }
 
-void ShowMsg(const QString &text) { Present(2, text); }
+void ShowMsg(const QString &text)
+{
+    Present(2, text);
+}
 
-int AskQuestion(const QString &text) { return Present(1, text) == 1 ? 2 : 0; }
+int AskQuestion(const QString &text)
+{
+    return Present(1, text) == 1 ? 2 : 0;
+}

@@ -2,8 +2,8 @@
 #include "core/Busy.h"
 #include "core/ErrorText.h"
 
-#include "core/Msg.h"
 #include "core/DataPacket.h"
+#include "core/Msg.h"
 #include "core/Tab_f.h"
 
 #include <QFileInfo>
@@ -133,7 +133,10 @@ QString StockColumnsError(const TDataPacket &packet)
 
 static std::function<bool()> g_downloader;
 
-void SetStockListDownloader(std::function<bool()> download) { g_downloader = std::move(download); }
+void SetStockListDownloader(std::function<bool()> download)
+{
+    g_downloader = std::move(download);
+}
 
 bool CheckSklad(bool ShowErr)
 {

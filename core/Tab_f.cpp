@@ -3,8 +3,8 @@
 #include "core/ErrorText.h"
 
 #include "core/Alter_f.h"
-#include "core/Msg.h"
 #include "core/Language.h"
+#include "core/Msg.h"
 #include "core/Sklad.h"
 
 #include <QDir>
@@ -25,17 +25,28 @@ static int g_systemLanguageOverride = -1;
 QString TTab::Text(int id)
 {
     switch (id) {
-    case 0: return tr("Odopretý prístup", "IDS_0");
-    case 2: return tr("ks", "IDS_2");
-    case 3: return tr("Prepáčte, nemôžem upraviť poradové čísla !", "IDS_3");
-    case 4: return tr("Prepáčte, nemôžem otvoriť databázový súbor %s !", "IDS_4");
-    case 5: return tr("Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !", "IDS_5");
-    case 15: return tr("Dielec č.", "IDS_15");
-    case 18: return tr("Prepáčte, nemôžem vytvoriť nový záznam !", "IDS_18");
-    case 20: return tr("Prepáčte, nemôžem editovať tento záznam !", "IDS_20");
-    case 23: return tr("Prepáčte, nemôžem zapísať údaje do databázy !", "IDS_23");
-    case 24: return tr("Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !", "IDS_24");
-    default: return {};
+    case 0:
+        return tr("Odopretý prístup", "IDS_0");
+    case 2:
+        return tr("ks", "IDS_2");
+    case 3:
+        return tr("Prepáčte, nemôžem upraviť poradové čísla !", "IDS_3");
+    case 4:
+        return tr("Prepáčte, nemôžem otvoriť databázový súbor %s !", "IDS_4");
+    case 5:
+        return tr("Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !", "IDS_5");
+    case 15:
+        return tr("Dielec č.", "IDS_15");
+    case 18:
+        return tr("Prepáčte, nemôžem vytvoriť nový záznam !", "IDS_18");
+    case 20:
+        return tr("Prepáčte, nemôžem editovať tento záznam !", "IDS_20");
+    case 23:
+        return tr("Prepáčte, nemôžem zapísať údaje do databázy !", "IDS_23");
+    case 24:
+        return tr("Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !", "IDS_24");
+    default:
+        return {};
     }
 }
 
@@ -44,19 +55,20 @@ TTab::TTab(const QString &programDir, QObject *parent) : QObject(parent)
     setObjectName(QStringLiteral("Tab"));
     Tab = this;
     ProgramDir = QDir(programDir).absolutePath();
-    if (!ProgramDir.endsWith(u'/'))
-        ProgramDir += u'/';
+    if (!ProgramDir.endsWith(u'/')) ProgramDir += u'/';
     DataModuleCreate();
 }
 
 TTab::~TTab()
 {
     DataModuleDestroy();
-    if (Tab == this)
-        Tab = nullptr;
+    if (Tab == this) Tab = nullptr;
 }
 
-QSqlDatabase TTab::DB() const { return m_conn ? m_conn->database() : QSqlDatabase(); }
+QSqlDatabase TTab::DB() const
+{
+    return m_conn ? m_conn->database() : QSqlDatabase();
+}
 
 void TTab::createViews()
 {
@@ -118,18 +130,15 @@ void TTab::DataModuleCreate()
     try {
         QDir::setCurrent(ProgramDir);
         // The program never creates Data.dat; a missing file is reported like a broken one.
-        if (!QFileInfo::exists(dbPath))
-            throw DbError(QStringLiteral("File not found: %1").arg(dbPath));
+        if (!QFileInfo::exists(dbPath)) throw DbError(QStringLiteral("File not found: %1").arg(dbPath));
         m_conn = std::make_unique<DbConnection>(dbPath);
         QString error;
-        if (!m_conn->open(&error))
-            throw DbError(error);
+        if (!m_conn->open(&error)) throw DbError(error);
         createViews();
 
         AktVerDB = 0;
         Ver->open();
-        if (FindPC(1, Ver))
-            AktVerDB = Ver->asInt(QStringLiteral("CISLO"));
+        if (FindPC(1, Ver)) AktVerDB = Ver->asInt(QStringLiteral("CISLO"));
         Ver->close();
 
         if (AktVerDB > LastVerDB) {
@@ -170,33 +179,37 @@ void TTab::DataModuleDestroy()
 // ---------------------------------------------------------------------------------------------
 // Language
 
-void TTab::SetSystemLanguageOverride(int primaryId) { g_systemLanguageOverride = primaryId; }
+void TTab::SetSystemLanguageOverride(int primaryId)
+{
+    g_systemLanguageOverride = primaryId;
+}
 
 void TTab::CheckSetLng(int Jazyk)
 {
     if (Jazyk < 1 || Jazyk > LanguageCount) {
-        const int primary = g_systemLanguageOverride >= 0 ? g_systemLanguageOverride
-                                                          : PrimaryLanguageId(QLocale::system().language());
+        const int primary =
+            g_systemLanguageOverride >= 0 ? g_systemLanguageOverride : PrimaryLanguageId(QLocale::system().language());
         Jazyk = LanguageFromPrimaryId(primary);
     }
     const int fallback = Jazyk == LanguageCzech ? LanguageSlovak : LanguageEnglish;
     LanguageDispatcher::setLanguage(Jazyk, fallback);
 }
 
-void TTab::NastavHardString() { PiecesText = Text(2); }
+void TTab::NastavHardString()
+{
+    PiecesText = Text(2);
+}
 
 QString TTab::LanguageDisplayName(const QString &languageName, int *flagPicture)
 {
     for (int n = 1; n <= LanguageCount; ++n) {
         const LanguageInfo &info = LanguageAt(n);
         if (languageName == QLatin1String(info.name)) {
-            if (flagPicture)
-                *flagPicture = info.flagPicture;
+            if (flagPicture) *flagPicture = info.flagPicture;
             return languageName + QStringLiteral(" (") + QString::fromUtf16(info.nativeName) + u')';
         }
     }
-    if (flagPicture)
-        *flagPicture = -1;
+    if (flagPicture) *flagPicture = -1;
     return languageName;
 }
 
@@ -206,8 +219,7 @@ QString TTab::LanguageDisplayName(const QString &languageName, int *flagPicture)
 void TTab::LoadSettings()
 {
     if (Stp->isEmpty()) {
-        if (TryInsert(Stp))
-            TryPost(Stp);
+        if (TryInsert(Stp)) TryPost(Stp);
         ProgramSettings = TProgramSettings();
         ProgramSettings.Language = 0;
         ProgramSettings.DimensionUnit = 0;
@@ -221,18 +233,14 @@ void TTab::LoadSettings()
     ProgramSettings.fromBytes(Stp->asBytes(QStringLiteral("DATA")));
     // A damaged record must not leave the program with units that every grid would report as
     // errors while it paints: such a unit falls back to its default.
-    if (ProgramSettings.DimensionUnit < 0 || ProgramSettings.DimensionUnit > 6)
-        ProgramSettings.DimensionUnit = 0;
-    if (!QList<qint16>{1030, 1100, 1110}.contains(ProgramSettings.LengthUnit))
-        ProgramSettings.LengthUnit = 1030;
-    if (!QList<qint16>{2030, 2100, 2110}.contains(ProgramSettings.AreaUnit))
-        ProgramSettings.AreaUnit = 2030;
+    if (ProgramSettings.DimensionUnit < 0 || ProgramSettings.DimensionUnit > 6) ProgramSettings.DimensionUnit = 0;
+    if (!QList<qint16>{1030, 1100, 1110}.contains(ProgramSettings.LengthUnit)) ProgramSettings.LengthUnit = 1030;
+    if (!QList<qint16>{2030, 2100, 2110}.contains(ProgramSettings.AreaUnit)) ProgramSettings.AreaUnit = 2030;
 }
 
 void TTab::SaveSettings()
 {
-    if (Stp->isEmpty() || Stp->recNo() < 0)
-        return;
+    if (Stp->isEmpty() || Stp->recNo() < 0) return;
     // Failures here are passed over: the settings simply stay as they were stored.
     try {
         Stp->edit();
@@ -248,10 +256,8 @@ void TTab::SaveSettings()
 
 bool TTab::FindPC(int key, TDataSet *dataSet)
 {
-    if (key <= 0 || !dataSet)
-        return false;
-    if (dataSet->recNo() >= 0 && dataSet->valueAt(dataSet->recNo(), QStringLiteral("PC")).toInt() == key)
-        return true;
+    if (key <= 0 || !dataSet) return false;
+    if (dataSet->recNo() >= 0 && dataSet->valueAt(dataSet->recNo(), QStringLiteral("PC")).toInt() == key) return true;
     return dataSet->locate(QStringLiteral("PC"), key);
 }
 
@@ -268,8 +274,7 @@ int TTab::NewKey(const QString &table, int step)
         return v > std::numeric_limits<int>::max() ? -1 : int(v);
     };
     int result = fetch();
-    if (result >= 0)
-        return result;
+    if (result >= 0) return result;
     try {
         QSqlQuery q(DB());
         ExecSql(q, QStringLiteral("CREATE GENERATOR ") + gen);
@@ -281,8 +286,7 @@ int TTab::NewKey(const QString &table, int step)
         // The second fetch tells whether the generator can be used after all.
     }
     result = fetch();
-    if (result == -1)
-        ShowMsg(Text(18));
+    if (result == -1) ShowMsg(Text(18));
     return result;
 }
 
@@ -300,8 +304,7 @@ bool TTab::TryInsert(TDataSet *dataSet)
 
 bool TTab::TryEdit(TDataSet *dataSet)
 {
-    if (dataSet->isEmpty())
-        return false;
+    if (dataSet->isEmpty()) return false;
     BusyCursor busy;
     try {
         dataSet->edit();
@@ -319,8 +322,7 @@ bool TTab::TryPost(TDataSet *dataSet)
         if (pc.isNull() || pc.toInt() == 0) {
             const auto *table = qobject_cast<TTable *>(dataSet);
             const int key = table ? NewKey(table->tableName(), 1) : -1;
-            if (key == -1)
-                return false;
+            if (key == -1) return false;
             dataSet->setValue(QStringLiteral("PC"), key);
         }
     }
@@ -350,8 +352,7 @@ void TTab::RenumberParts()
         QSqlQuery qUpd(DB());
         int k = 1;
         for (const auto &[pcx, pc] : std::as_const(rows)) {
-            if (pcx != k)
-                ExecSql(qUpd, QStringLiteral("UPDATE I SET PCX = ? WHERE PC = ?"), {k, pc});
+            if (pcx != k) ExecSql(qUpd, QStringLiteral("UPDATE I SET PCX = ? WHERE PC = ?"), {k, pc});
             ++k;
         }
         tr.commit();

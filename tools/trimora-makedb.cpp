@@ -17,8 +17,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString target = QFileInfo(args.at(1)).absoluteFilePath();
-    if (QFileInfo::exists(target))
-        return 0;
+    if (QFileInfo::exists(target)) return 0;
     QFile schema(args.at(2));
     if (!schema.open(QIODevice::ReadOnly)) {
         err << "cannot read " << args.at(2) << ": " << schema.errorString() << '\n';

@@ -187,7 +187,8 @@ void ReleaseBasicMsg()
     RefreshActiveForm();
 }
 
-namespace {
+namespace
+{
 
 class DialogPresenter : public MessagePresenter
 {

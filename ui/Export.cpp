@@ -1,13 +1,13 @@
 #include "ui/Export.h"
-#include "ui/BasicWin.h"
 #include "core/Busy.h"
 #include "core/ErrorText.h"
+#include "ui/BasicWin.h"
 
 #include "core/Basic.h"
-#include "ui/BasicMsg_f.h"
 #include "core/Email.h"
 #include "core/ExportWriter.h"
 #include "core/Tab_f.h"
+#include "ui/BasicMsg_f.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "ui/Pl_f.h"
 #include "ui/WindowPlacement.h"
 
-#include "ui/About_f.h"
-#include "ui/Export.h"
 #include "core/ImageList.h"
 #include "core/Placement.h"
 #include "core/Tab_f.h"
+#include "ui/About_f.h"
+#include "ui/Export.h"
 #include "ui/ZTGrid.h"
 
 #include <QApplication>

@@ -19,8 +19,7 @@ static void onSignal(int)
 void CloseOnTerminationSignals()
 {
     if (g_pipe[0] < 0) {
-        if (::pipe(g_pipe) != 0)
-            return;
+        if (::pipe(g_pipe) != 0) return;
         ::fcntl(g_pipe[0], F_SETFL, O_NONBLOCK);
         ::fcntl(g_pipe[1], F_SETFL, O_NONBLOCK);
         auto *notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, qApp);
@@ -32,7 +31,8 @@ void CloseOnTerminationSignals()
             QCoreApplication::quit();
         });
     }
-    struct sigaction sa {};
+    struct sigaction sa {
+    };
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;

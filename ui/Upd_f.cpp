@@ -144,4 +144,3 @@ bool DownloadStockList()
     if (!Upd.OK) return false;
     return Upd.exec() == QDialog::Accepted;
 }
-

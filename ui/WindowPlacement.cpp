@@ -10,12 +10,14 @@
 #include <QWidget>
 #include <QtEndian>
 
-static bool placementTableOpen() { return Tab && Tab->Wi && Tab->Wi->isActive(); }
+static bool placementTableOpen()
+{
+    return Tab && Tab->Wi && Tab->Wi->isActive();
+}
 
 void UlozOkno(QWidget *window)
 {
-    if (!window || !placementTableOpen())
-        return;
+    if (!window || !placementTableOpen()) return;
     const QString name = window->objectName();
     if (name.size() > 6) {
         ShowMsg(QStringLiteral("UlozOkno - max. 6 chars !\r\n") + name);
@@ -52,8 +54,7 @@ void UlozOkno(QWidget *window)
     } catch (...) {
         // A placement that cannot be stored is not worth a message at closing time.
         try {
-            if (wi->isEditing())
-                wi->cancel();
+            if (wi->isEditing()) wi->cancel();
         } catch (...) {
         }
     }
@@ -62,18 +63,15 @@ void UlozOkno(QWidget *window)
 // Pulls one coordinate back so that the window ends inside the work area, never below 10.
 static int pullBack(int pos, int size, int areaStart, int areaSize)
 {
-    if (areaStart + areaSize < pos + size)
-        pos = areaStart + areaSize - size;
+    if (areaStart + areaSize < pos + size) pos = areaStart + areaSize - size;
     return pos < 10 ? 10 : pos;
 }
 
 bool NacitajOkno(QWidget *window)
 {
-    if (!window || !placementTableOpen())
-        return false;
+    if (!window || !placementTableOpen()) return false;
     const QString name = window->objectName();
-    if (name.contains(QLatin1String("_1")))
-        ShowMsg(name + u'!');
+    if (name.contains(QLatin1String("_1"))) ShowMsg(name + u'!');
 
     TTable *wi = Tab->Wi;
     const bool found = wi->locate(QStringLiteral("NAZOV"), name);
@@ -85,8 +83,7 @@ bool NacitajOkno(QWidget *window)
             height = wi->asInt(QStringLiteral("H"));
         }
         state = wi->asInt(QStringLiteral("ST"));
-        if (state < 1 || state > 3)
-            state = 2;
+        if (state < 1 || state > 3) state = 2;
     }
 
     // Minimised and maximised windows get their normal bounds too, so that restoring them
@@ -112,8 +109,7 @@ bool NacitajOkno(QWidget *window)
             top = pullBack(top, height, area.top(), area.height());
         }
         const bool sizeable = window->minimumSize() != window->maximumSize();
-        if (sizeable)
-            window->resize(width, height);
+        if (sizeable) window->resize(width, height);
         window->move(left, top);
     }
 
@@ -124,19 +120,16 @@ bool NacitajOkno(QWidget *window)
         ws |= Qt::WindowMaximized;
     window->setWindowState(ws);
 
-    if (!found)
-        return false;
+    if (!found) return false;
     WindowData.setBytes(wi->asBytes(QStringLiteral("DATA")));
     const QVariant texts = wi->value(QStringLiteral("TEXTY"));
-    if (!texts.isNull())
-        WindowTexts.setJoined(texts.toString());
+    if (!texts.isNull()) WindowTexts.setJoined(texts.toString());
     return true;
 }
 
 void SaveGridLayout(TZTDBGrid *grid, int slot)
 {
-    if (!grid)
-        return;
+    if (!grid) return;
     QString text = grid->layoutText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("~"));
     WindowTexts.SetText(slot, text);
@@ -144,12 +137,10 @@ void SaveGridLayout(TZTDBGrid *grid, int slot)
 
 void LoadGridLayout(TZTDBGrid *grid, int slot, bool apply)
 {
-    if (!grid)
-        return;
+    if (!grid) return;
     QString text = WindowTexts.Text(slot);
     text.replace(u'~', QStringLiteral("\r\n"));
     grid->setLayoutText(text);
-    if (apply)
-        grid->applyLayout();
+    if (apply) grid->applyLayout();
     grid->setWheelStep(1);
 }

@@ -20,8 +20,7 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.column() >= m_grid->columnCount())
-            return {};
+        if (!index.isValid() || index.column() >= m_grid->columnCount()) return {};
         const TZTColumn &c = m_grid->column(index.column());
         switch (role) {
         case Qt::DisplayRole:
@@ -31,8 +30,7 @@ public:
         case Qt::BackgroundRole:
             return c.Color.isValid() ? QVariant(c.Color) : QVariant();
         case Qt::CheckStateRole:
-            if (!c.CheckBox)
-                return {};
+            if (!c.CheckBox) return {};
             return dataSet()->valueAt(index.row(), fieldOfColumn(index.column())).toInt() != 0 ? Qt::Checked
                                                                                                : Qt::Unchecked;
         default:
@@ -45,10 +43,8 @@ public:
         if (orientation != Qt::Horizontal || section < 0 || section >= m_grid->columnCount())
             return TDataSetModel::headerData(section, orientation, role);
         const TZTColumn &c = m_grid->column(section);
-        if (role == Qt::DisplayRole)
-            return c.Title;
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(c.TitleAlignment);
+        if (role == Qt::DisplayRole) return c.Title;
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.TitleAlignment);
         return {};
     }
 
@@ -75,8 +71,7 @@ public:
             background = m_grid->currentRowColor(index.column());
             opt.palette.setColor(QPalette::Text, Qt::black);
         }
-        if (background.style() == Qt::NoBrush)
-            background = opt.palette.brush(QPalette::Base);
+        if (background.style() == Qt::NoBrush) background = opt.palette.brush(QPalette::Base);
         opt.backgroundBrush = background;
         const QWidget *w = opt.widget;
         QStyle *style = w ? w->style() : QApplication::style();
@@ -86,8 +81,7 @@ public:
             painter->save();
             painter->setBrush(background);
             painter->setPen(opt.palette.color(QPalette::Text));
-            Q_EMIT m_grid->DrawColumnCell(painter, opt.rect, m_grid->column(index.column()), index.row(),
-                                          option.state);
+            Q_EMIT m_grid->DrawColumnCell(painter, opt.rect, m_grid->column(index.column()), index.row(), option.state);
             painter->restore();
         }
     }
@@ -117,8 +111,7 @@ TZTDBGrid::TZTDBGrid(QWidget *parent) : QTableView(parent)
     h->viewport()->installEventFilter(this);
     connect(h, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         // Hiding a column reports a size of 0; the column keeps the width it will come back with.
-        if (logical >= 0 && logical < m_columns.size() && newSize > 0)
-            m_columns[logical].Width = newSize;
+        if (logical >= 0 && logical < m_columns.size() && newSize > 0) m_columns[logical].Width = newSize;
     });
 }
 
@@ -126,18 +119,14 @@ TZTDBGrid::~TZTDBGrid() = default;
 
 void TZTDBGrid::setDataSet(TDataSet *set)
 {
-    if (m_set == set)
-        return;
-    if (m_set)
-        disconnect(m_set, nullptr, this, nullptr);
+    if (m_set == set) return;
+    if (m_set) disconnect(m_set, nullptr, this, nullptr);
     QAbstractItemModel *old = model();
     m_set = set;
     m_model = set ? new TZTGridModel(set, this) : nullptr;
     setModel(m_model);
-    if (old && old->parent() == this)
-        delete old;
-    if (!set)
-        return;
+    if (old && old->parent() == this) delete old;
+    if (!set) return;
     // The model resets on rowsReset first (it connected first); then the grid finds the row.
     connect(set, &TDataSet::rowsReset, this, &TZTDBGrid::followDataSet);
     connect(set, &TDataSet::currentChanged, this, &TZTDBGrid::followDataSet);
@@ -166,8 +155,7 @@ TZTColumn &TZTDBGrid::addColumn(const TZTColumn &column)
 
 void TZTDBGrid::applyColumns()
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     QStringList fields;
     for (const TZTColumn &c : std::as_const(m_columns))
         fields << c.FieldName;
@@ -193,16 +181,14 @@ const TZTColumn *TZTDBGrid::columnById(int id) const
 int TZTDBGrid::logicalIndexOfId(int id) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).ID == id)
-            return i;
+        if (m_columns.at(i).ID == id) return i;
     return -1;
 }
 
 void TZTDBGrid::setColumnVisible(int id, bool visible)
 {
     const int i = logicalIndexOfId(id);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     m_columns[i].Visible = visible;
     setColumnHidden(i, !visible);
 }
@@ -210,25 +196,24 @@ void TZTDBGrid::setColumnVisible(int id, bool visible)
 void TZTDBGrid::SetColumnTitle(int ID, const QString &s)
 {
     const int i = logicalIndexOfId(ID);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     m_columns[i].Title = s;
-    if (m_model)
-        m_model->titleChanged(i);
+    if (m_model) m_model->titleChanged(i);
 }
 
-int TZTDBGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+int TZTDBGrid::Row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
 
 void TZTDBGrid::setRow(int row)
 {
-    if (m_set)
-        m_set->setRecNo(row);
+    if (m_set) m_set->setRecNo(row);
 }
 
 void TZTDBGrid::followDataSet()
 {
-    if (m_syncing || !m_set || !m_model)
-        return;
+    if (m_syncing || !m_set || !m_model) return;
     const int row = m_set->recNo();
     if (row < 0 || row >= m_model->rowCount()) {
         viewport()->update();
@@ -241,11 +226,9 @@ void TZTDBGrid::followDataSet()
             if (!horizontalHeader()->isSectionHidden(horizontalHeader()->logicalIndex(v)))
                 col = horizontalHeader()->logicalIndex(v);
     }
-    if (col < 0)
-        return;
+    if (col < 0) return;
     const QModelIndex idx = m_model->index(row, col);
-    if (idx == currentIndex())
-        return;
+    if (idx == currentIndex()) return;
     m_syncing = true;
     selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_syncing = false;
@@ -257,8 +240,7 @@ void TZTDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
     QTableView::currentChanged(current, previous);
     // The colours follow the current row (and, with cell selection, the current cell).
     viewport()->update();
-    if (m_syncing || !m_set || !current.isValid() || current.row() == m_set->recNo())
-        return;
+    if (m_syncing || !m_set || !current.isValid() || current.row() == m_set->recNo()) return;
     m_syncing = true;
     m_set->setRecNo(current.row());
     m_syncing = false;
@@ -266,30 +248,23 @@ void TZTDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
 
 QString TZTDBGrid::ColGetText(int logical, int row) const
 {
-    if (!m_set || !m_model || logical < 0 || logical >= m_columns.size())
-        return {};
+    if (!m_set || !m_model || logical < 0 || logical >= m_columns.size()) return {};
     const TZTColumn &c = m_columns.at(logical);
-    if (!c.QuickDraw)
-        return {};
+    if (!c.QuickDraw) return {};
     const int f = m_model->fieldOfColumn(logical);
-    if (f < 0)
-        return {};
+    if (f < 0) return {};
     const QString text = m_set->displayText(row, f);
-    const bool left = (c.Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft ||
-                      (c.Alignment & Qt::AlignHorizontal_Mask) == 0;
-    if (!text.isEmpty() && left && !c.CheckBox)
-        return u' ' + text;
+    const bool left =
+        (c.Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft || (c.Alignment & Qt::AlignHorizontal_Mask) == 0;
+    if (!text.isEmpty() && left && !c.CheckBox) return u' ' + text;
     return text;
 }
 
 QColor TZTDBGrid::CurrentRowColor(bool enabled, bool rowSelect, bool focused, bool currentCell)
 {
-    if (!enabled)
-        return QColor(220, 220, 220);
-    if (rowSelect)
-        return focused ? QColor(255, 245, 50) : QColor(255, 255, 120);
-    if (currentCell)
-        return focused ? QColor(255, 205, 50) : QColor(255, 215, 120);
+    if (!enabled) return QColor(220, 220, 220);
+    if (rowSelect) return focused ? QColor(255, 245, 50) : QColor(255, 255, 120);
+    if (currentCell) return focused ? QColor(255, 205, 50) : QColor(255, 215, 120);
     return QColor(255, 255, 120);
 }
 
@@ -321,28 +296,23 @@ void TZTDBGrid::fire(Command command)
     // Copies: a handler may replace the handlers of the grid it is running for.
     switch (command) {
     case Command::Insert:
-        if (NotifyEvent h = OnZTInsert)
-            h(this);
+        if (NotifyEvent h = OnZTInsert) h(this);
         Q_EMIT ZTInsert(this);
         break;
     case Command::Clone:
-        if (NotifyEvent h = OnZTClone)
-            h(this);
+        if (NotifyEvent h = OnZTClone) h(this);
         Q_EMIT ZTClone(this);
         break;
     case Command::Edit:
-        if (NotifyEvent h = OnZTEdit)
-            h(this);
+        if (NotifyEvent h = OnZTEdit) h(this);
         Q_EMIT ZTEdit(this);
         break;
     case Command::Delete:
-        if (NotifyEvent h = OnZTDelete)
-            h(this);
+        if (NotifyEvent h = OnZTDelete) h(this);
         Q_EMIT ZTDelete(this);
         break;
     case Command::Select:
-        if (NotifyEvent h = OnZTSelect)
-            h(this);
+        if (NotifyEvent h = OnZTSelect) h(this);
         Q_EMIT ZTSelect(this);
         break;
     }
@@ -373,8 +343,7 @@ bool TZTDBGrid::keyDown(QKeyEvent *event)
     case Qt::Key_Enter:
         m_hls.clear();
         if (ctrl) {
-            if (!isAssigned(Command::Edit))
-                return false;
+            if (!isAssigned(Command::Edit)) return false;
             fire(Command::Edit);
             return true;
         }
@@ -387,16 +356,14 @@ bool TZTDBGrid::keyDown(QKeyEvent *event)
         m_hls.clear();
         if (ctrl || alt) {
             const Command c = ctrl ? Command::Insert : Command::Clone;
-            if (isAssigned(c))
-                fire(c);
+            if (isAssigned(c)) fire(c);
             return true;
         }
         return false;
     case Qt::Key_Delete:
         m_hls.clear();
         if (ctrl) {
-            if (isAssigned(Command::Delete))
-                fire(Command::Delete);
+            if (isAssigned(Command::Delete)) fire(Command::Delete);
             return true;
         }
         return false;
@@ -410,21 +377,18 @@ bool TZTDBGrid::keyPress(QChar c)
     if (m_hls.isEmpty()) {
         if (c == u'*' || c == u'+' || c == u'-') {
             const Command command = c == u'*' ? Command::Edit : c == u'+' ? Command::Insert : Command::Delete;
-            if (isAssigned(command))
-                fire(command);
+            if (isAssigned(command)) fire(command);
             return true;
         }
     }
-    if (!m_searchField.isEmpty())
-        searchFor(c);
+    if (!m_searchField.isEmpty()) searchFor(c);
     return false;
 }
 
 void TZTDBGrid::searchFor(QChar c)
 {
     m_hls += c;
-    if (!m_set || !m_set->isActive() || m_set->recordCount() < 1)
-        return;
+    if (!m_set || !m_set->isActive() || m_set->recordCount() < 1) return;
     try {
         m_set->locate(m_searchField, m_hls, true);
     } catch (...) {
@@ -473,8 +437,7 @@ void TZTDBGrid::mouseDoubleClickEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     noteMousePress(pos, false);
     QTableView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        cellDblClickProcessing(columnAt(pos.x()));
+    if (event->button() == Qt::LeftButton) cellDblClickProcessing(columnAt(pos.x()));
 }
 
 void TZTDBGrid::cellDblClickProcessing(int logical)
@@ -482,8 +445,7 @@ void TZTDBGrid::cellDblClickProcessing(int logical)
     m_autoDblClick = true;
     if (logical >= 0 && logical < m_columns.size()) {
         const TZTColumn column = m_columns.at(logical);
-        if (CellDblClickEvent h = OnCellDblClick)
-            h(this, column);
+        if (CellDblClickEvent h = OnCellDblClick) h(this, column);
         Q_EMIT CellDblClick(this, column);
     }
     if (m_autoDblClick && !m_clickCol.isEmpty() && m_clickToDataCol)
@@ -516,8 +478,7 @@ void TZTDBGrid::focusOutEvent(QFocusEvent *event)
 void TZTDBGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        viewport()->update();
+    if (event->type() == QEvent::EnabledChange) viewport()->update();
 }
 
 void TZTDBGrid::wheelEvent(QWheelEvent *event)
@@ -542,8 +503,7 @@ QString TZTDBGrid::layoutText() const
     QStringList lines;
     for (int v = 0; v < h->count(); ++v) {
         const int logical = h->logicalIndex(v);
-        if (logical < 0 || logical >= m_columns.size())
-            continue;
+        if (logical < 0 || logical >= m_columns.size()) continue;
         const TZTColumn &c = m_columns.at(logical);
         const int width = c.Width > 0 ? c.Width : h->defaultSectionSize();
         lines << QStringLiteral("ID=%1;W=%2;V=%3").arg(c.ID).arg(width).arg(isColumnHidden(logical) ? 0 : 1);
@@ -564,8 +524,7 @@ void TZTDBGrid::applyLayout()
             const QString key = item.section(u'=', 0, 0).trimmed();
             bool ok = false;
             const int value = item.section(u'=', 1).trimmed().toInt(&ok);
-            if (!ok)
-                continue;
+            if (!ok) continue;
             if (key == QLatin1String("ID"))
                 hasId = true, id = value;
             else if (key == QLatin1String("W"))
@@ -574,8 +533,7 @@ void TZTDBGrid::applyLayout()
                 hasVisible = true, visible = value;
         }
         const int logical = hasId ? logicalIndexOfId(id) : -1;
-        if (logical < 0 || position >= h->count())
-            continue;
+        if (logical < 0 || position >= h->count()) continue;
         h->moveSection(h->visualIndex(logical), position++);
         // A stored width out of all reason (a damaged row) leaves the column's own.
         if (hasWidth && width >= 4 && width <= 10000) {

@@ -97,8 +97,7 @@ Q_SIGNALS:
     void ZTSelect(TZTDBGrid *grid);
     void CellDblClick(TZTDBGrid *grid, const TZTColumn &column);
     // After the grid has drawn a cell; the painter's brush holds the cell's background.
-    void DrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row,
-                        QStyle::State state);
+    void DrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row, QStyle::State state);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,6 @@
+#include "TestSupport.h"
 #include "core/Basic.h"
 #include "ui/BasicWin.h"
-#include "TestSupport.h"
 
 #include <QCursor>
 #include <QGuiApplication>

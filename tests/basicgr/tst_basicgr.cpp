@@ -1,8 +1,8 @@
+#include "TestSupport.h"
 #include "core/BasicGr.h"
-#include "ui/PictureLabel.h"
 #include "core/BlobPicture.h"
 #include "core/DataSet.h"
-#include "TestSupport.h"
+#include "ui/PictureLabel.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -46,7 +46,8 @@ private Q_SLOTS:
     void loadIntoLabel();
 };
 
-namespace {
+namespace
+{
 
 QImage GreyImage(int width, int height, const QList<int> &values)
 {
@@ -70,8 +71,7 @@ QByteArray Encode(const QImage &image, const char *format)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format))
-        qFatal("cannot write the %s fixture", format);
+    if (!image.save(&buffer, format)) qFatal("cannot write the %s fixture", format);
     return bytes;
 }
 
@@ -112,8 +112,7 @@ QByteArray GifBytes(const QImage &indexed, bool transparentZero)
         const QRgb c = indexed.color(i);
         out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
     }
-    if (transparentZero)
-        out.append(QByteArray("\x21\xF9\x04\x01\x00\x00\x00\x00", 8));
+    if (transparentZero) out.append(QByteArray("\x21\xF9\x04\x01\x00\x00\x00\x00", 8));
     out.append(',');
     AppendLe16(out, 0);
     AppendLe16(out, 0);
@@ -140,8 +139,7 @@ QByteArray GifBytes(const QImage &indexed, bool transparentZero)
             put(indexed.pixelIndex(x, y));
         }
     put(end);
-    if (bitCount > 0)
-        data.append(char(bits & 0xFF));
+    if (bitCount > 0) data.append(char(bits & 0xFF));
     for (qsizetype at = 0; at < data.size(); at += 255) {
         const QByteArray block = data.mid(at, 255);
         out.append(char(block.size())).append(block);
@@ -163,17 +161,17 @@ void BasicGrTest::resampleBoxHandChecked_data()
     QTest::addColumn<QList<int>>("expected");
 
     // Scale 3: pixel centres 0, 1/3, 2/3, 1 take the nearest source pixel.
-    QTest::newRow("2x1 to 4x1 box repeats") << QSize(2, 1) << QList<int>{10, 200} << QSize(4, 1)
-                                            << QList<int>{10, 10, 200, 200};
+    QTest::newRow("2x1 to 4x1 box repeats")
+        << QSize(2, 1) << QList<int>{10, 200} << QSize(4, 1) << QList<int>{10, 10, 200, 200};
     // Scale 1/3, weights 85: the left edge reflects pixel 1, the right edge repeats pixel 3;
     // 5270/255 and 20570/255 are truncated.
-    QTest::newRow("4x1 to 2x1 mirrored, truncated") << QSize(4, 1) << QList<int>{0, 31, 60, 91} << QSize(2, 1)
-                                                    << QList<int>{20, 80};
-    QTest::newRow("1x4 to 1x2 in the second pass") << QSize(1, 4) << QList<int>{0, 31, 60, 91} << QSize(1, 2)
-                                                   << QList<int>{20, 80};
+    QTest::newRow("4x1 to 2x1 mirrored, truncated")
+        << QSize(4, 1) << QList<int>{0, 31, 60, 91} << QSize(2, 1) << QList<int>{20, 80};
+    QTest::newRow("1x4 to 1x2 in the second pass")
+        << QSize(1, 4) << QList<int>{0, 31, 60, 91} << QSize(1, 2) << QList<int>{20, 80};
     // Scale 1/2: the weight at distance 0.5 counts on one side only.
-    QTest::newRow("3x1 to 2x1 half weights") << QSize(3, 1) << QList<int>{10, 20, 41} << QSize(2, 1)
-                                             << QList<int>{15, 30};
+    QTest::newRow("3x1 to 2x1 half weights")
+        << QSize(3, 1) << QList<int>{10, 20, 41} << QSize(2, 1) << QList<int>{15, 30};
     QTest::newRow("3x1 to 1x1") << QSize(3, 1) << QList<int>{30, 90, 0} << QSize(1, 1) << QList<int>{70};
     QTest::newRow("1x1 to 3x2") << QSize(1, 1) << QList<int>{77} << QSize(3, 2) << QList<int>{77, 77, 77, 77, 77, 77};
     QTest::newRow("same size unchanged") << QSize(3, 2) << QList<int>{1, 2, 3, 4, 5, 6} << QSize(3, 2)
@@ -341,8 +339,7 @@ void BasicGrTest::blobKind_data()
     QTest::addColumn<int>("kind");
     QTest::newRow("BMP") << QByteArray("BM\x10\x00", 4) << int(TBlobPictureKind::Bitmap);
     QTest::newRow("icon") << QByteArray("\x00\x00\x01\x00", 4) << int(TBlobPictureKind::Icon);
-    QTest::newRow("enhanced metafile") << QByteArray("\x01\x00\x00\x00", 4)
-                                       << int(TBlobPictureKind::EnhancedMetafile);
+    QTest::newRow("enhanced metafile") << QByteArray("\x01\x00\x00\x00", 4) << int(TBlobPictureKind::EnhancedMetafile);
     QTest::newRow("placeable metafile") << QByteArray("\xD7\xCD\xC6\x9A", 4) << int(TBlobPictureKind::Metafile);
     QTest::newRow("GIF") << QByteArray("GIF89a") << int(TBlobPictureKind::Gif);
     QTest::newRow("PNG") << QByteArray("\x89PNG") << int(TBlobPictureKind::Png);
@@ -488,8 +485,7 @@ void BasicGrTest::jpegLoadsAndFits()
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setProgressiveScanWrite(progressive);
-    if (!comment.isEmpty())
-        writer.setText(QStringLiteral("Description"), comment);
+    if (!comment.isEmpty()) writer.setText(QStringLiteral("Description"), comment);
     QVERIFY(writer.write(picture));
 
     QCOMPARE(PictureFromBlob(jpeg, QSize(10, 10), false).size(), QSize(64, 32));
@@ -528,8 +524,7 @@ void BasicGrTest::noPictureToShow_data()
     QTest::newRow("GIF cut in its image data") << gif.left(gif.size() / 2) << true;
     QTest::newRow("GIF without an image") << gif.left(gif.indexOf(',')) + ';' << true;
     QTest::newRow("BM and nothing else") << QByteArray("BM\x00\x00\x00\x00\x00", 7) << true;
-    QTest::newRow("placeable metafile") << QByteArray("\xD7\xCD\xC6\x9A\x00\x00\x00\x00\x00\x00\x00\x00", 12)
-                                        << true;
+    QTest::newRow("placeable metafile") << QByteArray("\xD7\xCD\xC6\x9A\x00\x00\x00\x00\x00\x00\x00\x00", 12) << true;
     QTest::newRow("enhanced metafile") << QByteArray("\x01\x00\x00\x00\x6C\x00\x00\x00\x00\x00", 10) << true;
 }
 

@@ -1,9 +1,9 @@
+#include "TestSupport.h"
 #include "core/Basic.h"
-#include "ui/BasicMsg_f.h"
 #include "core/ImageList.h"
 #include "core/Language.h"
+#include "ui/BasicMsg_f.h"
 #include "ui/Style.h"
-#include "TestSupport.h"
 #include "ui/ZTImage.h"
 
 #include <QApplication>

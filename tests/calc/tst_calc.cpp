@@ -1,12 +1,13 @@
+#include "TestSupport.h"
 #include "core/Basic.h"
 #include "core/Tab_f.h"
-#include "TestSupport.h"
 
 #include <QSqlQuery>
 #include <QtTest>
 
 // The job calculation and the derived fields of the parts, products and job materials.
-namespace {
+namespace
+{
 struct Part {
     int product, ks, l, w, mat, p1, p2, p3, p4;
 };
@@ -93,7 +94,10 @@ void CalcTest::init()
     TTab::SetSystemLanguageOverride(0x1B); // a Slovak system
 }
 
-void CalcTest::cleanup() { QLocale::setDefault(QLocale::system()); }
+void CalcTest::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
 
 void CalcTest::totals_data()
 {
@@ -101,14 +105,10 @@ void CalcTest::totals_data()
     QTest::addColumn<QList<Total>>("expected");
     const QList<Total> none{{5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}, {9, 42, 42}};
     QTest::newRow("no parts: every total 0") << QList<Part>{} << none;
-    QTest::newRow("worked example") << QList<Part>{{1, 2, 100000, 50000, 5, 7, 8, 7, 0}}
-                                    << QList<Total>{{5, 6, Q_INT64_C(30000000000)},
-                                                    {6, 0, 0},
-                                                    {7, 12, 1200000},
-                                                    {8, 6, 300000},
-                                                    {9, 42, 42}};
-    QTest::newRow("part with quantity 0 adds nothing")
-        << QList<Part>{{1, 0, 100000, 50000, 5, 7, 7, 7, 7}} << none;
+    QTest::newRow("worked example")
+        << QList<Part>{{1, 2, 100000, 50000, 5, 7, 8, 7, 0}}
+        << QList<Total>{{5, 6, Q_INT64_C(30000000000)}, {6, 0, 0}, {7, 12, 1200000}, {8, 6, 300000}, {9, 42, 42}};
+    QTest::newRow("part with quantity 0 adds nothing") << QList<Part>{{1, 0, 100000, 50000, 5, 7, 7, 7, 7}} << none;
     QTest::newRow("product with 0 pieces counts its parts once")
         << QList<Part>{{2, 2, 1000, 500, 6, 0, 0, 8, 0}}
         << QList<Total>{{5, 0, 0}, {6, 2, 1000000}, {7, 0, 0}, {8, 2, 2000}, {9, 42, 42}};
@@ -119,7 +119,8 @@ void CalcTest::totals_data()
         << QList<Part>{{3, 1, 60000, 40000, 0, 0, 8, 0, 8}}
         << QList<Total>{{5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 2, 80000}, {9, 42, 42}};
     QTest::newRow("parts of several products add up")
-        << QList<Part>{{3, 1, 1000, 1000, 5, 7, 0, 0, 0}, {1, 1, 2000, 1000, 5, 7, 0, 0, 0},
+        << QList<Part>{{3, 1, 1000, 1000, 5, 7, 0, 0, 0},
+                       {1, 1, 2000, 1000, 5, 7, 0, 0, 0},
                        {3, 2, 1000, 1000, 6, 0, 0, 0, 0}}
         << QList<Total>{{5, 4, 7000000}, {6, 2, 2000000}, {7, 4, 7000}, {8, 0, 0}, {9, 42, 42}};
 }
@@ -213,8 +214,8 @@ void CalcTest::displayTexts_data()
     QTest::addColumn<int>("lengthUnit");
     QTest::addColumn<int>("areaUnit");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("board, square metres") << 1 << Q_INT64_C(10000000000) << 1030 << 2030
-                                          << QString::fromUtf16(u"1\u00A0m²");
+    QTest::newRow("board, square metres")
+        << 1 << Q_INT64_C(10000000000) << 1030 << 2030 << QString::fromUtf16(u"1\u00A0m²");
     QTest::newRow("strip, metres") << 3 << Q_INT64_C(250000) << 1030 << 2030 << QString::fromUtf16(u"2.5\u00A0m");
     QTest::newRow("strip, feet") << 3 << Q_INT64_C(30480) << 1110 << 2030 << QString::fromUtf16(u"1\u00A0ft");
     QTest::newRow("nothing") << 1 << Q_INT64_C(0) << 1030 << 2030 << QString();

@@ -1,9 +1,9 @@
 #include "HttpTestServer.h"
-#include "core/Download.h"
 #include "TestSupport.h"
+#include "core/Download.h"
 
-#include "ui/Style.h"
 #include "core/Tab_f.h"
+#include "ui/Style.h"
 #include "ui/Upd_f.h"
 
 #include <QApplication>

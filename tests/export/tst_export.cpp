@@ -1,9 +1,9 @@
+#include "TestSupport.h"
 #include "core/Email.h"
-#include "ui/Export.h"
 #include "core/ExportWriter.h"
 #include "core/Sklad.h"
 #include "core/Tab_f.h"
-#include "TestSupport.h"
+#include "ui/Export.h"
 
 #include <QApplication>
 #include <QComboBox>

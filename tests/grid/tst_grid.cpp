@@ -1,7 +1,7 @@
 #include "core/DataSet.h"
-#include "ui/WindowPlacement.h"
 #include "core/Placement.h"
 #include "ui/Style.h"
+#include "ui/WindowPlacement.h"
 #include "ui/ZTGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -26,8 +26,7 @@ protected:
     {
         // QTest presses the modifier keys on their own first.
         const int k = event->key();
-        if (k != Qt::Key_Control && k != Qt::Key_Shift && k != Qt::Key_Alt && k != Qt::Key_Meta)
-            keys << k;
+        if (k != Qt::Key_Control && k != Qt::Key_Shift && k != Qt::Key_Alt && k != Qt::Key_Meta) keys << k;
     }
 };
 
@@ -39,8 +38,8 @@ struct GridFixture {
         set.addField(QStringLiteral("NAZOV"), QMetaType::QString);
         set.addField(QStringLiteral("KR"), QMetaType::Int);
         set.addField(QStringLiteral("L"), QMetaType::Int);
-        const QStringList names = {QStringLiteral("Apple"), QStringLiteral("north wall"), QStringLiteral("Nail"),
-                                   QStringLiteral("NOTE board"), QStringLiteral("nozzle"), QStringLiteral("Oak")};
+        const QStringList names = {QStringLiteral("Apple"),      QStringLiteral("north wall"), QStringLiteral("Nail"),
+                                   QStringLiteral("NOTE board"), QStringLiteral("nozzle"),     QStringLiteral("Oak")};
         for (int i = 0; i < names.size(); ++i)
             set.appendRow({i + 1, names.at(i), i % 2, (i + 1) * 10000});
         set.setDisplayText(QStringLiteral("L"), [](const TDataSet &, int, const QVariant &v) -> QString {
@@ -52,12 +51,24 @@ struct GridFixture {
         grid->setObjectName(QStringLiteral("GI"));
         const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
         grid->setColumns({
-            {.ID = 0, .FieldName = QStringLiteral("PC"), .Title = QStringLiteral("#"), .Width = 35,
-             .Alignment = right, .TitleAlignment = Qt::AlignCenter},
+            {.ID = 0,
+             .FieldName = QStringLiteral("PC"),
+             .Title = QStringLiteral("#"),
+             .Width = 35,
+             .Alignment = right,
+             .TitleAlignment = Qt::AlignCenter},
             {.ID = 1, .FieldName = QStringLiteral("NAZOV"), .Title = QStringLiteral("Názov"), .Width = 150},
-            {.ID = 5, .FieldName = QStringLiteral("KR"), .Title = QStringLiteral("="), .Width = 35,
-             .Alignment = Qt::AlignCenter, .TitleAlignment = Qt::AlignCenter, .QuickDraw = false},
-            {.ID = 3, .FieldName = QStringLiteral("L"), .Title = QStringLiteral("Dĺžka"), .Width = 80,
+            {.ID = 5,
+             .FieldName = QStringLiteral("KR"),
+             .Title = QStringLiteral("="),
+             .Width = 35,
+             .Alignment = Qt::AlignCenter,
+             .TitleAlignment = Qt::AlignCenter,
+             .QuickDraw = false},
+            {.ID = 3,
+             .FieldName = QStringLiteral("L"),
+             .Title = QStringLiteral("Dĺžka"),
+             .Width = 80,
              .Alignment = right},
         });
         grid->setDataSet(&set);
@@ -182,8 +193,7 @@ void GridTest::typedCharacters_data()
     const QString nazov = QStringLiteral("NAZOV");
     QTest::newRow("plus inserts") << QString() << QStringLiteral("+") << QStringList{QStringLiteral("insert")}
                                   << QString();
-    QTest::newRow("star edits") << QString() << QStringLiteral("*") << QStringList{QStringLiteral("edit")}
-                                << QString();
+    QTest::newRow("star edits") << QString() << QStringLiteral("*") << QStringList{QStringLiteral("edit")} << QString();
     QTest::newRow("minus deletes") << QString() << QStringLiteral("-") << QStringList{QStringLiteral("delete")}
                                    << QString();
     QTest::newRow("plus with a search field and no search text inserts")
@@ -191,14 +201,14 @@ void GridTest::typedCharacters_data()
     QTest::newRow("every plus acts without a search field")
         << QString() << QStringLiteral("a++") << QStringList{QStringLiteral("insert"), QStringLiteral("insert")}
         << QString();
-    QTest::newRow("plus after a letter is searched") << nazov << QStringLiteral("n+") << QStringList{}
-                                                     << QStringLiteral("n+");
-    QTest::newRow("star after a letter is searched") << nazov << QStringLiteral("a*") << QStringList{}
-                                                     << QStringLiteral("a*");
-    QTest::newRow("minus after a letter is searched") << nazov << QStringLiteral("o-") << QStringList{}
-                                                      << QStringLiteral("o-");
-    QTest::newRow("letters without a search field do nothing") << QString() << QStringLiteral("no")
-                                                               << QStringList{} << QString();
+    QTest::newRow("plus after a letter is searched")
+        << nazov << QStringLiteral("n+") << QStringList{} << QStringLiteral("n+");
+    QTest::newRow("star after a letter is searched")
+        << nazov << QStringLiteral("a*") << QStringList{} << QStringLiteral("a*");
+    QTest::newRow("minus after a letter is searched")
+        << nazov << QStringLiteral("o-") << QStringList{} << QStringLiteral("o-");
+    QTest::newRow("letters without a search field do nothing")
+        << QString() << QStringLiteral("no") << QStringList{} << QString();
 }
 
 void GridTest::typedCharacters()
@@ -270,12 +280,18 @@ void GridTest::searchTextClearing()
     QCOMPARE(f.grid->SearchText(), QStringLiteral("no"));
 
     const QHash<QString, Qt::Key> keys = {
-        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("PageUp"), Qt::Key_PageUp},
-        {QStringLiteral("PageDown"), Qt::Key_PageDown}, {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End},       {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Enter"), Qt::Key_Return},
-        {QStringLiteral("Insert"), Qt::Key_Insert}, {QStringLiteral("Delete"), Qt::Key_Delete},
-        {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("PageUp"), Qt::Key_PageUp},
+        {QStringLiteral("PageDown"), Qt::Key_PageDown},
+        {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Enter"), Qt::Key_Return},
+        {QStringLiteral("Insert"), Qt::Key_Insert},
+        {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right},
         {QStringLiteral("Backspace"), Qt::Key_Backspace},
     };
     if (keys.contains(action)) {
@@ -319,15 +335,13 @@ void GridTest::commandKeys_data()
         << int(Qt::Key_Delete) << ctrl << false << false << QStringList{} << 1;
     QTest::newRow("Shift+Ctrl+Delete does nothing")
         << int(Qt::Key_Delete) << ctrlShift << false << true << QStringList{} << -1;
-    QTest::newRow("Delete alone does nothing") << int(Qt::Key_Delete) << none << false << true << QStringList{}
-                                               << -1;
+    QTest::newRow("Delete alone does nothing") << int(Qt::Key_Delete) << none << false << true << QStringList{} << -1;
     QTest::newRow("Ctrl+Enter edits") << int(Qt::Key_Return) << ctrl << false << true << cmd("edit") << 1;
     QTest::newRow("Ctrl+Enter edits in select mode too")
         << int(Qt::Key_Return) << ctrl << true << true << cmd("edit") << 1;
     QTest::newRow("Ctrl+Enter without a handler passes on")
         << int(Qt::Key_Return) << ctrl << false << false << QStringList{} << 0;
-    QTest::newRow("Enter in select mode selects") << int(Qt::Key_Return) << none << true << true << cmd("select")
-                                                  << 1;
+    QTest::newRow("Enter in select mode selects") << int(Qt::Key_Return) << none << true << true << cmd("select") << 1;
     QTest::newRow("keypad Enter in select mode selects")
         << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << true << cmd("select") << 1;
     QTest::newRow("Enter outside select mode does nothing")
@@ -350,8 +364,7 @@ void GridTest::commandKeys()
     f.grid->setSelectMode(selectMode);
     QTest::keyClick(f.grid, Qt::Key(key), modifiers);
     QCOMPARE(f.commands, commands);
-    if (consumed >= 0)
-        QCOMPARE(f.parent.keys.isEmpty(), consumed == 1);
+    if (consumed >= 0) QCOMPARE(f.parent.keys.isEmpty(), consumed == 1);
 }
 
 void GridTest::connectedSignalCountsAsAssigned()
@@ -412,8 +425,7 @@ void GridTest::cellDblClickHandlerCancelsTheEdit()
     QList<int> clickedIds;
     f.grid->OnCellDblClick = [&](TZTDBGrid *g, const TZTColumn &column) {
         clickedIds << column.ID;
-        if (column.ID == 5)
-            g->setAutoDblClick(false);
+        if (column.ID == 5) g->setAutoDblClick(false);
     };
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(1, 5));
     QCOMPARE(clickedIds, QList<int>{5});
@@ -432,11 +444,11 @@ void GridTest::cellTexts()
     GridFixture f;
     f.grid->addColumn({.ID = 7, .FieldName = QStringLiteral("KR"), .Title = QStringLiteral("chk"), .CheckBox = true});
     const auto text = [&](int id, int row) { return f.grid->ColGetText(f.grid->logicalIndexOfId(id), row); };
-    QCOMPARE(text(1, 0), QStringLiteral(" Apple"));  // left aligned: one space in front
-    QCOMPARE(text(0, 0), QStringLiteral("1"));       // right aligned: as it is
-    QCOMPARE(text(3, 1), QStringLiteral("200 mm"));  // the data set's display text
-    QCOMPARE(text(5, 1), QString());                 // drawn by the window
-    QCOMPARE(text(7, 1), QStringLiteral("1"));       // check box: no indent
+    QCOMPARE(text(1, 0), QStringLiteral(" Apple")); // left aligned: one space in front
+    QCOMPARE(text(0, 0), QStringLiteral("1"));      // right aligned: as it is
+    QCOMPARE(text(3, 1), QStringLiteral("200 mm")); // the data set's display text
+    QCOMPARE(text(5, 1), QString());                // drawn by the window
+    QCOMPARE(text(7, 1), QStringLiteral("1"));      // check box: no indent
     QAbstractItemModel *m = f.grid->model();
     QCOMPARE(m->index(1, f.grid->logicalIndexOfId(7)).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(m->index(1, f.grid->logicalIndexOfId(7)).data().toString(), QString());
@@ -486,8 +498,8 @@ void GridTest::currentRowIsPainted_data()
     for (bool programStyle : {false, true}) {
         const char *suffix = programStyle ? ", program style" : "";
         QTest::addRow("focused%s", suffix) << QStringLiteral("focused") << programStyle << QColor(255, 245, 50);
-        QTest::addRow("without focus%s", suffix) << QStringLiteral("unfocused") << programStyle
-                                                 << QColor(255, 255, 120);
+        QTest::addRow("without focus%s", suffix)
+            << QStringLiteral("unfocused") << programStyle << QColor(255, 255, 120);
         QTest::addRow("disabled%s", suffix) << QStringLiteral("disabled") << programStyle << QColor(220, 220, 220);
     }
 }
@@ -501,8 +513,7 @@ void GridTest::currentRowIsPainted()
     // The style sheet's selection colours must not show through.
     const QString oldSheet = qApp->styleSheet();
     const QString oldStyle = QApplication::style()->name();
-    if (programStyle)
-        ApplyProgramStyle(*qApp);
+    if (programStyle) ApplyProgramStyle(*qApp);
     const auto restore = qScopeGuard([&] {
         if (programStyle) {
             qApp->setStyleSheet(oldSheet);
@@ -546,8 +557,7 @@ void GridTest::ownerDrawnCellsReachTheWindow()
     QSet<int> rowsDrawn;
     connect(f.grid, &TZTDBGrid::DrawColumnCell, f.grid,
             [&](QPainter *p, const QRect &rect, const TZTColumn &column, int row, QStyle::State) {
-                if (column.ID != 5)
-                    return;
+                if (column.ID != 5) return;
                 rowsDrawn << row;
                 if (f.set.valueAt(row, QStringLiteral("KR")).toInt())
                     p->fillRect(rect.adjusted(2, 2, -2, -2), Qt::blue);

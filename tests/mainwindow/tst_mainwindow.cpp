@@ -1,7 +1,7 @@
+#include "TestSupport.h"
+#include "core/Tab_f.h"
 #include "ui/About_f.h"
 #include "ui/Pl_f.h"
-#include "core/Tab_f.h"
-#include "TestSupport.h"
 #include "ui/ZTGrid.h"
 
 #include <QAbstractItemModelTester>

@@ -1,7 +1,7 @@
-#include "core/Placement.h"
-#include "ui/WindowPlacement.h"
-#include "core/Tab_f.h"
 #include "TestSupport.h"
+#include "core/Placement.h"
+#include "core/Tab_f.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -60,8 +60,7 @@ void PlacementTest::initTestCase()
 
 void PlacementTest::init()
 {
-    if (!Tab->Wi->isActive())
-        Tab->Wi->open();
+    if (!Tab->Wi->isActive()) Tab->Wi->open();
     Tab->Wi->refresh();
     while (!Tab->Wi->isEmpty())
         Tab->Wi->remove();
@@ -69,7 +68,10 @@ void PlacementTest::init()
     WindowTexts.clear();
 }
 
-void PlacementTest::cleanupTestCase() { m_tab.reset(); }
+void PlacementTest::cleanupTestCase()
+{
+    m_tab.reset();
+}
 
 PlacementTest::StoredRow PlacementTest::stored(const QString &name) const
 {
@@ -77,8 +79,7 @@ PlacementTest::StoredRow PlacementTest::stored(const QString &name) const
     QSqlQuery q(Tab->DB());
     q.prepare(QStringLiteral("SELECT L, T, W, H, ST, DATA, TEXTY FROM WI WHERE NAZOV = ?"));
     q.addBindValue(name);
-    if (!q.exec())
-        return r;
+    if (!q.exec()) return r;
     while (q.next()) {
         ++r.rows;
         r.l = q.value(0).toInt();

@@ -1,5 +1,5 @@
-#include "core/Tab_f.h"
 #include "TestSupport.h"
+#include "core/Tab_f.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -185,13 +185,13 @@ void RecordsTest::renumberParts()
                    .arg(i + 1)
                    .arg(numbers.at(i));
     // Counts the rows the renumbering writes.
-    sql << QStringLiteral("CREATE TRIGGER I_WRITES FOR I AFTER UPDATE AS BEGIN INSERT INTO WRITES VALUES (NEW.PC); END");
+    sql << QStringLiteral(
+        "CREATE TRIGGER I_WRITES FOR I AFTER UPDATE AS BEGIN INSERT INTO WRITES VALUES (NEW.PC); END");
     dir.exec(sql);
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(TTab::FindPC(1, tab->ZV));
-    if (!numbers.isEmpty())
-        QVERIFY(TTab::FindPC(numbers.size(), tab->I));
+    if (!numbers.isEmpty()) QVERIFY(TTab::FindPC(numbers.size(), tab->I));
     const int current = tab->I->key();
     tab->RenumberParts();
     QCOMPARE(rec.messages, QStringList());

@@ -1,9 +1,9 @@
+#include "TestSupport.h"
 #include "core/Alter_f.h"
 #include "core/ErrorText.h"
 #include "core/Language.h"
 #include "core/Tab_f.h"
 #include "ui/TerminationSignals.h"
-#include "TestSupport.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -43,22 +43,18 @@ private Q_SLOTS:
 static int versionIn(const TestProgramDir &dir)
 {
     DbConnection conn(dir.dataFile());
-    if (!conn.open(nullptr))
-        return -100;
+    if (!conn.open(nullptr)) return -100;
     QSqlQuery q(conn.database());
-    if (!q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) || !q.next())
-        return -1;
+    if (!q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) || !q.next()) return -1;
     return q.value(0).toInt();
 }
 
 static int rowsIn(const TestProgramDir &dir, const QString &table)
 {
     DbConnection conn(dir.dataFile());
-    if (!conn.open(nullptr))
-        return -100;
+    if (!conn.open(nullptr)) return -100;
     QSqlQuery q(conn.database());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !q.next())
-        return -1;
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !q.next()) return -1;
     return q.value(0).toInt();
 }
 
@@ -195,8 +191,8 @@ void StartupTest::brokenDataFileStops()
     auto tab = StartTab(dir);
     QVERIFY(tab->Terminated());
     QCOMPARE(rec.messages.size(), 1);
-    const QString expectedStart = QStringLiteral("Prepáčte, nemôžem otvoriť databázový súbor ") + dir.dataFile() +
-                                  QStringLiteral(" !\r\n(");
+    const QString expectedStart =
+        QStringLiteral("Prepáčte, nemôžem otvoriť databázový súbor ") + dir.dataFile() + QStringLiteral(" !\r\n(");
     QVERIFY2(rec.messages.first().startsWith(expectedStart), qPrintable(rec.messages.first()));
     QVERIFY(rec.messages.first().endsWith(u')'));
     // The program never creates Data.dat.
@@ -237,8 +233,9 @@ void StartupTest::failedUpgradeStepStopsAndWritesNothing()
     tab->AktVerDB = 0;
     tab->LastVerDB = 2;
     const QVector<AlterStep> steps = {
-        {1, {QStringLiteral("CREATE TABLE T_OK (A INTEGER)"), QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)"),
-             QStringLiteral("CREATE TABLE T_NEVER (A INTEGER)")}},
+        {1,
+         {QStringLiteral("CREATE TABLE T_OK (A INTEGER)"), QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)"),
+          QStringLiteral("CREATE TABLE T_NEVER (A INTEGER)")}},
         {2, {QStringLiteral("CREATE TABLE T_NEVER2 (A INTEGER)")}},
     };
     TAlter alter(tab.get(), steps);
@@ -336,8 +333,8 @@ void StartupTest::appendErrorText_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("text and error") << QStringLiteral("  disk full ") << QStringLiteral("Cannot")
                                     << QStringLiteral("Cannot\r\n(disk full)");
-    QTest::newRow("no text: access denied") << QStringLiteral("x") << QString()
-                                            << QStringLiteral("Odopretý prístup\r\n(x)");
+    QTest::newRow("no text: access denied")
+        << QStringLiteral("x") << QString() << QStringLiteral("Odopretý prístup\r\n(x)");
     QTest::newRow("blank error") << QStringLiteral("   ") << QStringLiteral("Cannot") << QStringLiteral("Cannot\r\n");
 }
 

@@ -1,7 +1,7 @@
+#include "TestSupport.h"
 #include "core/DataPacket.h"
 #include "core/Sklad.h"
 #include "core/Tab_f.h"
-#include "TestSupport.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "core/DbCreate.h"
 #include "core/Database.h"
+#include "core/DbCreate.h"
 #include "core/Tab_f.h"
 
 #include <QFile>
@@ -10,22 +10,23 @@
 
 MessageRecorder::MessageRecorder() : m_previous(SetMessagePresenter(this)) {}
 
-MessageRecorder::~MessageRecorder() { SetMessagePresenter(m_previous); }
+MessageRecorder::~MessageRecorder()
+{
+    SetMessagePresenter(m_previous);
+}
 
 int MessageRecorder::show(int kind, const QString &text)
 {
     messages << text;
     kinds << kind;
-    if (kind != 1)
-        return 1;
+    if (kind != 1) return 1;
     const bool yes = answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     return yes ? 1 : 0;
 }
 
 TestProgramDir::TestProgramDir(bool withDatabase)
 {
-    if (!m_dir.isValid())
-        return;
+    if (!m_dir.isValid()) return;
     if (!withDatabase) {
         m_valid = true;
         return;
@@ -49,16 +50,15 @@ void TestProgramDir::exec(const QStringList &statements) const
 {
     DbConnection conn(dataFile());
     QString error;
-    if (!conn.open(&error))
-        qFatal("cannot open %s: %s", qPrintable(dataFile()), qPrintable(error));
+    if (!conn.open(&error)) qFatal("cannot open %s: %s", qPrintable(dataFile()), qPrintable(error));
     for (const QString &s : statements) {
         QSqlQuery q(conn.database());
-        if (!q.exec(s))
-            qFatal("%s: %s", qPrintable(s), qPrintable(q.lastError().text()));
+        if (!q.exec(s)) qFatal("%s: %s", qPrintable(s), qPrintable(q.lastError().text()));
     }
 }
 
-namespace {
+namespace
+{
 // Declines every question of the start-up and passes the messages on.
 class DeclineQuestions : public MessagePresenter
 {
@@ -67,8 +67,7 @@ public:
     ~DeclineQuestions() override { SetMessagePresenter(m_previous); }
     int show(int kind, const QString &text) override
     {
-        if (kind == 1)
-            return 0;
+        if (kind == 1) return 0;
         return m_previous ? m_previous->show(kind, text) : 1;
     }
 
@@ -79,8 +78,7 @@ private:
 
 std::unique_ptr<TTab> StartTab(const TestProgramDir &dir, bool askStockQuestion)
 {
-    if (askStockQuestion)
-        return std::make_unique<TTab>(dir.path());
+    if (askStockQuestion) return std::make_unique<TTab>(dir.path());
     DeclineQuestions decline;
     return std::make_unique<TTab>(dir.path());
 }

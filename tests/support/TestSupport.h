@@ -20,9 +20,9 @@ public:
     ~MessageRecorder() override;
     int show(int kind, const QString &text) override;
 
-    QStringList messages;  // every text, questions included, in order
-    QList<int> kinds;      // 1 question, 2 message
-    QList<bool> answers;   // answers to the next questions, first first
+    QStringList messages; // every text, questions included, in order
+    QList<int> kinds;     // 1 question, 2 message
+    QList<bool> answers;  // answers to the next questions, first first
     bool defaultAnswer = true;
 
 private:
