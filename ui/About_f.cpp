@@ -1,7 +1,7 @@
 #include "ui/About_f.h"
 
 #include "core/Basic.h"
-#include "core/Tab_f.h"
+#include "core/Globals.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

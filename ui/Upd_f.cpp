@@ -1,8 +1,8 @@
 #include "ui/Upd_f.h"
 #include "core/Download.h"
 
+#include "core/Globals.h"
 #include "core/Msg.h"
-#include "core/Tab_f.h"
 
 #include <QApplication>
 #include <QCloseEvent>
