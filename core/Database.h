@@ -1,4 +1,3 @@
-#include "core/ErrorText.h"
 #pragma once
 
 #include <QSqlDatabase>
