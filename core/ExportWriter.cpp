@@ -1,8 +1,11 @@
 #include "core/ExportWriter.h"
 
+#include "core/Database.h"
 #include "core/Tab_f.h"
 
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringDecoder>
 
 #include <memory>
@@ -145,25 +148,7 @@ QString ExportFileText(const QStringList &lines)
 namespace
 {
 
-// Field indices looked up once; the loops read by index.
-struct Columns {
-    const TDataSet &set;
-    QVector<int> index;
-    Columns(const TDataSet &s, std::initializer_list<const char *> names) : set(s)
-    {
-        for (const char *n : names)
-            index << s.fieldIndex(QString::fromLatin1(n));
-    }
-    QVariant value(int i) const
-    {
-        return index[i] < 0 || set.recNo() < 0 ? QVariant() : set.valueAt(set.recNo(), index[i]);
-    }
-    QString text(int i) const { return value(i).toString(); }
-    qint64 number(int i) const { return value(i).toLongLong(); }
-};
-
-// One read transaction for the whole pass: the products and parts come from one snapshot, and
-// the engine does not start and end a transaction (with its forced page write) per product.
+// One read transaction for the whole pass: the products and parts come from one snapshot.
 class ReadTransaction
 {
 public:
@@ -180,38 +165,91 @@ private:
     bool m_own; // false when a transaction was running already: that one serves
 };
 
+QString TrimmedChar(const QVariant &v)
+{
+    QString s = v.toString();
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
+// The codes of the job's materials by key; a part's board must be a board and its strips strips,
+// as the parts view's lookups see them.
+class MaterialCodes
+{
+public:
+    MaterialCodes(QSqlDatabase db, int job)
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        ExecSql(q, u"SELECT PC, TYP, KOD FROM ZK WHERE PCZ = ?"_s, {job});
+        while (q.next())
+            m_codes.insert(q.value(0).toInt(), {q.value(1).toInt(), TrimmedChar(q.value(2))});
+    }
+    QString code(int key, int type) const
+    {
+        const auto it = m_codes.constFind(key);
+        return it != m_codes.cend() && it->first == type ? it->second : QString();
+    }
+
+private:
+    QHash<int, std::pair<int, QString>> m_codes;
+};
+
 } // namespace
 
 QStringList BuildJobExportLines(TTab &tab)
 {
-    const ReadTransaction snapshot(tab.DB());
+    QSqlDatabase db = tab.DB();
+    const ReadTransaction snapshot(db);
     TExportWriter writer;
-    const Columns z(*tab.Z, {"NAZOV", "POZN"});
-    writer.addJob(z.text(0), z.text(1));
+    TDataSet &z = *tab.Z;
+    writer.addJob(z.asString(u"NAZOV"_s), z.asString(u"POZN"_s));
+    const int job = z.key();
 
-    TDataSet &zv = *tab.ZV;
-    TDataSet &parts = *tab.I;
-    const Columns product(zv, {"KOD", "NAZOV", "POZN", "KS"});
-    const Columns part(parts, {"xMatKod", "KOD", "NAZOV", "POPIS", "KS", "KR", "L", "W", "xP1", "xP2", "xP3", "xP4"});
-    for (zv.first(); !zv.eof(); zv.next()) {
-        // The parts view follows the product as the cursor moves.
-        if (parts.isEmpty()) continue;
-        writer.addProduct(product.text(0), product.text(1), product.text(2), product.number(3));
-        for (parts.first(); !parts.eof(); parts.next()) {
+    // The job is read with queries of its own: the views the windows show are not walked row by
+    // row, which would make every grid follow each of them.
+    const MaterialCodes materials(db, job);
+    QSqlQuery products(db);
+    products.setForwardOnly(true);
+    ExecSql(products, u"SELECT PC, KOD, NAZOV, POZN, KS FROM ZV WHERE PCZ = ? ORDER BY PC"_s, {job});
+    // All parts of the job at once, grouped by product; within a product in the parts view's own
+    // order, which is the order the rows are stored in.
+    QSqlQuery parts(db);
+    parts.setForwardOnly(true);
+    ExecSql(parts,
+            u"SELECT PCZV, PCMAT, KOD, NAZOV, POPIS, KS, KR, L, W, PCP1, PCP2, PCP3, PCP4 FROM I "
+            "WHERE PCZV IN (SELECT PC FROM ZV WHERE PCZ = ?) ORDER BY PCZV, RDB$DB_KEY"_s,
+            {job});
+    bool morePart = parts.next();
+    while (products.next()) {
+        const int product = products.value(0).toInt();
+        while (morePart && parts.value(0).toInt() < product)
+            morePart = parts.next();
+        if (!morePart || parts.value(0).toInt() != product) continue;
+        writer.addProduct(products.value(1).toString(), products.value(2).toString(), TextFromBlob(products.value(3)),
+                          products.value(4).toLongLong());
+        for (; morePart && parts.value(0).toInt() == product; morePart = parts.next()) {
             ExportPart p;
-            p.materialCode = part.text(0);
-            p.code = part.text(1);
-            p.name = part.text(2);
-            p.description = part.text(3);
-            p.pieces = part.number(4);
-            p.grain = part.number(5) != 0;
-            p.length = part.number(6);
-            p.width = part.number(7);
+            p.materialCode = materials.code(parts.value(1).toInt(), 1);
+            p.code = parts.value(2).toString();
+            p.name = parts.value(3).toString();
+            p.description = TextFromBlob(parts.value(4));
+            p.pieces = parts.value(5).toLongLong();
+            p.grain = parts.value(6).toInt() != 0;
+            p.length = parts.value(7).toLongLong();
+            p.width = parts.value(8).toLongLong();
             for (int edge = 0; edge < 4; ++edge)
-                p.edgeCodes[edge] = part.text(8 + edge);
+                p.edgeCodes[edge] = materials.code(parts.value(9 + edge).toInt(), 3);
             writer.addPart(p);
         }
     }
+    if (products.lastError().isValid()) throw DbError(products.lastError().text().trimmed());
+    if (parts.lastError().isValid()) throw DbError(parts.lastError().text().trimmed());
+
+    // As after walking the job: its last product and that product's last part are current.
+    tab.ZV->last();
+    tab.I->last();
     return writer.lines();
 }
 

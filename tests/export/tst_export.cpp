@@ -125,6 +125,7 @@ private Q_SLOTS:
     void kitchenJobInEveryEncoding();
     void productsWithoutPartsAreLeftOut();
     void notesAndTextsOfTheDatabase();
+    void jobReadWithoutWalkingTheViews();
 
     void ansiCodePage_data();
     void ansiCodePage();
@@ -289,6 +290,50 @@ void ExportTest::productsWithoutPartsAreLeftOut()
     QVERIFY(TTab::FindPC(1, tab->Z));
     QCOMPARE(ExportFileText(BuildJobExportLines(*tab)), u"[~(Z)~]\r\n;;Prázdna;;;;;;0;-\r\n"_s);
     QCOMPARE(tab->ZV->key(), 2);
+}
+
+// The export reads the job with its own queries: the views the grids show are not walked row by
+// row, the parts keep the order the parts view gives them (not their numbers), and afterwards
+// the last product and its last part are current as before.
+void ExportTest::jobReadWithoutWalkingTheViews()
+{
+    TestProgramDir dir;
+    QStringList sql{
+        u"INSERT INTO Z (PC, NAZOV) VALUES (1, 'Job')"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (1, 1, 1, 'B', 'Board', 0, 0, 1800, 0)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (2, 1, 3, 'E', 'Edge', 0, 0, 40, 0)"_s};
+    for (int product = 1; product <= 3; ++product) {
+        sql << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (%1, 1, 'V%1', 'P%1', 1)"_s.arg(product);
+        for (int n : {3, 1, 2})
+            sql << u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+                   "VALUES (%1, 1, %2, %3, 'D%1', 'N', 0, 1, 100, 100, 1, 2, 0, %4, 0)"_s.arg(product * 10 + n)
+                       .arg(product)
+                       .arg(n)
+                       .arg(n == 1 ? 1 : 2); // a board key in a strip's place gives no code
+    }
+    dir.exec(sql);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(2, tab->ZV));
+    QStringList viewOrder;
+    for (tab->I->first(); !tab->I->eof(); tab->I->next())
+        viewOrder << tab->I->asString(u"KOD"_s);
+
+    int productMoves = 0, partMoves = 0;
+    connect(tab->ZV, &TDataSet::currentChanged, this, [&] { ++productMoves; });
+    connect(tab->I, &TDataSet::currentChanged, this, [&] { ++partMoves; });
+    const QStringList lines = BuildJobExportLines(*tab);
+    QVERIFY2(productMoves <= 2 && partMoves <= 3, qPrintable(u"%1 %2"_s.arg(productMoves).arg(partMoves)));
+
+    QStringList exported;
+    for (const QString &line : lines)
+        if (line.startsWith(u"B;;D2"_s)) exported << line.section(u';', 2, 2);
+    QCOMPARE(exported, viewOrder);
+    QVERIFY(lines.contains(u"B;;D21;N;;1;-;1;1;E;;;;;;;;;;;;;;;-"_s));
+    QVERIFY(lines.contains(u"B;;D23;N;;1;-;1;1;E;;;;;;E;;;;;;;;;-"_s));
+    QCOMPARE(tab->ZV->key(), 3);
+    QCOMPARE(tab->I->key(), 32);
 }
 
 // Products in key order, those without parts skipped, the derived codes of deleted materials
