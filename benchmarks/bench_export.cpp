@@ -8,6 +8,7 @@
 #include "core/Tab_f.h"
 #include "ui/BasicMsg_f.h"
 #include "ui/Export.h"
+#include "ui/Pl_f.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -124,6 +125,22 @@ void BM_ExportJob(benchmark::State &state)
 }
 BENCHMARK(BM_ExportJob)->Unit(benchmark::kMillisecond);
 
+// The same with the main window shown, as the user meets it: its grids follow the views.
+void BM_ExportJobWithMainWindow(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    TPl window;
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const QByteArray bytes =
+            EncodeExportText(ExportFileText(BuildJobExportLines(*f.tab)), ExportEncoding::Ansi, "windows-1250");
+        if (!WriteBytes(f.exportPath, bytes)) state.SkipWithError("write failed");
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ExportJobWithMainWindow)->Unit(benchmark::kMillisecond);
+
 // Reading the views and building the lines alone, without encoding and writing.
 void BM_ExportLinesOnly(benchmark::State &state)
 {
@@ -196,6 +213,9 @@ int main(int argc, char **argv)
     const auto floor = reporter.times.find("BM_SelectAndWrite");
     if (exported != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
         std::printf("export / select and write, 20000 parts: %.2f\n", exported->second / floor->second);
+    const auto shown = reporter.times.find("BM_ExportJobWithMainWindow");
+    if (shown != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
+        std::printf("export with the main window shown / select and write: %.2f\n", shown->second / floor->second);
     TheFixture().tab.reset();
     benchmark::Shutdown();
     return 0;

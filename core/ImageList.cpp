@@ -1,5 +1,7 @@
 #include "core/ImageList.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QPainter>
 
 TImageList::TImageList(int width, int height, QObject *parent) : QObject(parent), m_size(width, height) {}
@@ -73,9 +75,14 @@ void TImageList::loadResources(const QString &name, int count)
 {
     m_images.clear();
     m_images.resize(qMax(0, count));
-    const QString folder = QStringLiteral(":/images/") + name + u'/';
-    for (int i = 0; i < count; ++i) {
-        QImage picture(folder + QString::number(i) + QStringLiteral(".png"));
+    // Only the pictures the folder holds are opened: most places of a list stay empty.
+    QDirIterator it(QStringLiteral(":/images/") + name, {QStringLiteral("*.png")}, QDir::Files);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        bool isNumber = false;
+        const int i = file.completeBaseName().toInt(&isNumber);
+        if (!isNumber || i < 0 || i >= count) continue;
+        QImage picture(file.filePath());
         if (!picture.isNull()) m_images[i] = fitted(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     Q_EMIT changed();
