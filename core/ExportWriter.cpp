@@ -213,39 +213,38 @@ QStringList BuildJobExportLines(TTab &tab)
     QSqlQuery products(db);
     products.setForwardOnly(true);
     ExecSql(products, u"SELECT PC, KOD, NAZOV, POZN, KS FROM ZV WHERE PCZ = ? ORDER BY PC"_s, {job});
-    // All parts of the job at once, grouped by product; within a product in the parts view's own
-    // order, which is the order the rows are stored in.
+    // All parts of the job in one query, in the order the rows are stored, which is the order the
+    // parts view gives a product's parts; grouped by product here rather than sorted by the engine.
     QSqlQuery parts(db);
     parts.setForwardOnly(true);
     ExecSql(parts,
-            u"SELECT PCZV, PCMAT, KOD, NAZOV, POPIS, KS, KR, L, W, PCP1, PCP2, PCP3, PCP4 FROM I "
-            "WHERE PCZV IN (SELECT PC FROM ZV WHERE PCZ = ?) ORDER BY PCZV, RDB$DB_KEY"_s,
+            u"SELECT PCZV, PCMAT, KOD, NAZOV, POPIS, KS, KR, L, W, PCP1, PCP2, PCP3, PCP4 FROM I WHERE PCZ = ?"_s,
             {job});
-    bool morePart = parts.next();
+    QHash<int, QVector<ExportPart>> partsOfProduct;
+    while (parts.next()) {
+        ExportPart p;
+        p.materialCode = materials.code(parts.value(1).toInt(), 1);
+        p.code = parts.value(2).toString();
+        p.name = parts.value(3).toString();
+        p.description = TextFromBlob(parts.value(4));
+        p.pieces = parts.value(5).toLongLong();
+        p.grain = parts.value(6).toInt() != 0;
+        p.length = parts.value(7).toLongLong();
+        p.width = parts.value(8).toLongLong();
+        for (int edge = 0; edge < 4; ++edge)
+            p.edgeCodes[edge] = materials.code(parts.value(9 + edge).toInt(), 3);
+        partsOfProduct[parts.value(0).toInt()].append(std::move(p));
+    }
+    if (parts.lastError().isValid()) throw DbError(parts.lastError().text().trimmed());
     while (products.next()) {
-        const int product = products.value(0).toInt();
-        while (morePart && parts.value(0).toInt() < product)
-            morePart = parts.next();
-        if (!morePart || parts.value(0).toInt() != product) continue;
+        const auto it = partsOfProduct.constFind(products.value(0).toInt());
+        if (it == partsOfProduct.cend() || it->isEmpty()) continue;
         writer.addProduct(products.value(1).toString(), products.value(2).toString(), TextFromBlob(products.value(3)),
                           products.value(4).toLongLong());
-        for (; morePart && parts.value(0).toInt() == product; morePart = parts.next()) {
-            ExportPart p;
-            p.materialCode = materials.code(parts.value(1).toInt(), 1);
-            p.code = parts.value(2).toString();
-            p.name = parts.value(3).toString();
-            p.description = TextFromBlob(parts.value(4));
-            p.pieces = parts.value(5).toLongLong();
-            p.grain = parts.value(6).toInt() != 0;
-            p.length = parts.value(7).toLongLong();
-            p.width = parts.value(8).toLongLong();
-            for (int edge = 0; edge < 4; ++edge)
-                p.edgeCodes[edge] = materials.code(parts.value(9 + edge).toInt(), 3);
+        for (const ExportPart &p : *it)
             writer.addPart(p);
-        }
     }
     if (products.lastError().isValid()) throw DbError(products.lastError().text().trimmed());
-    if (parts.lastError().isValid()) throw DbError(parts.lastError().text().trimmed());
 
     // As after walking the job: its last product and that product's last part are current.
     tab.ZV->last();
