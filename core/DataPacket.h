@@ -7,17 +7,22 @@
 #include <QVariant>
 #include <QVector>
 
+#include <vector>
+
 // Reader of the client-dataset data packet, the format of the supplier's stock list, in its
 // compact binary form and its XML form. It reads one table: its columns and its rows.
 //
-// Values come as QVariant: integers as qlonglong (qulonglong for unsigned 64-bit), floats as
-// double, booleans as bool, dates as QDate, times as QTime, timestamps as QDateTime, texts as
-// QString and bytes as QByteArray; a null (empty) cell is an invalid QVariant. Columns of types
-// a stock list has no use for are kept with their raw bytes (BCD) or as null (nested data).
+// The values are held column by column: integers and floats in typed arrays, the texts of a
+// column in one UTF-16 buffer, the bytes of a blob column in one byte buffer. Callers that read
+// many cells use the typed accessors (intValue, textValue, bytesValue); value() gives a QVariant:
+// integers as qlonglong (qulonglong for unsigned 64-bit), floats as double, booleans as bool,
+// dates as QDate, times as QTime, timestamps as QDateTime, texts as QString and bytes as
+// QByteArray; a null (empty) cell is an invalid QVariant. Columns of types a stock list has no
+// use for are kept with their raw bytes (BCD) or as null (nested data).
 //
-// Rows of a packet saved with pending changes are taken as the dataset would show them: plain,
-// inserted and modified rows are kept; originals and deleted rows are dropped. A cell a
-// modified row marks unchanged takes its value from the original row before it.
+// Rows of a packet saved with pending changes are taken as the dataset would show them: a
+// version with the original or the deleted bit is left out; a cell a modified version marks
+// unchanged takes its value from the version the change log names as its previous one.
 class TDataPacket
 {
     Q_DECLARE_TR_FUNCTIONS(TDataPacket)
@@ -42,6 +47,9 @@ public:
         CodeTable = 14,
     };
 
+    // A larger stock file is refused before it is read: no supplier's list comes near it.
+    static constexpr qint64 MaxFileSize = qint64(1) << 30;
+
     struct Column {
         QString name;
         Family family = Family::Unknown;
@@ -51,6 +59,7 @@ public:
         quint16 flags = 0;    // column flags (2 read-only, 4 required, …)
         bool varying = false; // value of varying length
         bool array = false;
+        int children = 0; // descriptions of a nested table, ADT or array column (not columns of the packet)
         // A blob column that holds text (SUBTYPE Text or WideText).
         bool isTextBlob() const;
         // Text of any kind: an 8-bit or UTF-16 text column, or a text blob.
@@ -62,8 +71,14 @@ public:
         QVariant value; // arrays come as QVariantList
     };
 
+    TDataPacket();
+    ~TDataPacket();
+    TDataPacket(const TDataPacket &) = delete;
+    TDataPacket &operator=(const TDataPacket &) = delete;
+
     // Reads a packet of either form; false and errorText() on failure.
     bool load(const QByteArray &data);
+    // Reads a file without a second copy of it in memory; files above MaxFileSize are refused.
     bool loadFile(const QString &fileName);
     void clear();
 
@@ -75,23 +90,56 @@ public:
     const QVector<Property> &properties() const { return m_properties; }
     QVariant property(const QString &name) const;
 
-    int rowCount() const { return m_rows.size(); }
-    const QVector<QVariant> &row(int index) const { return m_rows.at(index); }
-    QVariant value(int row, int column) const { return m_rows.at(row).value(column); }
+    int rowCount() const { return int(m_live.size()); }
+    QVector<QVariant> row(int index) const;
+    QVariant value(int row, int column) const;
+    bool isNull(int row, int column) const;
+    // Typed access without a QVariant: an integer or boolean column, a float column, a text
+    // column or text blob, a blob column. A null cell reads 0 or empty.
+    qint64 intValue(int row, int column) const;
+    double floatValue(int row, int column) const;
+    QStringView textValue(int row, int column) const;
+    QByteArrayView bytesValue(int row, int column) const;
+
     // Row versions of pending changes that were left out (originals, deleted rows).
     int droppedRowVersions() const { return m_dropped; }
     // Bytes after the last row of a compact packet (0 for every packet of a sound writer).
     qsizetype trailingBytes() const { return m_trailing; }
     bool isXml() const { return m_xml; }
+    // Memory held by the values, in bytes (for the benchmarks).
+    qint64 valueBytes() const;
 
     static QString familyName(Family family);
+
+    // The values of one column, one entry per row version of the file.
+    struct Store {
+        enum Kind : quint8 { Ints, Floats, Texts, Bytes, Variants };
+        enum State : quint8 { Value, Null, Unchanged };
+        struct Span {
+            quint32 offset = 0;
+            quint32 length = 0;
+        };
+        Kind kind = Variants;
+        std::vector<quint8> state;
+        std::vector<qint64> ints;
+        std::vector<double> floats;
+        std::vector<Span> spans; // into text or bytes
+        QString text;
+        QByteArray bytes;
+        QVector<QVariant> variants;
+    };
 
 private:
     friend class PacketParser;
     friend class XmlPacketParser;
+    friend class RowBuilder;
+    const Store &store(int column) const { return m_store[size_t(column)]; }
+    quint32 version(int row) const { return m_live[size_t(row)]; }
+
     QVector<Column> m_columns;
     QVector<Property> m_properties;
-    QVector<QVector<QVariant>> m_rows;
+    std::vector<Store> m_store;
+    std::vector<quint32> m_live; // the row versions that are rows, in file order
     QString m_error;
     int m_dropped = 0;
     qsizetype m_trailing = 0;

@@ -1,44 +1,95 @@
 #include "core/Download.h"
 
-#include "core/Globals.h"
+#include "core/DataPacket.h"
+#include "core/FileError.h"
+#include "core/Sklad.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
-#include <QSettings>
+#include <QStringDecoder>
 #include <QTimer>
+#include <QUrl>
 
-#include <limits>
+// The texts belong to the download window's translation context: it shows them.
 
-// The window shows these texts, so they belong to its translation context.
-static QString FileErrorText(const QFileDevice &file)
+namespace
 {
-    return QCoreApplication::translate("TUpd", "Súbor %1 sa nedá zapísať (%2).", "FileError")
-        .arg(file.fileName(), file.errorString());
+
+QString iniText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16.decode(QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+    QStringDecoder ansi("windows-1252");
+    return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
 }
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate(
+               "TUpd", "Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.", "TooLarge")
+        .arg(TDataPacket::MaxFileSize >> 20);
+}
+
+QString unquoted(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
 
 QString ReadDownloadLink(const QString &iniPath)
 {
-    if (!QFileInfo(iniPath).isFile()) return {};
-    const QSettings ini(iniPath, QSettings::IniFormat);
-    const QVariant value = ini.value(QStringLiteral("Main/Link"));
-    // The INI reader splits an unquoted value at commas; a query string may hold them.
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',').trimmed();
-    return value.toString().trimmed();
+    QFile file(iniPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // Link.ini is a few lines: a larger file is not one.
+    const QString text = iniText(file.read(1 << 20));
+    bool inMain = false, seenMain = false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';')) continue;
+        if (line.startsWith(u'[')) {
+            // Only the first [Main] section counts, as for the Windows functions.
+            if (seenMain && inMain) break;
+            const qsizetype close = line.indexOf(u']');
+            const QStringView name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            inMain = name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0;
+            seenMain = seenMain || inMain;
+            continue;
+        }
+        if (!inMain) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        if (line.first(eq).trimmed().compare(QLatin1String("Link"), Qt::CaseInsensitive) == 0)
+            return unquoted(line.sliced(eq + 1).toString());
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------
 
 StockListDownload::StockListDownload(QNetworkAccessManager *manager, QObject *parent)
-    : QObject(parent), m_manager(manager), m_idle(new QTimer(this))
+    : QObject(parent), m_manager(manager), m_idle(new QTimer(this)), m_deadline(new QTimer(this))
 {
     m_idle->setSingleShot(true);
-    connect(m_idle, &QTimer::timeout, this, &StockListDownload::onIdle);
+    m_deadline->setSingleShot(true);
+    connect(m_idle, &QTimer::timeout, this, [this] {
+        fail(QCoreApplication::translate("TUpd", "Server neposlal žiadne údaje %1 s.", "Timeout")
+                 .arg(m_idleTimeoutMs / 1000.0));
+    });
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        fail(QCoreApplication::translate("TUpd", "Sťahovanie trvalo dlhšie ako %1 s.", "Deadline")
+                 .arg(m_deadlineMs / 1000.0));
+    });
 }
 
 StockListDownload::~StockListDownload()
@@ -50,12 +101,20 @@ StockListDownload::~StockListDownload()
     }
 }
 
+void StockListDownload::finishLater(bool ok)
+{
+    QMetaObject::invokeMethod(
+        this, [this, ok] { finish(ok); }, Qt::QueuedConnection);
+}
+
 void StockListDownload::start(const QString &link, const QString &targetPath)
 {
     m_running = true;
     m_succeeded = false;
+    m_cancelled = false;
     m_errorText.clear();
-    m_written = 0;
+    m_body.clear();
+    m_target = targetPath;
 
     // Only web addresses: a link from elsewhere must not read local files or other services.
     const QUrl url(link);
@@ -65,18 +124,7 @@ void StockListDownload::start(const QString &link, const QString &targetPath)
             QCoreApplication::translate("TUpd", "Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).",
                                         "UnsupportedAddress")
                 .arg(link);
-        QMetaObject::invokeMethod(
-            this, [this] { finish(false); }, Qt::QueuedConnection);
-        return;
-    }
-
-    // The old file stays in place until the new one is complete.
-    m_file = std::make_unique<QSaveFile>(targetPath);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        m_errorText = FileErrorText(*m_file);
-        m_file.reset();
-        QMetaObject::invokeMethod(
-            this, [this] { finish(false); }, Qt::QueuedConnection);
+        finishLater(false);
         return;
     }
 
@@ -96,6 +144,14 @@ void StockListDownload::start(const QString &link, const QString &targetPath)
     });
     connect(m_reply, &QNetworkReply::finished, this, &StockListDownload::onFinished);
     m_idle->start(m_idleTimeoutMs);
+    m_deadline->start(m_deadlineMs);
+}
+
+void StockListDownload::cancel()
+{
+    if (!m_running || m_cancelled) return;
+    m_cancelled = true;
+    if (m_reply && m_reply->isRunning()) m_reply->abort(); // finished() follows
 }
 
 bool StockListDownload::successStatus() const
@@ -109,6 +165,10 @@ void StockListDownload::onMetaData()
     m_idle->start(m_idleTimeoutMs);
     if (!successStatus()) return;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > TDataPacket::MaxFileSize) {
+        fail(tooLargeText());
+        return;
+    }
     Q_EMIT progress(0, length.isValid() ? length.toLongLong() : -1);
 }
 
@@ -117,18 +177,12 @@ void StockListDownload::onReadyRead()
     m_idle->start(m_idleTimeoutMs);
     const QByteArray data = m_reply->readAll();
     // The body of an error or redirect answer is not the stock list.
-    if (!m_file || !successStatus() || !m_errorText.isEmpty()) return;
-    if (m_file->write(data) != data.size()) {
-        fail(FileErrorText(*m_file));
+    if (!successStatus() || !m_errorText.isEmpty() || m_cancelled) return;
+    if (m_body.size() + data.size() > TDataPacket::MaxFileSize) {
+        fail(tooLargeText());
         return;
     }
-    m_written += data.size();
-}
-
-void StockListDownload::onIdle()
-{
-    fail(QCoreApplication::translate("TUpd", "Server neposlal žiadne údaje %1 s.", "Timeout")
-             .arg(m_idleTimeoutMs / 1000.0));
+    m_body += data;
 }
 
 void StockListDownload::fail(const QString &text)
@@ -137,43 +191,52 @@ void StockListDownload::fail(const QString &text)
     if (m_reply && m_reply->isRunning()) m_reply->abort(); // finished() follows
 }
 
+// Why the finished reply is no new stock list; empty when it is one and it was saved.
+QString StockListDownload::finishedError()
+{
+    if (!m_errorText.isEmpty()) return m_errorText; // set by fail()
+    const QVariant statusValue = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusValue.toInt();
+    if (statusValue.isValid() && (status < 200 || status >= 300)) {
+        const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        QString text = QCoreApplication::translate("TUpd", "Server odpovedal: %1 %2", "HttpStatus")
+                           .arg(status)
+                           .arg(reason)
+                           .trimmed();
+        if (status >= 300 && status < 400) {
+            const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            text += u'\n' + QCoreApplication::translate(
+                                "TUpd", "Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.", "Redirect")
+                                .arg(m_reply->url().resolved(target).toString());
+        }
+        return text;
+    }
+    if (m_reply->error() != QNetworkReply::NoError || !statusValue.isValid()) return m_reply->errorString();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() != m_body.size())
+        return QCoreApplication::translate("TUpd", "Spojenie sa skončilo po %1 z %2 bajtov.", "Incomplete")
+            .arg(m_body.size())
+            .arg(length.toLongLong());
+    // Cut off without a length, compressed, empty: only the reader can tell a stock list.
+    QString reason;
+    if (!ReadStockPacket(m_body, &reason))
+        return QCoreApplication::translate("TUpd", "Stiahnutý súbor nie je zoznam materiálu: %1", "NotAStockList")
+            .arg(reason);
+    if (!WriteFileAtomically(m_target, m_body, &reason))
+        return QCoreApplication::translate("TUpd", "Súbor %1 sa nedá zapísať (%2).", "FileError").arg(m_target, reason);
+    return {};
+}
+
 void StockListDownload::onFinished()
 {
     m_idle->stop();
+    m_deadline->stop();
     if (m_reply->bytesAvailable() > 0) onReadyRead();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool statusKnown = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-
-    if (!m_errorText.isEmpty()) {
-        // set by fail(): a write error or a silent server
-    } else if (statusKnown && (status < 200 || status >= 300)) {
-        const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        m_errorText = QCoreApplication::translate("TUpd", "Server odpovedal: %1 %2", "HttpStatus")
-                          .arg(status)
-                          .arg(reason)
-                          .trimmed();
-        if (status >= 300 && status < 400) {
-            const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-            m_errorText +=
-                u'\n' + QCoreApplication::translate(
-                            "TUpd", "Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.", "Redirect")
-                            .arg(m_reply->url().resolved(target).toString());
-        }
-    } else if (m_reply->error() != QNetworkReply::NoError || !statusKnown) {
-        m_errorText = m_reply->errorString();
-    } else if (length.isValid() && length.toLongLong() != m_written) {
-        m_errorText = QCoreApplication::translate("TUpd", "Spojenie sa skončilo po %1 z %2 bajtov.", "Incomplete")
-                          .arg(m_written)
-                          .arg(length.toLongLong());
-    } else if (!m_file->commit()) {
-        m_errorText = FileErrorText(*m_file);
-    }
-
-    // An uncommitted save file is discarded: the old file stays as it was.
-    const bool ok = m_errorText.isEmpty();
-    if (!ok && m_file) m_file->cancelWriting();
-    m_file.reset();
+    const QString error = m_cancelled ? QString() : finishedError();
+    if (!m_cancelled) m_errorText = error;
+    const bool ok = !m_cancelled && error.isEmpty();
+    m_body.clear();
+    m_body.squeeze();
     m_reply->disconnect(this);
     m_reply->deleteLater();
     m_reply = nullptr;

@@ -107,7 +107,7 @@ void TTab::createViews()
     KaZV->setOrder(QStringLiteral("PC"));
 
     SSk = new TMemTable(QStringLiteral("SSk"), this);
-    S = new TMemTable(QStringLiteral("S"), this);
+    S = new TStockItems(QStringLiteral("S"), this); // read from the stock packet, not copied
     Dod = new TMemTable(QStringLiteral("Dod"), this);
     xK = new TMemTable(QStringLiteral("xK"), this);
     installDerivedFields();

@@ -71,6 +71,7 @@ int main(int argc, char *argv[])
         if (!col.subtype.isEmpty()) out << " subtype " << col.subtype;
         if (col.flags) out << " flags " << col.flags;
         if (col.array) out << " array";
+        if (col.children) out << " (" << col.children << " nested column descriptions, values passed over)";
         out << '\n';
     }
     for (const TDataPacket::Property &p : packet.properties())

@@ -21,7 +21,9 @@ static QString DownloadLink;
 TUpd::TUpd(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Upd"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A close button, which the original window lacks: it cancels a transfer that does not end.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(320, 99);
     setModal(true);
 
@@ -107,7 +109,7 @@ void TUpd::downloadFinished(bool ok)
     if (ok) {
         if (PB->maximum() == 0) PB->setRange(0, 1);
         PB->setValue(PB->maximum());
-    } else {
+    } else if (!m_download->wasCancelled()) {
         ShowMsg(tr("Pri sťahovaní vznikla chyba.", "IDS_0") + u'\r' + m_download->errorText());
     }
     Stahujem = false;
@@ -116,17 +118,24 @@ void TUpd::downloadFinished(bool ok)
 
 void TUpd::reject()
 {
-    // Escape and every other way of cancelling wait for the transfer to end.
-    if (Stahujem) return;
+    // Escape cancels the transfer; the window closes once the transfer has stopped.
+    if (Stahujem) {
+        m_download->cancel();
+        return;
+    }
+    Tim->stop();
     QDialog::reject();
 }
 
 void TUpd::closeEvent(QCloseEvent *event)
 {
+    // The close button and a termination signal (which closes every window) cancel too.
     if (Stahujem) {
+        m_download->cancel();
         event->ignore();
         return;
     }
+    Tim->stop();
     QDialog::closeEvent(event);
 }
 

@@ -11,11 +11,12 @@ class QProgressBar;
 class QTimer;
 
 // Downloads the stock list from the address in Link.ini into Stock.dat; true when the file was
-// downloaded and saved.
+// downloaded, read as a stock list and saved.
 bool DownloadStockList();
 
 // The download window: reads the link on creation, starts the transfer 500 ms after it is shown
-// and closes itself when the transfer ends (accepted on success).
+// and closes itself when the transfer ends (accepted on success). Escape, the close button and
+// a termination signal cancel the transfer and leave Stock.dat as it was.
 class TUpd : public QDialog
 {
     Q_OBJECT

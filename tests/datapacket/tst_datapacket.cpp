@@ -16,6 +16,14 @@ private Q_SLOTS:
     void stockPacketsInBothForms_data();
     void stockPacketsInBothForms();
     void unusedColumnsAndPendingChanges();
+    void pendingChangesFollowTheChangeLog_data();
+    void pendingChangesFollowTheChangeLog();
+    void xmlOfOtherWriters_data();
+    void xmlOfOtherWriters();
+    void blobHeadersRemovedInBothForms_data();
+    void blobHeadersRemovedInBothForms();
+    void nestedAdtAndArrayColumnsPassedOver();
+    void oversizedFileRefusedBeforeReading();
     void brokenPacketsFailCleanly_data();
     void brokenPacketsFailCleanly();
     void everyTruncationFailsCleanly();
@@ -116,14 +124,16 @@ void DataPacketTest::realPacketsFirstRows()
                                 QVariant(),
                                 QDate(1996, 6, 30),
                                 true};
-    QCOMPARE(QVariantList(res.row(0).begin(), res.row(0).end()), expected);
+    const QVector<QVariant> resRow = res.row(0);
+    QCOMPARE(QVariantList(resRow.begin(), resRow.end()), expected);
     QCOMPARE(res.columns().at(8).family, TDataPacket::Family::Blob);
     QCOMPARE(res.columns().at(8).subtype, QStringLiteral("Text"));
 
     TDataPacket m;
     QVERIFY(m.loadFile(sharedFixture(QStringLiteral("measures_utf16.cds"))));
     const QVariantList first{2LL, QStringLiteral("A"), 1.0, QStringLiteral("Ампер"), 0LL, QString(), QString()};
-    QCOMPARE(QVariantList(m.row(0).begin(), m.row(0).end()), first);
+    const QVector<QVariant> mRow = m.row(0);
+    QCOMPARE(QVariantList(mRow.begin(), mRow.end()), first);
     QCOMPARE(m.value(3, 3).toString(), QStringLiteral("Кіловольт-ампер"));
 }
 
@@ -177,7 +187,7 @@ void DataPacketTest::stockPacketsInBothForms()
 
 void DataPacketTest::unusedColumnsAndPendingChanges()
 {
-    // Arrays, an unknown fixed type, a nested value by its length, 8-bit text in the packet's
+    // Arrays, an unknown fixed type, a nested table by its rows, 8-bit text in the packet's
     // code page, a picture blob with its header, and rows of pending changes.
     TDataPacket p;
     QVERIFY2(p.loadFile(fixture(QStringLiteral("types.cds"))), qPrintable(p.errorText()));
@@ -186,7 +196,8 @@ void DataPacketTest::unusedColumnsAndPendingChanges()
     QVERIFY(p.columns().at(1).array);
     QCOMPARE(p.value(0, 1).toList(), (QVariantList{1LL, 2LL, 3LL}));
     QCOMPARE(p.value(0, 2).toByteArray().size(), 16);
-    QCOMPARE(p.value(0, 3).toByteArray(), QByteArray("\x01\x02\x03\x04\x05"));
+    QVERIFY(!p.value(0, 3).isValid());
+    QCOMPARE(p.columns().at(3).children, 1);
     QCOMPARE(p.value(0, 4).toString(), QStringLiteral("Žltá"));
     QCOMPARE(p.value(0, 6).toTime(), QTime(12, 34, 56, 789));
     QCOMPARE(p.value(0, 7).toByteArray(), QByteArray("GIF89a"));
@@ -215,6 +226,113 @@ void DataPacketTest::unusedColumnsAndPendingChanges()
     QCOMPARE(x.value(1, 0).toInt(), 2);
 }
 
+void DataPacketTest::pendingChangesFollowTheChangeLog_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("compact") << "change_log.cds";
+    QTest::newRow("XML: RowState and CHANGE_LOG in PARAMS") << "change_log.xml";
+}
+
+void DataPacketTest::pendingChangesFollowTheChangeLog()
+{
+    // Versions with status 1, 2, 5 and 13 are not rows; the unchanged cells of a modified version
+    // come from the version the change log names (version 1 for record 1, not version 2 that
+    // stands before it; version 4 for record 3, although it is itself an original).
+    QFETCH(QString, file);
+    TDataPacket p;
+    QVERIFY2(p.loadFile(fixture(file)), qPrintable(p.errorText()));
+    QCOMPARE(p.rowCount(), 3);
+    QCOMPARE(p.droppedRowVersions(), 4);
+    const QStringList expected{QStringLiteral("2|druhý|poznámka 2"), QStringLiteral("1|prvý nový|poznámka 1"),
+                               QStringLiteral("3|tretí nový|x")};
+    for (int r = 0; r < 3; ++r) {
+        const QString row = QStringLiteral("%1|%2|%3")
+                                .arg(p.value(r, 0).toString(), p.value(r, 1).toString(), p.value(r, 2).toString());
+        QCOMPARE(row, expected.at(r));
+    }
+}
+
+void DataPacketTest::xmlOfOtherWriters_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("FIELD attributes in lower case") << "lowercase_fields.xml"
+                                                    << "Popis"
+                                                    << "Biela doska";
+    QTest::newRow("no declaration, code page of the LCID") << "codepage_lcid.xml"
+                                                           << "Name"
+                                                           << "Žltá doska";
+    QTest::newRow("no declaration, no LCID: 1252") << "codepage_default.xml"
+                                                   << "Name"
+                                                   << "Café crème";
+}
+
+void DataPacketTest::xmlOfOtherWriters()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    TDataPacket p;
+    QVERIFY2(p.loadFile(fixture(file)), qPrintable(p.errorText()));
+    const int c = p.columnIndex(column);
+    QVERIFY(c >= 0);
+    QCOMPARE(p.value(0, c).toString(), text);
+    if (file.startsWith(u"lowercase")) {
+        QVERIFY(p.columns().at(c).isTextBlob());                                  // subtype
+        QCOMPARE(p.columns().at(p.columnIndex(QStringLiteral("Kod"))).width, 50); // width
+        QCOMPARE(p.columns().at(0).flags, quint16(4));                            // required
+    }
+}
+
+void DataPacketTest::blobHeadersRemovedInBothForms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("compact") << "blob_headers.cds";
+    QTest::newRow("XML") << "blob_headers.xml";
+}
+
+void DataPacketTest::blobHeadersRemovedInBothForms()
+{
+    QFETCH(QString, file);
+    TDataPacket p;
+    QVERIFY2(p.loadFile(fixture(file)), qPrintable(p.errorText()));
+    QCOMPARE(p.value(0, 1).toByteArray(), QByteArray("GIF89a\x01\x00\x01\x00", 10)); // Graphics
+    QCOMPARE(p.bytesValue(0, 2).toByteArray(), QByteArray("\x05\x06\x07"));          // TypedBinary
+}
+
+void DataPacketTest::nestedAdtAndArrayColumnsPassedOver()
+{
+    // An ADT, an array and a nested table, each followed by its children's descriptions: the
+    // children are no columns, and every value after them reads right.
+    TDataPacket p;
+    QVERIFY2(p.loadFile(fixture(QStringLiteral("nested_columns.cds"))), qPrintable(p.errorText()));
+    QCOMPARE(p.columnCount(), 5);
+    QCOMPARE(p.columns().at(1).children, 2);
+    QCOMPARE(p.columns().at(2).children, 1);
+    QCOMPARE(p.columns().at(3).children, 2);
+    QCOMPARE(p.rowCount(), 2);
+    QCOMPARE(p.value(0, 0).toInt(), 1);
+    QCOMPARE(p.value(0, 4).toString(), QStringLiteral("prvý"));
+    QCOMPARE(p.value(1, 0).toInt(), 2);
+    QCOMPARE(p.value(1, 4).toString(), QStringLiteral("druhý"));
+    QVERIFY(!p.value(0, 3).isValid());
+    QCOMPARE(p.trailingBytes(), qsizetype(0));
+}
+
+void DataPacketTest::oversizedFileRefusedBeforeReading()
+{
+    // A sparse file just over the limit: refused by its size, nothing read or allocated.
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Stock.dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(TDataPacket::MaxFileSize + 1));
+    f.close();
+    TDataPacket p;
+    QVERIFY(!p.loadFile(f.fileName()));
+    QVERIFY2(p.errorText().contains(QStringLiteral("príliš veľký")), qPrintable(p.errorText()));
+}
+
 void DataPacketTest::brokenPacketsFailCleanly_data()
 {
     QTest::addColumn<QString>("file");
@@ -233,6 +351,8 @@ void DataPacketTest::brokenPacketsFailCleanly_data()
                                       << "2147483647";
     QTest::newRow("absurd column count") << "absurd_columns.cds"
                                          << "65535";
+    QTest::newRow("descriptions end before the header's row offset") << "misplaced_rows.cds"
+                                                                     << "poškodený";
     QTest::newRow("XML cut off") << "bad_xml.xml"
                                  << "XML";
     QTest::newRow("bad Base64") << "bad_base64.xml"

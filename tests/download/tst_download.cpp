@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "core/Download.h"
 
+#include "core/DataPacket.h"
+#include "core/Sklad.h"
 #include "core/Tab_f.h"
 #include "ui/Style.h"
 #include "ui/Upd_f.h"
@@ -13,13 +15,33 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 static const QByteArray OldStock = "old stock list\0with a zero byte"_qba;
 static const QString DownloadError = QStringLiteral("Pri sťahovaní vznikla chyba.\r");
+static const QString NotAStockList = QStringLiteral("nie je zoznam materiálu");
+
+// A stock list of the given number of items, each with a picture of pictureBytes bytes.
+static QByteArray stockPacket(int items, int pictureBytes = 0)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    for (int i = 0; i < items; ++i) {
+        QByteArray picture;
+        for (int b = 0; b < pictureBytes; ++b)
+            picture += char(quint32(i * 7919 + b) * 2654435761u >> 24);
+        w.addRow({QStringLiteral("Dosky"), 1, QStringLiteral("K%1").arg(i), QStringLiteral("Doska %1").arg(i),
+                  QStringLiteral("Popis"), 1800, 0, 1.0, 1.0, pictureBytes ? QVariant(picture) : QVariant()});
+    }
+    return w.toCompact();
+}
 
 // Notes every download window that is shown, so a test can look at it while it runs.
 class WindowWatcher : public QObject
@@ -101,16 +123,15 @@ private Q_SLOTS:
     void success()
     {
         QFETCH(bool, withLength);
-        QByteArray body;
-        for (int i = 0; i < 300000; ++i)
-            body += char(quint32(i) * 2654435761u >> 24);
+        const QByteArray body = stockPacket(30, 10000);
+        QVERIFY(body.size() > 250000);
         HttpTestServer server;
         server.response = HttpTestServer::answer(200, "OK", body, "Set-Cookie: s=1\r\n", withLength);
         // Pauses after the head and in the body, so the bar has progress to show between them.
         const qsizetype head = server.response.size() - body.size();
         server.pausesAt = {head, head + 100000};
-        // The INI reader splits values at commas; the address has to reach the server whole.
-        writeLinkIni("[Main]\r\nLink=" + server.url(QStringLiteral("/list/Stock.dat?v=1,2")).toUtf8() + "\r\n");
+        // Commas and semicolons are part of the value: the address has to reach the server whole.
+        writeLinkIni("[Main]\r\nLink=" + server.url(QStringLiteral("/list/Stock.dat?v=1,2;b=3")).toUtf8() + "\r\n");
 
         MessageRecorder recorder;
         WindowWatcher watcher;
@@ -143,7 +164,7 @@ private Q_SLOTS:
         }
 
         const QList<QByteArray> request = server.request.split('\n');
-        QCOMPARE(request.first().trimmed(), "GET /list/Stock.dat?v=1,2 HTTP/1.1");
+        QCOMPARE(request.first().trimmed(), "GET /list/Stock.dat?v=1,2;b=3 HTTP/1.1");
         if (withLength) {
             QVERIFY(request.contains("Accept: text/html, */*\r"));
             QVERIFY(request.contains("User-Agent: Mozilla/3.0 (compatible; Indy Library)\r"));
@@ -159,8 +180,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("requests");
 
-        const QByteArray body(5000, 'x');
+        const QByteArray body = stockPacket(40);
         const QByteArray full = HttpTestServer::answer(200, "OK", body);
+        const QByteArray unsized = HttpTestServer::answer(200, "OK", body, {}, false);
         const QString here = QStringLiteral("http://127.0.0.1:{port}/Stock.dat");
 
         QTest::newRow("not found") << HttpTestServer::answer(404, "Not Found", "no such file") << -1 << here
@@ -173,6 +195,15 @@ private Q_SLOTS:
         QTest::newRow("connection closed mid-body") << full << int(full.size() - 3000) << here << QString() << 1;
         QTest::newRow("connection closed before the body")
             << full << int(full.size() - body.size()) << here << QString() << 1;
+        QTest::newRow("no length, cut off") << unsized << int(unsized.size() - 700) << here << NotAStockList << 1;
+        QTest::newRow("gzip body sent anyway")
+            << HttpTestServer::answer(200, "OK", "\x1f\x8b\x08\x00"_qba + qCompress(body), "Content-Encoding: gzip\r\n")
+            << -1 << here << NotAStockList << 1;
+        QTest::newRow("204 No Content") << HttpTestServer::answer(204, "No Content", {}) << -1 << here << NotAStockList
+                                        << 1;
+        QTest::newRow("a page instead of the list")
+            << HttpTestServer::answer(200, "OK", "<html><body>Not here</body></html>") << -1 << here << NotAStockList
+            << 1;
         QTest::newRow("connection refused")
             << QByteArray() << -1 << QStringLiteral("http://127.0.0.1:{dead}/Stock.dat") << QString() << 0;
         QTest::newRow("file link") << QByteArray() << -1 << QStringLiteral("file://{dir}Secret.txt")
@@ -262,12 +293,21 @@ private Q_SLOTS:
         QCOMPARE(stockBytes(), OldStock);
     }
 
-    // While the server holds its answer the window cannot be closed; it ends by itself afterwards.
-    void closingRefusedDuringTransfer()
+    // While the server holds its answer, Escape, the close button or the closing of every window
+    // (what a termination signal does) cancels the transfer: no message, Stock.dat as it was.
+    void cancelDuringTransfer_data()
     {
-        const QByteArray body(4000, 's');
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close button") << "close";
+        QTest::newRow("termination signal closes every window") << "all";
+    }
+
+    void cancelDuringTransfer()
+    {
+        QFETCH(QString, how);
         HttpTestServer server;
-        server.response = HttpTestServer::answer(200, "OK", body);
+        server.response = HttpTestServer::answer(200, "OK", stockPacket(5));
         server.hold = true;
         writeLinkIni("[Main]\r\nLink=" + server.url().toUtf8() + "\r\n");
 
@@ -279,28 +319,102 @@ private Q_SLOTS:
             QVERIFY(upd && upd->isVisible() && upd->Stahujem);
             QCOMPARE(upd->objectName(), QStringLiteral("Upd"));
             QCOMPARE(upd->size(), QSize(320, 99));
-            QVERIFY(!(upd->windowFlags() & Qt::WindowCloseButtonHint));
-
-            QCloseEvent close;
-            QApplication::sendEvent(upd, &close);
-            QVERIFY(!close.isAccepted());
-            QTest::keyClick(upd, Qt::Key_Escape);
-            upd->reject();
-            QCoreApplication::processEvents();
-            QVERIFY(upd->isVisible());
-
+            QVERIFY(upd->windowFlags() & Qt::WindowCloseButtonHint);
             const QImage picture = upd->grab().toImage();
             QVERIFY(picture.save(QStringLiteral("/tmp/upd_window.png")));
             const QLabel *label = upd->Label2;
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), "the label's text is clipped");
             checked = true;
-            server.release();
+            if (how == u"escape")
+                QTest::keyClick(upd, Qt::Key_Escape);
+            else if (how == u"close")
+                upd->close();
+            else
+                QApplication::closeAllWindows();
         });
 
-        QVERIFY(DownloadStockList());
+        QVERIFY(!DownloadStockList());
         QVERIFY(checked);
+        QVERIFY(!watcher.window || !watcher.window->isVisible());
         QCOMPARE(recorder.messages, QStringList());
-        QCOMPARE(stockBytes(), body);
+        QCOMPARE(stockBytes(), OldStock);
+        verifyFolderClean();
+    }
+
+    // A server that sends a byte now and then keeps the transfer alive only until its deadline.
+    void tricklingServerHitsTheDeadline()
+    {
+        HttpTestServer server;
+        server.response = HttpTestServer::answer(200, "OK", stockPacket(5));
+        for (qsizetype at = 10; at < server.response.size(); at += 10)
+            server.pausesAt << at;
+        QNetworkAccessManager manager;
+        StockListDownload download(&manager);
+        download.setDeadline(700);
+        QSignalSpy finished(&download, &StockListDownload::finished);
+        download.start(server.url(), StockFileName);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY2(download.errorText().contains(QStringLiteral("0.7")), qPrintable(download.errorText()));
+        QCOMPARE(stockBytes(), OldStock);
+    }
+
+    // A disk that fills up while Stock.dat is written is named as the reason; the old list stays.
+    void fullDiskNamed()
+    {
+        if (::geteuid() != 0) QSKIP("a small file system for the full disk needs root");
+        QTemporaryDir small;
+        QVERIFY(small.isValid());
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small.path()}) != 0)
+            QSKIP("cannot mount a small file system here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small.path()}); });
+        ProgramDir = small.path() + u'/';
+        StockFileName = ProgramDir + QStringLiteral("Stock.dat");
+        {
+            QFile f(StockFileName);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(OldStock);
+        }
+        HttpTestServer server;
+        server.response = HttpTestServer::answer(200, "OK", stockPacket(20, 8000));
+        writeLinkIni("[Main]\r\nLink=" + server.url().toUtf8() + "\r\n");
+        MessageRecorder recorder;
+        QVERIFY(!DownloadStockList());
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY2(recorder.messages.first().contains(QStringLiteral("Na disku nie je voľné miesto.")),
+                 qPrintable(recorder.messages.first()));
+        QCOMPARE(stockBytes(), OldStock);
+        verifyFolderClean();
+    }
+
+    // Link.ini is read as the Windows INI functions read it.
+    void linkIniReadAsWindowsDoes_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("semicolon and comma inside the value") << "[Main]\r\nLink=http://h/list?a=1;b=2,3\r\n"_qba
+                                                              << "http://h/list?a=1;b=2,3";
+        QTest::newRow("comment lines start with a semicolon")
+            << "; Link=http://wrong/\r\n[Main]\r\n  ;Link=http://wrong/\r\nLink=http://h/\r\n"_qba
+            << "http://h/";
+        QTest::newRow("names in any case") << "[MAIN]\r\nlink=http://h/\r\n"_qba
+                                           << "http://h/";
+        QTest::newRow("blanks and quotes around") << "[ Main ]\n  Link = \"http://h/a b\"  \n"_qba
+                                                  << "http://h/a b";
+        QTest::newRow("UTF-8 byte-order mark") << "\xEF\xBB\xBF[Main]\nLink=http://h/\n"_qba
+                                               << "http://h/";
+        QTest::newRow("key of another section") << "[Other]\r\nLink=http://wrong/\r\n[Main]\r\n"_qba
+                                                << "";
+    }
+
+    void linkIniReadAsWindowsDoes()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, link);
+        writeLinkIni(ini);
+        QCOMPARE(ReadDownloadLink(ProgramDir + QStringLiteral("Link.ini")), link);
     }
 
     // A server that answers and then falls silent ends the transfer instead of keeping the window forever.

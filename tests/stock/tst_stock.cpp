@@ -67,10 +67,10 @@ QStringList column(TDataSet *set, const QString &field, bool allRows = false)
 {
     QStringList values;
     if (allRows) {
-        auto *mem = static_cast<TMemTable *>(set);
+        auto *items = qobject_cast<TStockItems *>(set);
         const int f = set->fieldIndex(field);
-        for (const TRow &r : mem->allRows())
-            values << r.at(f).toString();
+        for (int i = 0; i < items->itemCount(); ++i)
+            values << items->itemRow(i).at(f).toString();
         return values;
     }
     for (int i = 0; i < set->recordCount(); ++i)
@@ -110,6 +110,7 @@ void StockTest::groupsAndItemsNumbering()
     auto tab = StartTab(dir);
     QCOMPARE(rec.messages, QStringList());
     QVERIFY(tab->S->isActive());
+    QCOMPARE(qobject_cast<TStockItems *>(tab->S)->readCount(), 1); // the loading reads the items once
 
     QCOMPARE(column(tab->SSk, QStringLiteral("pc")), L("1|2"));
     QCOMPARE(column(tab->SSk, QStringLiteral("Nazov")), L("Boards|Edges"));
@@ -184,7 +185,7 @@ void StockTest::supplierRecord()
     QCOMPARE(tab->Dod->asBytes(QStringLiteral("Logo")), QByteArray("LOGO"));
     // The supplier record is neither a group nor an item.
     QCOMPARE(tab->SSk->recordCount(), 1);
-    QCOMPARE(static_cast<TMemTable *>(tab->S)->allRows().size(), 1);
+    QCOMPARE(qobject_cast<TStockItems *>(tab->S)->itemCount(), 1);
 }
 
 void StockTest::twoSupplierRecordsLastIsCurrent()
@@ -221,6 +222,10 @@ void StockTest::unreadableFileSilentAtStartupReportedLater_data()
                                              << "WT";
     QTest::newRow("text thickness, XML") << "wrong_type.xml"
                                          << "WT";
+    QTest::newRow("descriptions end before the rows") << "misplaced_rows.cds"
+                                                      << "poškodený";
+    QTest::newRow("larger than any stock list") << ""
+                                                << "príliš veľký";
 }
 
 void StockTest::unreadableFileSilentAtStartupReportedLater()
@@ -228,8 +233,13 @@ void StockTest::unreadableFileSilentAtStartupReportedLater()
     QFETCH(QString, fixture);
     QFETCH(QString, reason);
     TestProgramDir dir;
-    QVERIFY(
-        QFile::copy(QStringLiteral(TESTS_DATA_DIR "/datapacket/") + fixture, dir.path() + QStringLiteral("Stock.dat")));
+    if (fixture.isEmpty()) { // a sparse file: it takes no room, and nothing of it may be read
+        QFile big(dir.path() + QStringLiteral("Stock.dat"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(TDataPacket::MaxFileSize + 1));
+    } else {
+        QVERIFY(QFile::copy(QStringLiteral(TESTS_DATA_DIR "/datapacket/") + fixture,
+                            dir.path() + QStringLiteral("Stock.dat")));
+    }
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(!tab->Terminated());

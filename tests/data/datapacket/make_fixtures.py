@@ -79,11 +79,14 @@ open('wrong_root.xml', 'w').write('<?xml version="1.0"?><PACKET><METADATA/></PAC
 open('wrong_type.xml', 'w').write(xml(rows_xml.replace('WT="1800"', 'WT="tenká"'), fields.replace('attrname="WT" fieldtype="i4"', 'attrname="WT" fieldtype="string.uni" WIDTH="20"')))
 # Columns a stock list has no use for, and rows of a packet saved with pending changes.
 def fixed(code, width, fmt): return lambda v: struct.pack(fmt, v)
+# A nested table: its row count, then rows of its one child column X (i2) with status and marks.
+def nested_rows(rows):
+    return struct.pack('<i', len(rows)) + b''.join(b'\0\0' + struct.pack('<h', x) for x in rows)
 types_cols = [
     ('ID', 1, 4, False, [], fixed(1, 4, '<i')),
     ('ARR', 1, 2, False, [], lambda v: struct.pack('<I', len(v)) + b''.join(struct.pack('<h', x) for x in v)),
     ('UNK', 17, 16, False, [], lambda v: v),
-    ('NEST', 14, 4, True, [], lambda v: struct.pack('<i', len(v)) + v),
+    ('NEST', 14, 1, False, [], nested_rows),
     ('TXT', 9, 1, True, [prop_width(20)], lambda v: bytes([len(v.encode('cp1250'))]) + v.encode('cp1250')),
     ('OK', 3, 2, False, [], fixed(3, 2, '<h')),
     ('AT', 7, 4, False, [], fixed(7, 4, '<i')),
@@ -94,11 +97,12 @@ def types_packet():
     for (n, code, w, var, ps, enc) in types_cols:
         arr = n == 'ARR'
         body += name(n) + tw(code, w, var, arr) + b'\x10\0' + struct.pack('<H', len(ps)) + b''.join(ps)
+        if n == 'NEST': body += name('X') + tw(1, 2) + b'\0\0\0\0'
     body += struct.pack('<H', 2) + name('LCID') + tw(1, 4) + struct.pack('<i', 0x041B)
     body += name('CHANGE_LOG') + tw(1, 4, False, True) + struct.pack('<I', 6) + struct.pack('<6i', 3, 2, 8, 5, 0, 4)
     rowoff = 24 + len(body)
-    rows = [(0, [1, [1, 2, 3], bytes(range(16)), b'\x01\x02\x03\x04\x05', 'Žltá', 1, 45296789, b'GIF89a']),
-            (1, [2, [], bytes(16), b'', 'pôvodný', 0, 0, b'']),
+    rows = [(0, [1, [1, 2, 3], bytes(range(16)), [7, 8], 'Žltá', 1, 45296789, b'GIF89a']),
+            (1, [2, [], bytes(16), [], 'pôvodný', 0, 0, b'']),
             (8, ['=', '=', '=', '=', 'nový', '=', '=', '=']),
             (2, [4, None, None, None, 'zmazaný', None, None, None]),
             (4, [5, None, None, None, 'vložený', 0, None, None])]
@@ -112,3 +116,86 @@ def types_packet():
         body += bytes([status]) + bytes(marks) + vals
     return struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, len(types_cols), len(rows), 3, rowoff & 0xFFFF) + body
 open('types.cds', 'wb').write(types_packet())
+
+# Packets of other writers: pending changes with the statuses real files carry (5, 13), unchanged
+# cells that come from the version the change log names, not from the row before them.
+def simple_packet(cols, rows, props=b'\0\0', rowoff=None):
+    body = b''
+    for (n, code, w, var, ps, enc) in cols:
+        body += name(n) + tw(code, w, var) + b'\0\0' + struct.pack('<H', len(ps)) + b''.join(ps)
+    body += props
+    off = 24 + len(body) if rowoff is None else rowoff
+    for status, r in rows:
+        marks = bytearray((len(cols) + 3) // 4)
+        vals = b''
+        for j, v in enumerate(r):
+            if v is None: marks[j // 4] |= 1 << (2 * (j % 4))
+            elif v == '=': marks[j // 4] |= 2 << (2 * (j % 4))
+            else: vals += cols[j][5](v)
+        body += bytes([status]) + bytes(marks) + vals
+    return struct.pack('<IHHIHIIH', 0xBDE01996, 1, 0, 24, len(cols), len(rows), 3, off & 0xFFFF) + body
+def int_array_prop(n, values):
+    return name(n) + tw(1, 4, False, True) + struct.pack('<I', len(values)) + struct.pack('<%di' % len(values), *values)
+log_cols = [col_i4('ID'), col_text('Name', 20), col_text('Note', 20)]
+log_rows = [(1, [1, 'prvý pôvodný', 'poznámka 1']),   # 1: original of record 1
+            (0, [2, 'druhý', 'poznámka 2']),          # 2: a plain row between
+            (8, ['=', 'prvý nový', '=']),             # 3: record 1 modified; previous version 1
+            (5, [3, 'vložený pôvodne', 'x']),         # 4: inserted, then its original kept (5)
+            (13, ['=', 'medzi', '=']),                # 5: a modified original (13)
+            (12, ['=', 'tretí nový', '=']),           # 6: inserted and modified; previous version 4
+            (2, [9, 'zmazaný', None])]                # 7: deleted
+log = [3, 1, 8, 4, 0, 5, 5, 4, 13, 6, 5, 12, 7, 0, 2]
+open('change_log.cds', 'wb').write(simple_packet(log_cols, log_rows,
+    struct.pack('<H', 1) + int_array_prop('CHANGE_LOG', log)))
+def xml_attr(v): return v.replace('&', '&amp;').replace('"', '&quot;').replace('<', '&lt;')
+def log_xml_row(status, r):
+    attrs = ''.join('%s="%s" ' % (c[0], xml_attr(str(v))) for c, v in zip(log_cols, r) if v is not None and v != '=')
+    return '<ROW RowState="%d" %s/>' % (status, attrs) if status else '<ROW %s/>' % attrs
+open('change_log.xml', 'w').write('<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>'
+    '<FIELD attrname="ID" fieldtype="i4"/><FIELD attrname="Name" fieldtype="string.uni" WIDTH="40"/>'
+    '<FIELD attrname="Note" fieldtype="string.uni" WIDTH="40"/></FIELDS><PARAMS CHANGE_LOG="%s"/></METADATA><ROWDATA>%s'
+    '</ROWDATA></DATAPACKET>' % (' '.join(map(str, log)), ''.join(log_xml_row(s, r) for s, r in log_rows)))
+# Another writer's FIELD attributes in lower case.
+lower = fields.replace('WIDTH=', 'width=').replace('SUBTYPE=', 'subtype=').replace('/>', ' required="true" readonly="false"/>', 1)
+open('lowercase_fields.xml', 'w').write(xml(rows_xml, lower))
+# XML without an encoding declaration in the Windows code page: of the LCID (1051: 1250), else 1252.
+nodecl = ('<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>'
+          '<FIELD attrname="Name" fieldtype="string" WIDTH="30"/></FIELDS><PARAMS%s/></METADATA><ROWDATA>'
+          '<ROW Name="%s"/></ROWDATA></DATAPACKET>')
+open('codepage_lcid.xml', 'wb').write((nodecl % (' LCID="1051"', 'Žltá doska')).encode('cp1250'))
+open('codepage_default.xml', 'wb').write((nodecl % ('', 'Café crème')).encode('cp1252'))
+# Picture blobs with the 8-byte header of their subtype, in both forms.
+gif = b'GIF89a\x01\x00\x01\x00'
+def col_sub(n, sub): return (n, 11, 4, True, [prop_text('SUBTYPE', sub)], lambda v: struct.pack('<i', len(v)) + v)
+def with_header(v): return b'\x01\x00\x00\x01' + struct.pack('<I', len(v)) + v
+pic_cols = [col_i4('ID'), col_sub('Pic', 'Graphics'), col_sub('Typed', 'TypedBinary')]
+open('blob_headers.cds', 'wb').write(simple_packet(pic_cols, [(0, [1, with_header(gif), with_header(b'\x05\x06\x07')])]))
+b = lambda v: base64.b64encode(v).decode()
+open('blob_headers.xml', 'w').write('<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>'
+    '<FIELD attrname="ID" fieldtype="i4"/><FIELD attrname="Pic" fieldtype="bin.hex" SUBTYPE="Graphics"/>'
+    '<FIELD attrname="Typed" fieldtype="bin.hex" SUBTYPE="TypedBinary"/></FIELDS><PARAMS/></METADATA><ROWDATA>'
+    '<ROW ID="1" Pic="%s" Typed="%s"/></ROWDATA></DATAPACKET>' % (b(with_header(gif)), b(with_header(b'\x05\x06\x07'))))
+# Nested table, ADT and array columns: their children follow them (the width bits count them) and
+# are no columns of the packet; values: an ADT its children's marks and values, an array its
+# element count and elements, a nested table its row count and rows.
+def desc(n, code, w, var=False, children=()):
+    return name(n) + tw(code, w, var) + b'\0\0\0\0' + b''.join(children)
+nested_desc = (desc('ID', 1, 4) +
+               desc('Addr', 12, 2, children=[desc('Street', 10, 2, True), desc('Zip', 1, 4)]) +
+               desc('Sizes', 13, 1, children=[desc('Size', 1, 2)]) +
+               desc('Lines', 14, 2, children=[desc('Qty', 1, 2), desc('What', 9, 1, True)]) +
+               desc('Name', 10, 2, True) + b'\0\0')
+def adt(street, zip_):
+    marks = (1 if street is None else 0) | ((1 if zip_ is None else 0) << 2)
+    return bytes([marks]) + (b'' if street is None else struct.pack('<H', len(u16s(street))) + u16s(street)) + \
+        (b'' if zip_ is None else struct.pack('<i', zip_))
+def arr(xs): return struct.pack('<i', len(xs)) + b''.join(struct.pack('<h', x) for x in xs)
+def lines(rows): return struct.pack('<i', len(rows)) + b''.join(b'\0\0' + struct.pack('<h', q) + bytes([len(w)]) + w.encode() for q, w in rows)
+def nested_row(i, a, s, l, n):
+    return b'\0\0\0' + struct.pack('<i', i) + a + s + l + struct.pack('<H', len(u16s(n))) + u16s(n)
+nested_body = nested_row(1, adt('Hlavná 1', 81101), arr([3, 4, 5]), lines([(2, 'doska'), (4, 'hrana')]), 'prvý') + \
+              nested_row(2, adt(None, 4000), arr([]), lines([]), 'druhý')
+nested_off = 24 + len(nested_desc)
+open('nested_columns.cds', 'wb').write(struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, 5, 2, 3, nested_off) + nested_desc + nested_body)
+# The same packet whose header puts the rows elsewhere than where its descriptions end.
+open('misplaced_rows.cds', 'wb').write(struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, 5, 2, 3, nested_off + 6) + nested_desc + nested_body)
