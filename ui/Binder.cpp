@@ -511,5 +511,8 @@ QHBoxLayout *EditorButtonRow(QPushButton *save, QPushButton *back)
 void FixEditorSize(QDialog *dialog, QSize clientSize)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The editors' own font: the main window's bold form font would otherwise carry over.
+    if (dialog->styleSheet().isEmpty())
+        dialog->setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: normal; }"));
     dialog->setFixedSize(clientSize.expandedTo(dialog->sizeHint()));
 }

@@ -193,5 +193,6 @@ std::pair<QPushButton *, QPushButton *> MakeEditorButtons(QDialog *dialog, TBind
 // The two buttons at the right of a row.
 QHBoxLayout *EditorButtonRow(QPushButton *save, QPushButton *back);
 // A fixed-size dialog with only the close button in its title bar; a layout that needs more
-// room (longer texts of another language) widens it rather than clip.
+// room (longer texts of another language) widens it rather than clip. Without a style sheet of
+// its own the dialog gets the editors' normal font.
 void FixEditorSize(QDialog *dialog, QSize clientSize);

@@ -129,7 +129,9 @@ void TSkl::buildUi()
     setSizeGripEnabled(true);
     resize(784, 491);
     setMinimumSize(GroupPanelMinimum + 400 + 24, 400);
-    setStyleSheet(QStringLiteral("#PanR { background: #F0F0F0; }"
+    // Its own rules: the main window's bold form font would otherwise carry over.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: normal; }"
+                                 "#PanR { background: #F0F0F0; }"
                                  "#LNaz { font-size: 21px; font-weight: 600; }"
                                  "#LKod { font-size: 16px; font-weight: 600; }"
                                  "#LE, #LW { color: #0645ad; text-decoration: underline; }"
@@ -319,8 +321,10 @@ void TSkl::FormCreate()
     LE->setText(hasSupplier ? Dod->asString(QStringLiteral("Em")) : QString());
     LW->setText(hasSupplier ? Dod->asString(QStringLiteral("WWW")) : QString());
     int widest = 0;
-    for (QLabel *l : {LT, LE, LW})
+    for (QLabel *l : {LT, LE, LW}) {
+        l->ensurePolished();
         widest = qMax(widest, l->fontMetrics().horizontalAdvance(l->text()));
+    }
     PanKont->setFixedWidth(widest + 38);
 }
 
