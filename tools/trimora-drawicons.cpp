@@ -466,6 +466,156 @@ QImage exportGlyph(int size)
     });
 }
 
+// A floppy disk: the store glyph of the editors.
+QImage saveGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.setPen(QPen(QColor(0x15, 0x3d, 0x6b), 0.7));
+        p.setBrush(QColor(0x2b, 0x62, 0xa8));
+        const QPointF body[] = {{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}};
+        p.drawPolygon(body, 5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xdf, 0xe6, 0xee));
+        p.drawRect(QRectF(4, 2.2, 7, 4.3));
+        p.setBrush(QColor(0x2b, 0x62, 0xa8));
+        p.drawRect(QRectF(8.5, 2.8, 1.6, 3));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3.5, 8.5, 9, 5.3));
+        p.setPen(QPen(QColor(0x9a, 0xa4, 0xb0), 0.5));
+        p.drawLine(QPointF(5, 10.3), QPointF(11, 10.3));
+        p.drawLine(QPointF(5, 12), QPointF(11, 12));
+    });
+}
+
+// A curved arrow turning back: leave without storing.
+QImage backGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        QPainterPath bend;
+        bend.moveTo(13.5, 13);
+        bend.cubicTo(13.5, 6.5, 10, 5.5, 5.5, 5.5);
+        p.setPen(QPen(QColor(0xb0, 0x2a, 0x2a), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(bend);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xb0, 0x2a, 0x2a));
+        const QPointF head[] = {{1.5, 5.5}, {6.5, 1.5}, {6.5, 9.5}};
+        p.drawPolygon(head, 3);
+    });
+}
+
+// A board with a tick: take the chosen material.
+QImage selectGlyph(int size)
+{
+    return painted(size, [](QPainter &p, qreal k) {
+        p.scale(k, k);
+        p.setPen(QPen(QColor(0x7a, 0x5a, 0x30), 0.6));
+        p.setBrush(QColor(0xd9, 0xa4, 0x6c));
+        const QPointF top[] = {{1, 9}, {8, 6}, {15, 9}, {8, 12}};
+        p.drawPolygon(top, 4);
+        p.setBrush(QColor(0xa8, 0x7a, 0x48));
+        const QPointF front[] = {{1, 9}, {8, 12}, {8, 14}, {1, 11}};
+        p.drawPolygon(front, 4);
+        p.setPen(QPen(QColor(0x1e, 0x8c, 0x2e), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {{4, 3.5}, {6.5, 6}, {12, 0.8}};
+        p.drawPolyline(tick, 3);
+    });
+}
+
+// The supplier's contacts: a handset, an envelope, a globe.
+QImage phoneSymbol()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        QPainterPath handset;
+        handset.moveTo(3, 2);
+        handset.lineTo(6, 2);
+        handset.lineTo(7, 5.5);
+        handset.lineTo(5.3, 6.6);
+        handset.cubicTo(6.2, 8.6, 7.4, 9.8, 9.4, 10.7);
+        handset.lineTo(10.5, 9);
+        handset.lineTo(14, 10);
+        handset.lineTo(14, 13);
+        handset.cubicTo(7.5, 14.5, 1.5, 8.5, 3, 2);
+        handset.closeSubpath();
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 0.8));
+        p.setBrush(QColor(0x3c, 0x3c, 0x3c));
+        p.drawPath(handset);
+    });
+}
+
+QImage mailSymbol()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        p.setPen(QPen(QColor(0x2f, 0x5c, 0x8a), 1));
+        p.setBrush(QColor(0xf4, 0xf7, 0xfb));
+        p.drawRect(QRectF(1.5, 3.5, 13, 9));
+        const QPointF flap[] = {{1.5, 3.5}, {8, 9}, {14.5, 3.5}};
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(flap, 3);
+    });
+}
+
+QImage webSymbol()
+{
+    return painted(16, [](QPainter &p, qreal) {
+        p.setPen(QPen(QColor(0x15, 0x55, 0xa8), 1));
+        p.setBrush(QColor(0xd8, 0xe8, 0xfa));
+        p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(8, 8), 2.8, 6.5);
+        p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+        p.drawLine(QPointF(2.6, 4.8), QPointF(13.4, 4.8));
+        p.drawLine(QPointF(2.6, 11.2), QPointF(13.4, 11.2));
+    });
+}
+
+// The job editor's picture: a kitchen unit, a wall cabinet over a base cabinet with a worktop.
+QImage kitchenUnit()
+{
+    return painted(64, [](QPainter &p, qreal) {
+        const QColor front(0xe9, 0xdc, 0xc6), edge(0x7a, 0x5a, 0x30), top(0x5b, 0x5f, 0x66);
+        p.setPen(QPen(edge, 1.2));
+        p.setBrush(front);
+        p.drawRect(QRectF(8, 5, 48, 17)); // wall cabinet
+        p.drawLine(QPointF(32, 5), QPointF(32, 22));
+        p.drawRect(QRectF(8, 36, 48, 24)); // base cabinet
+        p.drawLine(QPointF(32, 36), QPointF(32, 60));
+        p.setBrush(top);
+        p.drawRect(QRectF(5, 32, 54, 4)); // worktop
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2, Qt::SolidLine, Qt::RoundCap));
+        for (qreal x : {28.0, 36.0}) {
+            p.drawLine(QPointF(x, 16), QPointF(x, 19));
+            p.drawLine(QPointF(x, 40), QPointF(x, 44));
+        }
+    });
+}
+
+// The product editor's picture: a glazed cabinet with shelves behind its door.
+QImage glazedCabinet()
+{
+    return painted(64, [](QPainter &p, qreal) {
+        const QColor edge(0x7a, 0x5a, 0x30);
+        p.setPen(QPen(edge, 1.2));
+        p.setBrush(QColor(0xc8, 0x9a, 0x62));
+        p.drawRect(QRectF(14, 3, 36, 58));
+        p.setBrush(QColor(0xcf, 0xe6, 0xf2, 220));
+        p.drawRect(QRectF(18, 7, 28, 34));
+        p.setPen(QPen(edge, 1));
+        for (qreal y : {18.0, 29.0})
+            p.drawLine(QPointF(18, y), QPointF(46, y));
+        p.setPen(QPen(QColor(0xff, 0xff, 0xff, 200), 1.5));
+        p.drawLine(QPointF(22, 37), QPointF(30, 11));
+        p.setPen(QPen(edge, 1.2));
+        p.setBrush(QColor(0xb3, 0x86, 0x50));
+        p.drawRect(QRectF(18, 45, 28, 12));
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(42, 22), QPointF(42, 27));
+        p.drawLine(QPointF(29, 51), QPointF(35, 51));
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -517,6 +667,14 @@ int main(int argc, char *argv[])
         {"IL24", 99, minusGlyph(24)},
         {"IL32", 6, printerGlyph(32)},
         {"IL32", 7, exportGlyph(32)},
+        {"IL24", 40, saveGlyph(24)},
+        {"IL24", 10, backGlyph(24)},
+        {"IL24", 41, selectGlyph(24)},
+        {"IL16", 155, phoneSymbol()},
+        {"IL16", 156, mailSymbol()},
+        {"IL16", 157, webSymbol()},
+        {"IL64", 3, kitchenUnit()},
+        {"IL64", 27, glazedCabinet()},
     };
     for (const Picture &picture : pictures) {
         if (!save(picture.image, out, QLatin1String(picture.list), picture.index)) {

@@ -1,0 +1,416 @@
+#include "ModalScript.h"
+#include "TestSupport.h"
+#include "core/DataPacket.h"
+#include "core/Email.h"
+#include "core/ImageList.h"
+#include "core/Placement.h"
+#include "core/Sklad.h"
+#include "core/Tab_f.h"
+#include "ui/Skl_f.h"
+#include "ui/WindowPlacement.h"
+#include "ui/ZTGrid.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+// A list from texts separated by '|'.
+QStringList L(const char *texts)
+{
+    return QString::fromUtf8(texts).split(u'|');
+}
+
+QByteArray png(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QVector<QVariant> item(const QString &group, int typ, const QString &kod, int colour, const QByteArray &img = {})
+{
+    return {
+        group, typ, kod, QString(QStringLiteral("Názov ") + kod), QString(QStringLiteral("Popis ") + kod), 1800, colour,
+        1.0,   1.0, img};
+}
+
+// Boards in two groups, strips in one, the supplier with its contacts; the items of the first
+// group have pictures of different sizes.
+void writeStock(const TestProgramDir &dir)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    w.addRow(item(QStringLiteral("Dosky biele"), 1, QStringLiteral("D1"), 0x0000FF, png({40, 30}, Qt::red)));
+    w.addRow(item(QStringLiteral("Dosky biele"), 1, QStringLiteral("D2"), 0x00FF00, png({60, 20}, Qt::green)));
+    w.addRow(item(QStringLiteral("Dosky drevo"), 1, QStringLiteral("D3"), 0x336699));
+    w.addRow(item(QStringLiteral("Hrany"), 3, QStringLiteral("H1"), 0xFF0000));
+    w.addRow(item(QStringLiteral("Hrany"), 3, QStringLiteral("H'2"), 0x000000));
+    w.addRow({QVariant(), -1, QVariant(), QVariant(),
+              QStringLiteral(
+                  "+421 2 555 010 20\r\nobjednavky@dosky.example\r\nwww.dosky.example\r\nDosky s.r.o.\r\nBratislava"),
+              0, 0, 0.0, 0.0, png({200, 100}, Qt::blue)});
+    QFile f(dir.path() + QStringLiteral("Stock.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(w.toCompact());
+}
+
+QStringList groups()
+{
+    QStringList names;
+    for (int r = 0; r < Tab->SSk->recordCount(); ++r)
+        names << Tab->SSk->valueAt(r, QStringLiteral("Nazov")).toString();
+    return names;
+}
+
+template <class T> T *in(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QLatin1String(name));
+}
+
+class MailRecorder : public MailLauncher
+{
+public:
+    MailRecorder() : m_previous(SetMailLauncher(this)) {}
+    ~MailRecorder() override { SetMailLauncher(m_previous); }
+    Outcome run(const QString &program, const QStringList &arguments) override
+    {
+        calls << (QStringList{program} + arguments);
+        return {};
+    }
+    QList<QStringList> calls;
+
+private:
+    MailLauncher *m_previous;
+};
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char *s : {"http", "https", "file", "ftp", "javascript", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(s), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *s : {"http", "https", "file", "ftp", "javascript", "mailto"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(s));
+    }
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+} // namespace
+
+class StockBrowserTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { TTab::SetSystemLanguageOverride(0x1B); }
+    void init();
+    void cleanup();
+    void opensOnTypeAndCode_data();
+    void opensOnTypeAndCode();
+    void duplicateOfTheJobIsRefused_data();
+    void duplicateOfTheJobIsRefused();
+    void supplierBandAndItemFollowTheCursor();
+    void colourSamplesAndTypeSymbols_data();
+    void colourSamplesAndTypeSymbols();
+    void groupPanelWidthIsKept_data();
+    void groupPanelWidthIsKept();
+    void webLinkOpensOnlyWebAddresses_data();
+    void webLinkOpensOnlyWebAddresses();
+    void contactLinksMailAndBrowse();
+    void minimizingTakesTheProgramAlong();
+
+private:
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<TTab> m_tab;
+};
+
+void StockBrowserTest::init()
+{
+    m_dir = std::make_unique<TestProgramDir>();
+    QVERIFY(m_dir->isValid());
+    writeStock(*m_dir);
+    m_dir->exec({QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, 'Kuchyňa')"),
+                 QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                                "VALUES (1, 1, 3, 'H''2', 'Hrana', 0, 0, 200, 0)")});
+    m_tab = StartTab(*m_dir);
+    QVERIFY(Tab && !Tab->Terminated());
+    QVERIFY(CheckSklad(true));
+}
+
+void StockBrowserTest::cleanup()
+{
+    m_tab.reset();
+    m_dir.reset();
+}
+
+void StockBrowserTest::opensOnTypeAndCode_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("item");
+    const QStringList all = L("Dosky biele|Dosky drevo|Hrany");
+    QTest::newRow("no type, no code: first group and item") << 0 << "" << all << "Dosky biele"
+                                                            << "D1";
+    QTest::newRow("type 3: only strip groups") << 3 << "" << L("Hrany") << "Hrany"
+                                               << "H1";
+    QTest::newRow("code of the second group's item") << 0 << "D3" << all << "Dosky drevo"
+                                                     << "D3";
+    QTest::newRow("code with an apostrophe") << 3 << "H'2" << L("Hrany") << "Hrany"
+                                             << "H'2";
+    // The groups were left on the last group before: an unknown code keeps it.
+    QTest::newRow("unknown code: the group stays") << 0 << "X9" << all << "Hrany"
+                                                   << "H1";
+}
+
+void StockBrowserTest::opensOnTypeAndCode()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, kod);
+    QFETCH(QStringList, groups);
+    QFETCH(QString, group);
+    QFETCH(QString, item);
+    MessageRecorder rec;
+    Tab->SSk->last();
+    QStringList seen;
+    QString name, shownItem;
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        seen = ::groups();
+        name = Tab->SSk->asString(QStringLiteral("Nazov"));
+        shownItem = Tab->S->asString(QStringLiteral("Kod"));
+        QCOMPARE(in<QLabel>(d, "LKod")->text(), shownItem);
+        QVERIFY(in<QPushButton>(d, "BSel")->isVisible());
+        QTest::keyClick(in<TZTDBGrid>(d, "GS"), Qt::Key_Escape);
+    });
+    QVERIFY(!SelectStock(typ, kod, false));
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(seen, groups);
+    QCOMPARE(name, group);
+    QCOMPARE(shownItem, item);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void StockBrowserTest::duplicateOfTheJobIsRefused_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("checkDupl");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("held code with an apostrophe, refusal on") << "H'2" << true << false;
+    QTest::newRow("held code, refusal off") << "H'2" << false << true;
+    QTest::newRow("code not held, refusal on") << "H1" << true << true;
+}
+
+void StockBrowserTest::duplicateOfTheJobIsRefused()
+{
+    QFETCH(QString, kod);
+    QFETCH(bool, checkDupl);
+    QFETCH(bool, chosen);
+    MessageRecorder rec;
+    ModalScript script;
+    bool open = false;
+    script.then([&](QWidget *d) {
+        QTest::mouseClick(in<QPushButton>(d, "BSel"), Qt::LeftButton);
+        open = d->isVisible();
+        if (open) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QCOMPARE(SelectStock(3, kod, checkDupl), chosen);
+    QCOMPARE(open, !chosen);
+    QCOMPARE(rec.messages,
+             chosen ? QStringList() : QStringList{QStringLiteral("Tento materiál sa už v zákazke nachádza !")});
+    if (chosen) QCOMPARE(Tab->S->asString(QStringLiteral("Kod")), kod);
+}
+
+void StockBrowserTest::supplierBandAndItemFollowTheCursor()
+{
+    Tab->SSk->first();
+    TSkl skl;
+    skl.show();
+    QCOMPARE(in<QLabel>(&skl, "LT")->text(), QStringLiteral("+421 2 555 010 20"));
+    QCOMPARE(in<QLabel>(&skl, "LE")->text(), QStringLiteral("objednavky@dosky.example"));
+    QCOMPARE(in<QLabel>(&skl, "LW")->text(), QStringLiteral("www.dosky.example"));
+    QCOMPARE(in<QLabel>(&skl, "LDod")->text(), QStringLiteral("Dosky s.r.o.\r\nBratislava\r\n"));
+    // The logo is fitted into its 119 by 90 control.
+    QCOMPARE(in<QLabel>(&skl, "Logo")->pixmap().size(), QSize(119, 60));
+    QVERIFY(!in<QPushButton>(&skl, "BSel")->isVisible());
+
+    // The picture follows at the timer's next tick, at its natural size.
+    QLabel *img = in<QLabel>(&skl, "ImgS");
+    skl.TimTimer();
+    QCOMPARE(img->pixmap().size(), QSize(40, 30));
+    auto *gs = in<TZTDBGrid>(&skl, "GS");
+    gs->setFocus();
+    QTest::keyClick(gs, Qt::Key_Down);
+    QCOMPARE(in<QLabel>(&skl, "LNaz")->text(), QStringLiteral("Názov D2"));
+    QCOMPARE(in<QPlainTextEdit>(&skl, "LPop")->toPlainText(), QStringLiteral("Popis D2"));
+    QTRY_COMPARE_WITH_TIMEOUT(img->pixmap().size(), QSize(60, 20), 1000); // the real timer
+    // An item without a picture clears it.
+    Tab->SSk->next();
+    skl.TimTimer();
+    QVERIFY(img->pixmap().isNull());
+}
+
+void StockBrowserTest::colourSamplesAndTypeSymbols_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QRect>("sample");
+    // A cell of 100 by 24 at (10, 20): boards 24 wide and 6 less high than the row, strips 36
+    // wide and 12 less high.
+    QTest::newRow("board") << 1 << QRect(83, 23, 24, 18);
+    QTest::newRow("strip") << 3 << QRect(68, 26, 36, 12);
+}
+
+void StockBrowserTest::colourSamplesAndTypeSymbols()
+{
+    QFETCH(int, typ);
+    QFETCH(QRect, sample);
+    QCOMPARE(ColourSampleRect(QRect(10, 20, 100, 24), typ), sample);
+
+    // Drawn in the grid: black outline, filled with the item's colour (Windows order: red low).
+    Tab->SSk->first();
+    if (typ == 3) Tab->SSk->last();
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    auto *gs = in<TZTDBGrid>(&skl, "GS");
+    const QRect cell = gs->visualRect(gs->model()->index(0, gs->logicalIndexOfId(1)));
+    const QRect r = ColourSampleRect(cell, typ);
+    const QImage shot = gs->viewport()->grab().toImage();
+    const QColor expected = typ == 1 ? QColor(Qt::red) : QColor(Qt::blue);
+    QCOMPARE(shot.pixelColor(r.center()), expected);
+    QCOMPARE(shot.pixelColor(r.topLeft()), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(r.bottomRight()), QColor(Qt::black));
+    QVERIFY(shot.pixelColor(r.bottomRight() + QPoint(1, 1)) != QColor(Qt::black));
+
+    // The groups grid shows the type symbol at the right of the name.
+    auto *gsk = in<TZTDBGrid>(&skl, "GSk");
+    const QRect g = gsk->visualRect(gsk->model()->index(0, 0));
+    const QImage groupShot = gsk->viewport()->grab().toImage();
+    const QImage symbol = ImageLists::IL16()->image(25 + 1);
+    QVERIFY(!symbol.isNull());
+    const QPoint at(g.x() + g.width() - 21, g.y() + 3);
+    int same = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            same += symbol.pixelColor(x, y).alpha() == 255 &&
+                    groupShot.pixelColor(at + QPoint(x, y)) == symbol.pixelColor(x, y);
+    QVERIFY2(same > 20, qPrintable(QString::number(same)));
+}
+
+void StockBrowserTest::groupPanelWidthIsKept_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("a wider panel comes back") << 260 << 260;
+    QTest::newRow("150 or less is not applied") << 150 << 175;
+}
+
+void StockBrowserTest::groupPanelWidthIsKept()
+{
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    {
+        TSkl skl;
+        skl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skl));
+        auto *spl = in<QSplitter>(&skl, "Spl");
+        spl->setSizes({stored, spl->width() - stored});
+        skl.reject();
+    }
+    if (stored <= 150) {
+        // A width the splitter would not allow is written as a stored state would hold it.
+        QWidget w;
+        w.setObjectName(QStringLiteral("Skl"));
+        NacitajOkno(&w);
+        WindowData.SetInteger(1, stored);
+        UlozOkno(&w);
+    }
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    QCOMPARE(in<QWidget>(&skl, "PanSk")->width(), shown);
+}
+
+void StockBrowserTest::webLinkOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("bare host") << "www.dosky.example"
+                               << "http://www.dosky.example";
+    QTest::newRow("https") << "https://dosky.example/cennik"
+                           << "https://dosky.example/cennik";
+    QTest::newRow("scheme in capitals") << "HTTP://dosky.example"
+                                        << "http://dosky.example";
+    QTest::newRow("host with a port") << "dosky.example:8080"
+                                      << "http://dosky.example:8080";
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("mailto") << "mailto:a@b.example"
+                            << "";
+    QTest::newRow("ftp") << "ftp://dosky.example"
+                         << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void StockBrowserTest::webLinkOpensOnlyWebAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, url);
+    const QUrl u = WebLinkUrl(text);
+    QCOMPARE(u.isValid() ? u.toString() : QString(), url);
+}
+
+void StockBrowserTest::contactLinksMailAndBrowse()
+{
+    MessageRecorder rec;
+    MailRecorder mail;
+    UrlRecorder urls;
+    TSkl skl;
+    skl.show();
+    QTest::mouseClick(in<QLabel>(&skl, "LE"), Qt::LeftButton);
+    QCOMPARE(mail.calls.size(), 1);
+    QVERIFY(mail.calls.first().contains(QStringLiteral("objednavky@dosky.example")));
+    QTest::mouseClick(in<QLabel>(&skl, "LW"), Qt::LeftButton);
+    QCOMPARE(urls.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.dosky.example"))});
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void StockBrowserTest::minimizingTakesTheProgramAlong()
+{
+    QMainWindow program;
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    TSkl skl(&program);
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    skl.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(program.isMinimized());
+    program.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!skl.isMinimized());
+    QVERIFY(skl.isVisible());
+}
+
+QTEST_MAIN(StockBrowserTest)
+#include "tst_stockbrowser.moc"
