@@ -2,6 +2,7 @@
 #include "ui/WindowPlacement.h"
 
 #include "core/ImageList.h"
+#include "core/PartPicture.h"
 #include "core/Placement.h"
 #include "core/Tab_f.h"
 #include "ui/About_f.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace
 {
@@ -680,17 +683,27 @@ void TPl::CheckLastMat()
 
 void TPl::ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4)
 {
-    Q_UNUSED(pcMat)
-    Q_UNUSED(Dl)
-    Q_UNUSED(Si)
-    Q_UNUSED(P1)
-    Q_UNUSED(P2)
-    Q_UNUSED(P3)
-    Q_UNUSED(P4)
-    // The drawing of the part comes later; until then the picture is the empty background.
-    QPixmap picture(img->size().expandedTo(QSize(1, 1)));
-    picture.fill(img->palette().color(QPalette::Window));
-    img->setPixmap(picture);
+    if (!img) return;
+    img->clear();
+    // Finding the material moves the materials grid to it: the grid marks the current part's board.
+    TDataSet *zk = Tab->ZK;
+    if (!TTab::FindPC(pcMat, zk)) return;
+    // Decoding a texture costs far more than drawing it; the editor redraws on every keystroke.
+    static TPartTexture texture;
+    TPartPicture part;
+    part.typ = zk->asInt(QStringLiteral("TYP"));
+    part.texture = texture.picture(zk->asBytes(QStringLiteral("IMG")));
+    part.length = Dl;
+    part.width = Si;
+    if (part.typ == 1 && (Dl > 0 || Si > 0)) {
+        // Right, left, top, bottom: the order the bands are drawn in, so ZKHP ends where it always did.
+        const std::array<std::pair<int, int>, 4> sides = {{{1, P2}, {3, P4}, {0, P1}, {2, P3}}};
+        for (const auto &[side, key] : sides)
+            if (TTab::FindPC(key, Tab->ZKHP))
+                part.strips[size_t(side)] = PartPictureColor(Tab->ZKHP->asInt(QStringLiteral("COLOR")));
+    }
+    const QImage picture = DrawPartPicture(part, img->contentsRect().size());
+    if (!picture.isNull()) img->setPixmap(QPixmap::fromImage(picture));
 }
 
 // ---------------------------------------------------------------------------------------------
