@@ -8,10 +8,11 @@
 #include "core/Tab_f.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStyle>
@@ -146,9 +147,10 @@ bool PreviewCurrentJob(QWidget *parent)
         pdf->setObjectName(u"BPdf"_s);
         QObject::connect(pdf, &QAction::triggered, &dialog, [&] { savePdf(&dialog, data); });
     }
-    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>()) {
-        preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        preview->setZoomFactor(1.0);
+    // 100 %, set through the dialog's own zoom box so that its fit buttons let go as well.
+    if (auto *zoom = dialog.findChild<QComboBox *>(); zoom && zoom->lineEdit()) {
+        zoom->lineEdit()->setText(u"100"_s);
+        Q_EMIT zoom->lineEdit()->editingFinished();
     }
     dialog.exec();
     return true;
