@@ -137,6 +137,16 @@ void BM_PrepareReport(benchmark::State &state)
 }
 BENCHMARK(BM_PrepareReport)->Unit(benchmark::kMillisecond);
 
+// The layout alone: measuring the growing texts and placing the bands.
+void BM_LayoutOnly(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    const TReportData data = Prepare(*f.tab);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayoutReport(data));
+}
+BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond);
+
 // From the command to the preview's first page: preparing, then the preview painting every page.
 void BM_FirstPreviewPage(benchmark::State &state)
 {
@@ -164,7 +174,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter({{"BM_PrepareReport", "BM_SelectParts"}, {"BM_FirstPreviewPage", "BM_SelectParts"}});
+    RatioReporter reporter({{"BM_PrepareReport", "BM_SelectParts"},
+                            {"BM_LayoutOnly", "BM_SelectParts"},
+                            {"BM_FirstPreviewPage", "BM_SelectParts"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     TheFixture().tab.reset();
     benchmark::Shutdown();
