@@ -1,12 +1,17 @@
 #include "ui/Pl_f.h"
 #include "ui/WindowPlacement.h"
 
+#include "core/ErrorText.h"
 #include "core/ImageList.h"
+#include "core/Msg.h"
 #include "core/PartPicture.h"
 #include "core/Placement.h"
+#include "core/Report.h"
 #include "core/Tab_f.h"
 #include "ui/About_f.h"
 #include "ui/Export.h"
+#include "ui/ReportPreview.h"
+#include "ui/Stp_f.h"
 #include "ui/ZTGrid.h"
 
 #include <QApplication>
@@ -784,10 +789,15 @@ void TPl::BIDelClick()
     Q_EMIT commandRun(QStringLiteral("BIDelClick"));
 }
 
-// Printing comes with the printout.
 void TPl::BPrintClick()
 {
     Q_EMIT commandRun(QStringLiteral("BPrintClick"));
+    const int part = Tab->I->key();
+    SetPrintVariables();
+    PreviewCurrentJob(this);
+    TTab::FindPC(part, Tab->I);
+    // Preparing the list walks the products.
+    CBZV->setKeyValue(Tab->ZV->key());
 }
 
 void TPl::BExpClick()
@@ -796,10 +806,21 @@ void TPl::BExpClick()
     ExportCurrentJob(this, Tim);
 }
 
-// The settings dialog comes later.
 void TPl::BStpClick()
 {
     Q_EMIT commandRun(QStringLiteral("BStpClick"));
+    {
+        TStp settings(this);
+        settings.exec();
+    }
+    // Values shown in a changed unit or language are drawn anew.
+    try {
+        Tab->ZK->refresh();
+        Tab->I->refresh();
+        if (Tab->S->isActive()) Tab->S->refresh();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, QString()));
+    }
 }
 
 void TPl::BAboutClick()

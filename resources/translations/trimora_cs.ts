@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Promiňte, nemohu připravit seznam dílců k tisku !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Uložit jako PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Promiňte, nemohu zapsat soubor %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Tloušťka</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Hrany</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Kresba</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Seznam materiálu</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Nastavení programu</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Rozměry dílců</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Odeslat exportovaná data e-mailem</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetry</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetry</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetry</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>desetinné palce</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>palce</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>stopy a palce</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Entschuldigung, die Teileliste kann nicht für den Druck vorbereitet werden !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Entschuldigung, die Datei %1 kann nicht geschrieben werden !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Kantenbänder</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Materialliste</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Maße der Teile</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Exportierte Daten per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>Dezimalzoll</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>Fuß und Zoll</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Sorry, the cutting list cannot be prepared for printing !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Sorry, the file %1 cannot be written !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Edging strips</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>List of material</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Part&apos;s dimensions</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Send the exported data by e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetres</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>decimal inches</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>feet and inches</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

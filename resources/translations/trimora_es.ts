@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>¡Lo sentimos, no se puede preparar la lista de piezas para imprimir!</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Cantos</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Veta</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Lista de materiales</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Configuración del programa</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Medidas de las piezas</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Enviar los datos exportados por correo electrónico</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decímetros</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>pulgadas decimales</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>pies y pulgadas</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Désolé, impossible de préparer la liste des pièces pour l&apos;impression&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Désolé, impossible d&apos;écrire le fichier %1&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Chants</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Sens du fil</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Liste des matériaux</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Paramètres du programme</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Dimensions des pièces</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Envoyer les données exportées par e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>décimètres</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>pouces décimaux</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>pieds et pouces</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Spiacenti, impossibile preparare l&apos;elenco dei pezzi per la stampa !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Spiacenti, impossibile scrivere il file %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Venatura</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Elenco materiali</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Dimensioni dei pezzi</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Inviare i dati esportati per e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>millimetri</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetri</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>pollici decimali</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>piedi e pollici</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

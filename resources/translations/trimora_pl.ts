@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Przepraszamy, nie można przygotować listy formatek do druku !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Przepraszamy, nie można zapisać pliku %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Obrzeża</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Usłojenie</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Lista materiałów</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Ustawienia programu</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Wymiary formatek</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Powierzchnia</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Wysyłać wyeksportowane dane e-mailem</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetry</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centymetry</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decymetry</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>cale dziesiętne</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>cale</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>stopy i cale</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Извините, не удаётся подготовить список деталей к печати !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Извините, не удаётся записать файл %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Кромки</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Направление текстуры</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Список материалов</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Размеры деталей</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Отправлять экспортированные данные по e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>миллиметры</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>сантиметры</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>дециметры</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>метры</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>десятичные дюймы</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>дюймы</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>футы и дюймы</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

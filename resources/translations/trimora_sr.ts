@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Izvinite, ne mogu da pripremim spisak delova za štampu !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Sačuvaj kao PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Izvinite, ne mogu da upišem datoteku %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF datoteke (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Debljina</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Kant trake</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Šara</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Spisak materijala</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Podešavanja programa</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Dimenzije delova</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Poslati izvezene podatke e-poštom</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetri</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetri</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>decimalni inči</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>inči</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>stope i inči</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

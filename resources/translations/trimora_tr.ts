@@ -317,6 +317,133 @@
     </message>
 </context>
 <context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Üzgünüz, parça listesi yazdırma için hazırlanamıyor !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Üzgünüz, %1 dosyası yazılamıyor !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF dosyaları (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Kenar bantları</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Desen yönü</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Malzeme</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Malzeme listesi</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Program ayarları</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Parça ölçüleri</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Alan</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Dışa aktarılan verileri e-postayla gönder</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetre</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>santimetre</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>desimetre</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metre</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>ondalıklı inç</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>inç</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>fit ve inç</translation>
+    </message>
+</context>
+<context>
     <name>TTab</name>
     <message>
         <source>Odopretý prístup</source>

@@ -1,0 +1,184 @@
+// Cost of preparing the cutting list of a job of 2,000 parts in 50 products (the products walked
+// through the views, every part's display texts, the layout of the bands on pages) against one
+// SELECT of the same part rows; and the time until the preview can show its first page, which
+// is when the preview has painted every page.
+
+#include "RatioReporter.h"
+
+#include "core/Database.h"
+#include "core/DbCreate.h"
+#include "core/Msg.h"
+#include "core/Report.h"
+#include "core/Tab_f.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace
+{
+
+constexpr int ProductCount = 50;
+constexpr int PartsPerProduct = 40; // 2,000 parts in all
+
+class Decline : public MessagePresenter
+{
+public:
+    int show(int, const QString &) override { return 0; }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<TTab> tab;
+};
+
+void FillJob(const QString &dataFile)
+{
+    DbConnection conn(dataFile);
+    QString error;
+    if (!conn.open(&error)) qFatal("cannot open %s: %s", qPrintable(dataFile), qPrintable(error));
+    DbTransaction tr(conn.database());
+    QSqlQuery q(conn.database());
+    ExecSql(q, QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, ?)"), {QStringLiteral("Kuchyňa")});
+    for (int m = 1; m <= 8; ++m)
+        ExecSql(q,
+                QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                               "VALUES (?, 1, ?, ?, ?, 10, 123456789, 1800, 0)"),
+                {m, m <= 4 ? 1 : 3, QStringLiteral("MAT%1").arg(m), QStringLiteral("Materiál %1").arg(m)});
+    QSqlQuery part(conn.database());
+    part.prepare(QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, "
+                                "PCP2, PCP3, PCP4) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    int pc = 0;
+    for (int p = 1; p <= ProductCount; ++p) {
+        ExecSql(q, QStringLiteral("INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (?, 1, ?, ?, 2)"),
+                {p, QStringLiteral("V%1").arg(p), QStringLiteral("Výrobok %1").arg(p)});
+        for (int i = 1; i <= PartsPerProduct; ++i) {
+            ++pc;
+            const QVariantList values{pc,
+                                      p,
+                                      i,
+                                      QStringLiteral("D%1").arg(pc),
+                                      QStringLiteral("Dielec %1").arg(pc),
+                                      pc % 10 == 0 ? QVariant(QStringLiteral("poznámka\r\n%1").arg(pc)) : QVariant(),
+                                      pc % 2,
+                                      1 + pc % 4,
+                                      50000 + (pc * 37) % 200000,
+                                      30000 + (pc * 53) % 90000,
+                                      1 + pc % 4,
+                                      5 + pc % 4,
+                                      pc % 3 ? 6 : 0,
+                                      7,
+                                      pc % 5 ? 8 : 0};
+            for (int v = 0; v < values.size(); ++v)
+                part.bindValue(v, values.at(v));
+            if (!part.exec()) qFatal("insert failed");
+        }
+    }
+    tr.commit();
+}
+
+Fixture &TheFixture()
+{
+    static Fixture f = [] {
+        Fixture fx;
+        const QString dataFile = fx.dir.filePath(QStringLiteral("Data.dat"));
+        const QString error = CreateDataFile(dataFile, DefaultSchemaScript());
+        if (!error.isEmpty()) qFatal("cannot create Data.dat: %s", qPrintable(error));
+        FillJob(dataFile);
+        static Decline decline;
+        SetMessagePresenter(&decline);
+        fx.tab = std::make_unique<TTab>(fx.dir.path());
+        if (fx.tab->Terminated() || !TTab::FindPC(1, fx.tab->Z)) qFatal("start-up failed");
+        return fx;
+    }();
+    return f;
+}
+
+TReportData Prepare(TTab &tab)
+{
+    SetPrintVariables();
+    tab.I->refresh();
+    return CollectReportData(tab);
+}
+
+// The floor: the part rows of the job in one query, every value read.
+void BM_SelectParts(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    for (auto _ : state) {
+        QSqlQuery q(f.tab->DB());
+        q.setForwardOnly(true);
+        ExecSql(q, QStringLiteral("SELECT * FROM I WHERE PCZ = ?"), {1});
+        qsizetype chars = 0;
+        while (q.next())
+            for (int c = 0; c < 16; ++c)
+                chars += q.value(c).toString().size();
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_SelectParts)->Unit(benchmark::kMillisecond);
+
+// Reading the job through the views and laying out its pages.
+void BM_PrepareReport(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    int pages = 0;
+    for (auto _ : state) {
+        const TReportData data = Prepare(*f.tab);
+        pages = int(LayoutReport(data).size());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrepareReport)->Unit(benchmark::kMillisecond);
+
+// The layout alone: measuring the growing texts and placing the bands.
+void BM_LayoutOnly(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    const TReportData data = Prepare(*f.tab);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayoutReport(data));
+}
+BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond);
+
+// From the command to the preview's first page: preparing, then the preview painting every page.
+void BM_FirstPreviewPage(benchmark::State &state)
+{
+    Fixture &f = TheFixture();
+    for (auto _ : state) {
+        const TReportData data = Prepare(*f.tab);
+        const TReportLayout layout = LayoutReport(data);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPrintPreviewWidget preview(&printer);
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested,
+                         [&](QPrinter *p) { PaintReport(*p, data, layout); });
+        preview.updatePreview();
+        benchmark::DoNotOptimize(preview.pageCount());
+    }
+}
+BENCHMARK(BM_FirstPreviewPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter({{"BM_PrepareReport", "BM_SelectParts"},
+                            {"BM_LayoutOnly", "BM_SelectParts"},
+                            {"BM_FirstPreviewPage", "BM_SelectParts"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    TheFixture().tab.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+class QPagedPaintDevice;
+class QPainter;
+class TTab;
+
+// The cutting list of a job: the job's values as the report prints them, a layout of its bands
+// on A4 pages in millimetres, and the painting of those pages onto any paint device.
+
+// ---- Report variables -------------------------------------------------------------------------
+
+inline constexpr int PrintVariableCount = 20;
+// Sets variable "Tx" + number; numbers outside 0 … 19 are ignored.
+void SetTx(int number, const QString &text);
+QString Tx(int number);
+// Fills Tx0 … Tx19 in the active language.
+void SetPrintVariables();
+
+// The report's texts of the data module's text table.
+class TReportTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TReportTexts)
+public:
+    static QString Text(int id);
+};
+
+// ---- The job's values -------------------------------------------------------------------------
+
+struct TReportPart {
+    QString label; // running number and code
+    QString name;
+    QString length, width, quantity;
+    QString materialCode;
+    QString grain;                    // the grain mark
+    std::array<QString, 4> edgeCodes; // strip codes of sides 1 … 4
+    std::array<bool, 4> edged{};      // whether side 1 … 4 carries a strip
+    QString note;
+};
+
+struct TReportProduct {
+    QString pieces, code, name, note;
+    QVector<TReportPart> parts;
+};
+
+struct TReportMaterial {
+    QImage picture;
+    QString code, name, thickness, pieces, total;
+};
+
+struct TReportData {
+    QString title;
+    QVector<TReportProduct> products;
+    QVector<TReportMaterial> materials;
+    QString footer;          // Tx0
+    QString materialsHeader; // Tx11
+    QDateTime printed;
+};
+
+// Reads the current job through the data module's views: its products in key order, the parts
+// of each (the parts view follows the products view, which is put back where it was), and its
+// materials; texts are the views' display texts. Throws DbError when a view cannot be read.
+TReportData CollectReportData(TTab &tab);
+
+// ---- Layout -----------------------------------------------------------------------------------
+
+namespace ReportPage
+{
+inline constexpr double Width = 210.0, Height = 297.0;
+inline constexpr double MarginLeft = 20.0, MarginRight = 15.0, MarginTop = 15.0, MarginBottom = 15.0;
+inline constexpr double BandWidth = Width - MarginLeft - MarginRight;
+inline constexpr double FooterHeight = 6.9;
+// Bands go between the top margin and the footer.
+inline constexpr double BodyBottom = Height - MarginBottom - FooterHeight;
+} // namespace ReportPage
+
+enum class TBandKind { Title, Product, Part, MaterialsHeader, Material };
+
+struct TPlacedBand {
+    TBandKind kind = TBandKind::Title;
+    int product = -1; // product of a product or part band
+    int index = -1;   // part within the product, or material
+    double top = 0;   // millimetres from the paper's top edge
+    double height = 0;
+    double grow = 0;  // growth of the band's growing texts (name, note) beyond their design height
+    double grow2 = 0; // second growing text of the band (a part's note, a product's note)
+};
+
+struct TReportPageLayout {
+    QVector<TPlacedBand> bands;
+};
+
+using TReportLayout = QVector<TReportPageLayout>;
+
+// Places the bands on pages: a band that does not fit moves whole to the next page (a band taller
+// than a page gets a page of its own and is cut at its end).
+TReportLayout LayoutReport(const TReportData &data);
+
+// Paints one page (0-based) with the painter's origin at the paper's top-left corner, at the
+// painter's device resolution.
+void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page);
+
+// Paints every page onto a device whose painter origin is the paper's top-left corner (A4
+// portrait, no margins); false when painting failed.
+bool PaintReport(QPagedPaintDevice &device, const TReportData &data, const TReportLayout &layout);

@@ -1,0 +1,576 @@
+#include "TestSupport.h"
+#include "core/Basic.h"
+#include "core/Language.h"
+#include "core/Report.h"
+#include "core/Tab_f.h"
+#include "ui/Pl_f.h"
+#include "ui/ReportPreview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPaintEngine>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The cutting list: its variables, the job's values, the layout of its bands on pages, the
+// painted pages, the PDF file and the print command of the main window.
+namespace
+{
+
+// A paint device that keeps the texts painted on it, in painting order.
+class TextRecorder : public QPaintDevice
+{
+public:
+    QStringList texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return 2100;
+        case PdmHeight:
+            return 2970;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+QStringList pageTexts(const TReportData &data, const TReportLayout &layout, int page)
+{
+    TextRecorder device;
+    QPainter p(&device);
+    PaintReportPage(p, data, layout, page);
+    p.end();
+    return device.texts;
+}
+
+QImage pageImage(const TReportData &data, const TReportLayout &layout, int page, int dpi = 254)
+{
+    QImage img(qRound(210 * dpi / 25.4), qRound(297 * dpi / 25.4), QImage::Format_RGB32);
+    const int dpm = qRound(dpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintReportPage(p, data, layout, page);
+    return img;
+}
+
+TReportPart part(const QString &name, const QString &note = QString())
+{
+    TReportPart p;
+    p.label = u"Dielec č.1  "_s;
+    p.name = name;
+    p.length = u"720 mm"_s;
+    p.width = u"560 mm"_s;
+    p.quantity = u"2 ks"_s;
+    p.materialCode = u"DTD18"_s;
+    p.grain = u"="_s;
+    p.note = note;
+    return p;
+}
+
+TReportData smallJob(int parts)
+{
+    TReportData d;
+    d.title = u"Kuchyňa"_s;
+    d.footer = u"Trimora Exporter"_s;
+    d.materialsHeader = u"Zoznam materiálu"_s;
+    d.printed = QDateTime(QDate(2026, 12, 16), QTime(9, 30));
+    TReportProduct p;
+    p.name = u"Skrinka"_s;
+    p.pieces = u"2 ks"_s;
+    for (int i = 0; i < parts; ++i)
+        p.parts << part(u"Bok %1"_s.arg(i + 1));
+    d.products << p;
+    TReportMaterial m;
+    m.code = u"DTD18"_s;
+    m.name = u"Doska"_s;
+    d.materials << m;
+    return d;
+}
+
+using Edges = std::array<bool, 4>;
+using Band = QPair<TBandKind, int>;
+QList<Band> bandsOf(const TReportLayout &layout)
+{
+    QList<Band> bands;
+    for (const TReportPageLayout &page : layout)
+        for (const TPlacedBand &b : page.bands)
+            bands << Band(b.kind, b.kind == TBandKind::Part       ? b.index
+                                  : b.kind == TBandKind::Material ? b.index
+                                                                  : b.product);
+    return bands;
+}
+
+int pdfPageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(u"/Type\\s*/Page[^s]"_s);
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Job 1: product 1 with two parts (strips on edges 1 and 3 of the first, a note on the second),
+// product 2 without parts; a board and a strip.
+QStringList kitchenJob()
+{
+    return {
+        u"INSERT INTO Z (PC, NAZOV) VALUES (1, 'Kuchyňa')"_s,
+        u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, POZN, KS) VALUES (1, 1, 'D1', 'Skrinka', 'lesk', 2)"_s,
+        u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (2, 1, 'D2', 'Prázdny', 1)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (10, 1, 1, 'DTD18', 'Doska', 4, 16128000000, 1800, 0)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (20, 1, 3, 'ABS2', 'Hrana', 4, 288000, 200, 0)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (1, 1, 1, 1, 'B1', 'Bok', 1, 2, 72000, 56000, 10, 20, 0, 20, 0)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (2, 1, 1, 2, NULL, 'Polica', 'vŕtať', 0, 1, 50000, 30000, 10, 0, 20, 0, 0)"_s,
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edges)
+
+class ReportTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void variablesInTheActiveLanguage_data();
+    void variablesInTheActiveLanguage();
+    void jobValuesThroughTheViews();
+
+    void bandsInOrder();
+    void bandsGrowForLongTexts();
+    void bandThatDoesNotFitMovesWhole_data();
+    void bandThatDoesNotFitMovesWhole();
+    void bandTallerThanAPageGetsItsOwn();
+
+    void grainBoxShowsEdgedSides_data();
+    void grainBoxShowsEdgedSides();
+    void footerOnEveryPage();
+    void pdfOfTheJob();
+    void pdfReplacesOnlyWhenWritten();
+
+    void printCommandPreviewsAndRestores();
+
+private:
+    QTemporaryDir m_out;
+};
+
+void ReportTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ProgramSettings = TProgramSettings();
+    TTab::SetSystemLanguageOverride(0x1B);
+    LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
+}
+
+void ReportTest::cleanup()
+{
+    LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
+    QLocale::setDefault(QLocale::system());
+}
+
+void ReportTest::variablesInTheActiveLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions"); // Tx1 … Tx11
+    QTest::newRow("Slovak") << LanguageSlovak
+                            << QStringList{u"Kód"_s,
+                                           u"Názov"_s,
+                                           u"Hrúbka"_s,
+                                           u"ks"_s,
+                                           u"Množstvo"_s,
+                                           u"Dĺžka"_s,
+                                           u"Šírka"_s,
+                                           u"Kresba"_s,
+                                           u"Materiál"_s,
+                                           u"Hranovacie pásky"_s,
+                                           u"Zoznam materiálu"_s};
+    QTest::newRow("English") << LanguageEnglish
+                             << QStringList{u"Code"_s,     u"Name"_s,          u"Thickness"_s,       u"pc"_s,
+                                            u"Quantity"_s, u"Length"_s,        u"Width"_s,           u"Grain"_s,
+                                            u"Material"_s, u"Edging strips"_s, u"List of material"_s};
+}
+
+// The materials header and the footer follow the language chosen just before printing.
+void ReportTest::variablesInTheActiveLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    tab->CheckSetLng(language);
+    tab->NastavHardString();
+    SetPrintVariables();
+
+    QVERIFY2(Tx(0).startsWith(u"Trimora Exporter 1.12"_s), qPrintable(Tx(0)));
+    QStringList got;
+    for (int n = 1; n <= 11; ++n)
+        got << Tx(n);
+    QCOMPARE(got, captions);
+    for (int n = 12; n < PrintVariableCount; ++n)
+        QVERIFY(Tx(n).isEmpty());
+
+    const TReportData data = CollectReportData(*tab);
+    const TReportLayout layout = LayoutReport(data);
+    const QStringList texts = pageTexts(data, layout, int(layout.size()) - 1);
+    QVERIFY2(texts.contains(captions.last() + u" :"_s), qPrintable(texts.join(u'|')));
+    QVERIFY(texts.contains(Tx(0)));
+    QVERIFY(texts.contains(u"2 "_s + captions.at(3))); // the pieces word of the parts
+}
+
+void ReportTest::jobValuesThroughTheViews()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(2, tab->ZV));
+    ProgramSettings.DimensionUnit = 1; // centimetres
+    SetPrintVariables();
+    const TReportData d = CollectReportData(*tab);
+
+    QCOMPARE(tab->ZV->key(), 2); // the products view is back where it was
+    QCOMPARE(d.title, u"Kuchyňa"_s);
+    QCOMPARE(d.products.size(), 2);
+    const TReportProduct &p = d.products.at(0);
+    QCOMPARE(QStringList({p.code, p.name, p.note, p.pieces}),
+             QStringList({u"D1"_s, u"Skrinka"_s, u"lesk"_s, u"2 ks"_s}));
+    QCOMPARE(p.parts.size(), 2);
+    const TReportPart &b = p.parts.at(0);
+    QCOMPARE(b.label, u"Dielec č.1  (B1)"_s);
+    QCOMPARE(b.length, FormatDimension(1, true, 72000));
+    QCOMPARE(b.materialCode, u"DTD18"_s);
+    QCOMPARE(b.grain, u"="_s);
+    QCOMPARE(QStringList(b.edgeCodes.begin(), b.edgeCodes.end()),
+             QStringList({u"ABS2"_s, QString(), u"ABS2"_s, QString()}));
+    QCOMPARE(b.edged, (std::array<bool, 4>{true, false, true, false}));
+    QCOMPARE(p.parts.at(1).note, u"vŕtať"_s);
+    QCOMPARE(p.parts.at(1).grain, u"x"_s);
+    QVERIFY(d.products.at(1).parts.isEmpty());
+    QCOMPARE(d.materials.size(), 2);
+    QCOMPARE(d.materials.at(0).code, u"DTD18"_s);
+    QCOMPARE(d.materials.at(0).total, FormatArea(UnitSquareMetre, true, 16128000000));
+    QCOMPARE(d.materials.at(1).total, FormatLength(UnitMetre, true, 288000));
+}
+
+void ReportTest::bandsInOrder()
+{
+    TReportData d = smallJob(2);
+    TReportProduct empty;
+    empty.name = u"Prázdny"_s;
+    d.products.insert(0, empty);
+    d.materials << d.materials.first();
+    const TReportLayout layout = LayoutReport(d);
+    QCOMPARE(layout.size(), 1);
+    // The product without parts is followed directly by the next product.
+    QCOMPARE(bandsOf(layout), (QList<Band>{{TBandKind::Title, -1},
+                                           {TBandKind::Product, 0},
+                                           {TBandKind::Product, 1},
+                                           {TBandKind::Part, 0},
+                                           {TBandKind::Part, 1},
+                                           {TBandKind::MaterialsHeader, -1},
+                                           {TBandKind::Material, 0},
+                                           {TBandKind::Material, 1}}));
+    // Bands follow one another without gaps from the top margin.
+    double y = ReportPage::MarginTop;
+    for (const TPlacedBand &b : layout.first().bands) {
+        QCOMPARE(b.top, y);
+        y += b.height;
+    }
+    const QList<double> heights = {10.1, 17, 17, 9.6, 9.6, 15, 9.5, 9.5};
+    for (int i = 0; i < heights.size(); ++i)
+        QCOMPARE(layout.first().bands.at(i).height, heights.at(i));
+
+    // Without materials there is no header either.
+    d.materials.clear();
+    QCOMPARE(bandsOf(LayoutReport(d)).last(), Band(TBandKind::Part, 1));
+}
+
+void ReportTest::bandsGrowForLongTexts()
+{
+    TReportData d = smallJob(1);
+    const QString longName = u"Bočnica skrinky s dlhým názvom, ktorý sa do jedného riadku nevojde"_s;
+    d.products[0].parts[0].name = longName;
+    d.products[0].parts[0].note = u"poznámka"_s;
+    d.products[0].name = longName + u" a ešte dlhším pokračovaním"_s;
+    d.materials[0].name = longName + u" pre materiál, ktorý je naozaj dlhý"_s;
+    const QList<TPlacedBand> bands = LayoutReport(d).first().bands;
+    QVERIFY(bands.at(1).height > 17);
+    QVERIFY(bands.at(2).grow > 0);
+    QVERIFY(bands.at(2).grow2 > 0);
+    QCOMPARE(bands.at(2).height, 9.6 + bands.at(2).grow + bands.at(2).grow2);
+    QVERIFY(bands.at(4).height > 9.5);
+}
+
+void ReportTest::bandThatDoesNotFitMovesWhole_data()
+{
+    QTest::addColumn<int>("noteLines");
+    QTest::newRow("part without a note") << 0;
+    QTest::newRow("part with a long note") << 40;
+}
+
+// Parts fill the first page; the next part, with its note, goes whole to the second page.
+void ReportTest::bandThatDoesNotFitMovesWhole()
+{
+    QFETCH(int, noteLines);
+    TReportData d = smallJob(0);
+    d.materials.clear();
+    // Title 10.1 + product 17 + 24 parts of 9.6 = 257.5 of 260.1 mm.
+    for (int i = 0; i < 24; ++i)
+        d.products[0].parts << part(u"Bok"_s);
+    QVERIFY(LayoutReport(d).size() == 1);
+    QStringList note;
+    for (int i = 0; i < noteLines; ++i)
+        note << u"riadok %1"_s.arg(i);
+    d.products[0].parts << part(u"Posledný"_s, note.join(u'\n'));
+    const TReportLayout layout = LayoutReport(d);
+    QCOMPARE(layout.size(), 2);
+    const TPlacedBand &moved = layout.at(1).bands.first();
+    QCOMPARE(moved.kind, TBandKind::Part);
+    QCOMPARE(moved.index, 24);
+    QCOMPARE(moved.top, ReportPage::MarginTop);
+    QVERIFY(moved.height > (noteLines ? 40.0 : 9.5));
+    for (const TReportPageLayout &page : layout)
+        for (const TPlacedBand &b : page.bands)
+            QVERIFY(b.top + b.height <= ReportPage::BodyBottom + 1e-9);
+
+    const QStringList second = pageTexts(d, layout, 1);
+    QCOMPARE(second.first(), u"Dielec č.1  "_s);
+    if (noteLines) QVERIFY(second.contains(u"riadok 39"_s));
+    QVERIFY(second.contains(u"2 / 2"_s));
+    QVERIFY(pageTexts(d, layout, 0).contains(u"1 / 2"_s));
+}
+
+void ReportTest::bandTallerThanAPageGetsItsOwn()
+{
+    TReportData d = smallJob(1);
+    QStringList note;
+    for (int i = 0; i < 200; ++i)
+        note << u"riadok"_s;
+    d.products[0].parts << part(u"Obrovský"_s, note.join(u'\n')) << part(u"Ďalší"_s);
+    const TReportLayout layout = LayoutReport(d);
+    QCOMPARE(layout.size(), 3);
+    QCOMPARE(layout.at(1).bands.size(), 1);
+    QCOMPARE(layout.at(1).bands.first().index, 1);
+    QCOMPARE(layout.at(2).bands.first().index, 2);
+    // Painted, it is cut at the footer: nothing of it reaches below the body.
+    const QImage img = pageImage(d, layout, 1, 100);
+    const int footerLineY = qRound(ReportPage::BodyBottom * 100 / 25.4);
+    for (int y = footerLineY + 4; y < img.height(); ++y)
+        for (int x = 0; x < qRound(120 * 100 / 25.4); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255) && y > footerLineY + 30)
+                QFAIL(qPrintable(u"ink below the footer at %1,%2"_s.arg(x).arg(y)));
+}
+
+void ReportTest::grainBoxShowsEdgedSides_data()
+{
+    QTest::addColumn<Edges>("edged");
+    QTest::newRow("edges 1 and 3: black top and bottom") << Edges{true, false, true, false};
+    QTest::newRow("edges 2 and 4: black sides") << Edges{false, true, false, true};
+    QTest::newRow("all edges black") << Edges{true, true, true, true};
+    QTest::newRow("no strip: all silver") << Edges{false, false, false, false};
+}
+
+void ReportTest::grainBoxShowsEdgedSides()
+{
+    QFETCH(Edges, edged);
+    TReportData d = smallJob(1);
+    d.products[0].parts[0].edged = edged;
+    const TReportLayout layout = LayoutReport(d);
+    const TPlacedBand &band = layout.first().bands.at(2);
+    QCOMPARE(band.kind, TBandKind::Part);
+    // 10 pixels a millimetre; the box spans 6 by 3 mm from (150, 3.5) of the band.
+    const QImage img = pageImage(d, layout, 0);
+    auto at = [&](double x, double y) {
+        return img.pixel(qRound((ReportPage::MarginLeft + x) * 10), qRound((band.top + y) * 10));
+    };
+    const QRgb black = qRgb(0, 0, 0), silver = qRgb(0xC0, 0xC0, 0xC0);
+    auto expected = [&](int side) { return edged[size_t(side)] ? black : silver; };
+    QCOMPARE(at(151.5, 3.5), expected(0)); // top
+    QCOMPARE(at(154.5, 3.5), expected(0));
+    QCOMPARE(at(156, 5), expected(1));     // right
+    QCOMPARE(at(151.5, 6.5), expected(2)); // bottom
+    QCOMPARE(at(150, 5), expected(3));     // left
+}
+
+void ReportTest::footerOnEveryPage()
+{
+    const TReportData d = smallJob(30);
+    const TReportLayout layout = LayoutReport(d);
+    QCOMPARE(layout.size(), 2);
+    const QLocale locale;
+    const QString when = locale.toString(d.printed.date(), QLocale::ShortFormat) + u", "_s +
+                         locale.toString(d.printed.time(), QLocale::ShortFormat);
+    for (int page = 0; page < 2; ++page) {
+        const QStringList texts = pageTexts(d, layout, page);
+        QVERIFY2(texts.contains(u"%1 / 2"_s.arg(page + 1)), qPrintable(texts.join(u'|')));
+        QVERIFY(texts.contains(d.footer));
+        QVERIFY(texts.contains(when));
+    }
+    // The title only once, the materials at the end.
+    QCOMPARE(pageTexts(d, layout, 0).first(), d.title);
+    QVERIFY(!pageTexts(d, layout, 1).contains(d.title));
+    QVERIFY(pageTexts(d, layout, 1).contains(d.materialsHeader + u" :"_s));
+}
+
+// Printed to a PDF file through the printer and saved by the preview's button: one page each.
+void ReportTest::pdfOfTheJob()
+{
+    const TReportData d = smallJob(30);
+    const TReportLayout layout = LayoutReport(d);
+
+    const QString printed = m_out.filePath(u"printed.pdf"_s);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setFullPage(true);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QVERIFY(PaintReport(printer, d, layout));
+    }
+    QCOMPARE(pdfPageCount(readFile(printed)), 2);
+
+    const QString saved = m_out.filePath(u"saved.pdf"_s);
+    QString error;
+    QVERIFY2(SaveReportPdf(d, saved, &error), qPrintable(error));
+    const QByteArray pdf = readFile(saved);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdfPageCount(pdf), 2);
+    QVERIFY(pdf.contains("/MediaBox [0 0 595"));
+}
+
+void ReportTest::pdfReplacesOnlyWhenWritten()
+{
+    const TReportData d = smallJob(1);
+    const QString path = m_out.filePath(u"old.pdf"_s);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString error;
+    QVERIFY(SaveReportPdf(d, path, &error));
+    QVERIFY(readFile(path).startsWith("%PDF-"));
+
+    QVERIFY(!SaveReportPdf(d, m_out.filePath(u"missing/list.pdf"_s), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(m_out.filePath(u"missing"_s)));
+}
+
+// The print command previews the job at 100 %, its button saves the PDF under the job's name,
+// and afterwards the part and the product are where they were.
+void ReportTest::printCommandPreviewsAndRestores()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    TPl pl;
+    pl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pl));
+    QVERIFY(TTab::FindPC(1, tab->ZV));
+    QVERIFY(TTab::FindPC(2, tab->I));
+
+    struct Stub : ReportFileDialog {
+        QStringList proposed;
+        QString answer;
+        QString ask(QWidget *, const QString &name) override
+        {
+            proposed << name;
+            return answer;
+        }
+    } stub;
+    stub.answer = m_out.filePath(u"kuchyna.pdf"_s);
+    ReportFileDialog *previous = SetReportFileDialog(&stub);
+
+    int pages = -1;
+    double zoom = 0;
+    bool seen = false;
+    QTimer::singleShot(0, &pl, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        preview->updatePreview();
+        pages = preview->pageCount();
+        zoom = preview->zoomFactor();
+        if (auto *pdf = dialog->findChild<QAction *>(u"BPdf"_s)) pdf->trigger();
+        dialog->reject();
+    });
+    pl.BPrintClick();
+    SetReportFileDialog(previous);
+
+    QVERIFY(seen);
+    QCOMPARE(pages, 1);
+    QCOMPARE(zoom, 1.0);
+    QCOMPARE(stub.proposed, QStringList{u"Kuchyňa.pdf"_s});
+    QVERIFY(readFile(stub.answer).startsWith("%PDF-"));
+    QCOMPARE(tab->ZV->key(), 1);
+    QCOMPARE(tab->I->key(), 2);
+    QCOMPARE(pl.findChild<QComboBox *>(u"CBZV"_s)->currentText(), u"Skrinka"_s);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+QTEST_MAIN(ReportTest)
+#include "tst_report.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The settings dialog: the language (applied at once), the unit of part dimensions, the units
+// of the area and length totals and the e-mail switch. Every way of closing stores the values
+// shown.
+class TStp : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TStp(QWidget *parent = nullptr);
+
+    // List positions of the total units and the codes the settings record keeps; a code the
+    // lists do not know shows as position 0, and no position (-1) keeps the stored code.
+    static int AreaUnitPosition(int code);
+    static int LengthUnitPosition(int code);
+    static qint16 AreaUnitCode(int position, qint16 current);
+    static qint16 LengthUnitCode(int position, qint16 current);
+
+    void done(int result) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildUi();
+    void retranslateUi();
+    void FormCreate();
+    void CBLngChange();
+    void FormCloseQuery();
+
+    QLabel *LN = nullptr;
+    QLabel *LRoz = nullptr;
+    QLabel *LPl = nullptr;
+    QLabel *LDl = nullptr;
+    QComboBox *CBLng = nullptr;
+    QComboBox *CBMJ = nullptr;
+    QComboBox *EMJPl = nullptr;
+    QComboBox *EMJDl = nullptr;
+    QCheckBox *ESendEm = nullptr;
+    QPushButton *BUloz = nullptr;
+    bool m_filled = false; // the language list holds every language
+};
