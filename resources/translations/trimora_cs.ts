@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Dílec č.</translation>
+        <translation>Dílec č. </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Promiňte, nemohu provést kalkulaci kvůli problému s přístupem k databázi !</translation>
+        <translation>Promiňte, nemohu provést výpočet kvůli problému s přístupem k databázi !</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>

@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Entschuldigung, die Datenbank kann nicht auf die neue Version aktualisiert werden.</translation>
+        <translation>Die Datenbank kann nicht auf die neuere Version aktualisiert werden.</translation>
     </message>
 </context>
 <context>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>hlavička</source>
-        <translation>Kopfdaten</translation>
+        <translation>Dateikopf</translation>
     </message>
     <message>
         <source>stĺpec %1</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-        <translation>Entschuldigung, die Datei %1 kann nicht geschrieben werden !</translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-        <translation>Entschuldigung, die Auftragsdaten können nicht gelesen werden !</translation>
+        <translation>Die Auftragsdaten können nicht gelesen werden !</translation>
     </message>
     <message>
         <source>Kódovanie:</source>
@@ -458,37 +458,37 @@
     <message>
         <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
         <comment>IDS_3</comment>
-        <translation>Entschuldigung, die laufenden Nummern können nicht geändert werden !</translation>
+        <translation>Die laufenden Nummern können nicht geändert werden !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
         <comment>IDS_4</comment>
-        <translation>Entschuldigung, die Datenbankdatei %s kann nicht geöffnet werden !</translation>
+        <translation>Die Datenbankdatei %s kann nicht geöffnet werden !</translation>
     </message>
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Teil Nr.</translation>
+        <translation>Teil Nr. </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
         <comment>IDS_18</comment>
-        <translation>Entschuldigung, ein neuer Datensatz kann nicht angelegt werden !</translation>
+        <translation>Ein neuer Datensatz kann nicht angelegt werden !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem editovať tento záznam !</source>
         <comment>IDS_20</comment>
-        <translation>Entschuldigung, dieser Datensatz kann nicht bearbeitet werden !</translation>
+        <translation>Dieser Datensatz kann nicht bearbeitet werden !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
         <comment>IDS_23</comment>
-        <translation>Entschuldigung, die Daten können nicht in die Datenbank geschrieben werden !</translation>
+        <translation>Die Daten können nicht in die Datenbank geschrieben werden !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Entschuldigung, diese Datenbank kann mit dieser Programmversion nicht geöffnet werden !</translation>
+        <translation>Diese Datenbank kann mit dieser älteren Programmversion nicht geöffnet werden !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Entschuldigung, die Kalkulation kann wegen eines Problems beim Datenbankzugriff nicht durchgeführt werden !</translation>
+        <translation>Die Berechnung kann wegen eines Problems beim Datenbankzugriff nicht durchgeführt werden !</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>
@@ -558,11 +558,11 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>Möchten Sie sie von den Seiten Ihres Lieferanten herunterladen ?</translation>
+        <translation>Möchten Sie sie von der Website Ihres Lieferanten herunterladen ?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-        <translation>Entschuldigung, die Datei mit den Lagerartikeln kann nicht geöffnet werden ...</translation>
+        <translation>Die Datei mit den Lagerartikeln kann nicht geöffnet werden ...</translation>
     </message>
 </context>
 <context>

@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Part No.</translation>
+        <translation>Part No. </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>

@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Lo sentimos, no se puede actualizar la base de datos a la nueva versión.</translation>
+        <translation>Lo sentimos, no se puede actualizar la base de datos a una versión más reciente.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     <message>
         <source>Chcete prepísať existujúci súbor ?</source>
         <comment>IDS_9</comment>
-        <translation>¿Desea sobrescribir el archivo existente ?</translation>
+        <translation>¿Desea sobrescribir el archivo existente?</translation>
     </message>
     <message>
         <source>Objednávka</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-        <translation>Lo sentimos, no se puede escribir el archivo %1 !</translation>
+        <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-        <translation>Lo sentimos, no se pueden leer los datos del proyecto !</translation>
+        <translation>¡Lo sentimos, no se pueden leer los datos del proyecto!</translation>
     </message>
     <message>
         <source>Kódovanie:</source>
@@ -458,87 +458,87 @@
     <message>
         <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
         <comment>IDS_3</comment>
-        <translation>Lo sentimos, no se pueden modificar los números correlativos !</translation>
+        <translation>¡Lo sentimos, no se pueden modificar los números correlativos!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
         <comment>IDS_4</comment>
-        <translation>Lo sentimos, no se puede abrir el archivo de base de datos %s !</translation>
+        <translation>¡Lo sentimos, no se puede abrir el archivo de base de datos %s!</translation>
     </message>
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Pieza n.º</translation>
+        <translation>Pieza n.º </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
         <comment>IDS_18</comment>
-        <translation>Lo sentimos, no se puede crear un registro nuevo !</translation>
+        <translation>¡Lo sentimos, no se puede crear un registro nuevo!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem editovať tento záznam !</source>
         <comment>IDS_20</comment>
-        <translation>Lo sentimos, no se puede editar este registro !</translation>
+        <translation>¡Lo sentimos, no se puede editar este registro!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
         <comment>IDS_23</comment>
-        <translation>Lo sentimos, no se pueden guardar los datos en la base de datos !</translation>
+        <translation>¡Lo sentimos, no se pueden guardar los datos en la base de datos!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Lo sentimos, esta base de datos no se puede abrir con esta versión del programa !</translation>
+        <translation>¡Lo sentimos, esta base de datos no se puede abrir con esta versión anterior del programa!</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
         <comment>IDS_19</comment>
-        <translation>No se encuentra el archivo adjunto !</translation>
+        <translation>¡No se encuentra el archivo adjunto!</translation>
     </message>
     <message>
         <source>Nemôžem otvoriť súbor pre prílohu !</source>
         <comment>IDS_25</comment>
-        <translation>No se puede abrir el archivo adjunto !</translation>
+        <translation>¡No se puede abrir el archivo adjunto!</translation>
     </message>
     <message>
         <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
         <comment>IDS_26</comment>
-        <translation>No hay suficiente memoria libre para enviar el mensaje !</translation>
+        <translation>¡No hay suficiente memoria libre para enviar el mensaje!</translation>
     </message>
     <message>
         <source>Neúspešné prihlásenie !</source>
         <comment>IDS_27</comment>
-        <translation>No se ha podido iniciar sesión !</translation>
+        <translation>¡No se ha podido iniciar sesión!</translation>
     </message>
     <message>
         <source>Text správy je príliš dlhý !</source>
         <comment>IDS_28</comment>
-        <translation>El texto del mensaje es demasiado largo !</translation>
+        <translation>¡El texto del mensaje es demasiado largo!</translation>
     </message>
     <message>
         <source>Príliš veľa súborov v prílohe !</source>
         <comment>IDS_29</comment>
-        <translation>Demasiados archivos adjuntos !</translation>
+        <translation>¡Demasiados archivos adjuntos!</translation>
     </message>
     <message>
         <source>Príliš veľa príjemcov !</source>
         <comment>IDS_30</comment>
-        <translation>Demasiados destinatarios !</translation>
+        <translation>¡Demasiados destinatarios!</translation>
     </message>
     <message>
         <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
         <comment>IDS_31</comment>
-        <translation>El destinatario no se puede asignar a la libreta de direcciones !</translation>
+        <translation>¡El destinatario no se puede asignar a la libreta de direcciones!</translation>
     </message>
     <message>
         <source>Proces bol zrušený užívateľom !</source>
         <comment>IDS_32</comment>
-        <translation>El usuario ha cancelado el proceso !</translation>
+        <translation>¡El usuario ha cancelado el proceso!</translation>
     </message>
     <message>
         <source>Neznáma chyba %s !</source>
         <comment>IDS_33</comment>
-        <translation>Error desconocido %s !</translation>
+        <translation>¡Error desconocido %s!</translation>
     </message>
     <message>
         <source>Správa nebola odoslaná.</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Lo sentimos, no se puede realizar el cálculo por un problema de acceso a la base de datos !</translation>
+        <translation>¡Lo sentimos, no se puede realizar el cálculo por un problema de acceso a la base de datos!</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>¿Desea descargarlo del sitio de su proveedor ?</translation>
+        <translation>¿Desea descargarlo del sitio de su proveedor?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
@@ -608,7 +608,7 @@
     <message>
         <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
         <comment>IDS_1</comment>
-        <translation>No se ha indicado la dirección para descargar el archivo !</translation>
+        <translation>¡No se ha indicado la dirección para descargar el archivo!</translation>
     </message>
     <message>
         <source>Pri sťahovaní vznikla chyba.</source>

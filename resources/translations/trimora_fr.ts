@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Désolé, impossible de mettre à jour la base de données vers la nouvelle version.</translation>
+        <translation>Désolé, impossible de mettre à jour la base de données vers une version plus récente.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-        <translation>Largeur inconnue de la longueur de valeur : %1 (%2).</translation>
+        <translation>Largeur inconnue de la longueur de valeur : %1 (%2).</translation>
     </message>
     <message>
         <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-        <translation>Paquet XML invalide : %1 (ligne %2, colonne %3).</translation>
+        <translation>Paquet XML invalide : %1 (ligne %2, colonne %3).</translation>
     </message>
     <message>
         <source>chýba koreňový prvok</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-        <translation>Valeur invalide « %1 » dans la colonne %2, ligne %3.</translation>
+        <translation>Valeur invalide « %1 » dans la colonne %2, ligne %3.</translation>
     </message>
     <message>
         <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Chýba stĺpec %1.</source>
@@ -170,7 +170,7 @@
     <message>
         <source>Chcete prepísať existujúci súbor ?</source>
         <comment>IDS_9</comment>
-        <translation>Voulez-vous remplacer le fichier existant ?</translation>
+        <translation>Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Objednávka</source>
@@ -184,15 +184,15 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-        <translation>Désolé, impossible d&apos;écrire le fichier %1 !</translation>
+        <translation>Désolé, impossible d&apos;écrire le fichier %1 !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-        <translation>Désolé, impossible de lire les données du projet !</translation>
+        <translation>Désolé, impossible de lire les données du projet !</translation>
     </message>
     <message>
         <source>Kódovanie:</source>
-        <translation>Encodage :</translation>
+        <translation>Encodage :</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Ks</source>
-        <translation>Pces</translation>
+        <translation>Pce</translation>
     </message>
     <message>
         <source>Množstvo</source>
@@ -458,87 +458,87 @@
     <message>
         <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
         <comment>IDS_3</comment>
-        <translation>Désolé, impossible de modifier les numéros d&apos;ordre !</translation>
+        <translation>Désolé, impossible de modifier les numéros d&apos;ordre !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
         <comment>IDS_4</comment>
-        <translation>Désolé, impossible d&apos;ouvrir le fichier de base de données %s !</translation>
+        <translation>Désolé, impossible d&apos;ouvrir le fichier de base de données %s !</translation>
     </message>
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Pièce n°</translation>
+        <translation>Pièce n° </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
         <comment>IDS_18</comment>
-        <translation>Désolé, impossible de créer un nouvel enregistrement !</translation>
+        <translation>Désolé, impossible de créer un nouvel enregistrement !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem editovať tento záznam !</source>
         <comment>IDS_20</comment>
-        <translation>Désolé, impossible de modifier cet enregistrement !</translation>
+        <translation>Désolé, impossible de modifier cet enregistrement !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
         <comment>IDS_23</comment>
-        <translation>Désolé, impossible d&apos;écrire les données dans la base !</translation>
+        <translation>Désolé, impossible d&apos;écrire les données dans la base !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Désolé, cette base de données ne peut pas être ouverte avec cette version du programme !</translation>
+        <translation>Désolé, cette base de données ne peut pas être ouverte avec cette ancienne version du programme !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
         <comment>IDS_19</comment>
-        <translation>Impossible de trouver le fichier à joindre !</translation>
+        <translation>Impossible de trouver le fichier à joindre !</translation>
     </message>
     <message>
         <source>Nemôžem otvoriť súbor pre prílohu !</source>
         <comment>IDS_25</comment>
-        <translation>Impossible d&apos;ouvrir le fichier à joindre !</translation>
+        <translation>Impossible d&apos;ouvrir le fichier à joindre !</translation>
     </message>
     <message>
         <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
         <comment>IDS_26</comment>
-        <translation>Mémoire disponible insuffisante pour envoyer le message !</translation>
+        <translation>Mémoire disponible insuffisante pour envoyer le message !</translation>
     </message>
     <message>
         <source>Neúspešné prihlásenie !</source>
         <comment>IDS_27</comment>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion !</translation>
     </message>
     <message>
         <source>Text správy je príliš dlhý !</source>
         <comment>IDS_28</comment>
-        <translation>Le texte du message est trop long !</translation>
+        <translation>Le texte du message est trop long !</translation>
     </message>
     <message>
         <source>Príliš veľa súborov v prílohe !</source>
         <comment>IDS_29</comment>
-        <translation>Trop de fichiers joints !</translation>
+        <translation>Trop de fichiers joints !</translation>
     </message>
     <message>
         <source>Príliš veľa príjemcov !</source>
         <comment>IDS_30</comment>
-        <translation>Trop de destinataires !</translation>
+        <translation>Trop de destinataires !</translation>
     </message>
     <message>
         <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
         <comment>IDS_31</comment>
-        <translation>Le destinataire ne peut pas être associé à la liste d&apos;adresses !</translation>
+        <translation>Le destinataire ne peut pas être associé à la liste d&apos;adresses !</translation>
     </message>
     <message>
         <source>Proces bol zrušený užívateľom !</source>
         <comment>IDS_32</comment>
-        <translation>Opération annulée par l&apos;utilisateur !</translation>
+        <translation>Opération annulée par l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Neznáma chyba %s !</source>
         <comment>IDS_33</comment>
-        <translation>Erreur inconnue %s !</translation>
+        <translation>Erreur inconnue %s !</translation>
     </message>
     <message>
         <source>Správa nebola odoslaná.</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Désolé, impossible d&apos;effectuer le calcul en raison d&apos;un problème d&apos;accès à la base de données !</translation>
+        <translation>Désolé, impossible d&apos;effectuer le calcul en raison d&apos;un problème d&apos;accès à la base de données !</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>Voulez-vous le télécharger depuis le site de votre fournisseur ?</translation>
+        <translation>Voulez-vous le télécharger depuis le site de votre fournisseur ?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
@@ -585,12 +585,12 @@
     <message>
         <source>Server odpovedal: %1 %2</source>
         <comment>HttpStatus</comment>
-        <translation>Le serveur a répondu : %1 %2</translation>
+        <translation>Le serveur a répondu : %1 %2</translation>
     </message>
     <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
-        <translation>Le serveur renvoie vers une autre adresse (%1) ; la redirection n&apos;est pas suivie.</translation>
+        <translation>Le serveur renvoie vers une autre adresse (%1) ; la redirection n&apos;est pas suivie.</translation>
     </message>
     <message>
         <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
@@ -608,7 +608,7 @@
     <message>
         <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
         <comment>IDS_1</comment>
-        <translation>Aucune adresse de téléchargement du fichier n&apos;est indiquée !</translation>
+        <translation>Aucune adresse de téléchargement du fichier n&apos;est indiquée !</translation>
     </message>
     <message>
         <source>Pri sťahovaní vznikla chyba.</source>

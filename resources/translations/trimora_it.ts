@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Spiacenti, impossibile aggiornare il database alla nuova versione.</translation>
+        <translation>Spiacenti, impossibile aggiornare il database alla versione più recente.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Pezzo n.</translation>
+        <translation>Pezzo n. </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Spiacenti, questo database non può essere aperto con questa versione del programma !</translation>
+        <translation>Spiacenti, questo database non può essere aperto con questa versione meno recente del programma !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>Si desidera scaricarlo dal sito del vostro fornitore ?</translation>
+        <translation>Scaricarlo dal sito del fornitore ?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
@@ -599,11 +599,11 @@
     </message>
     <message>
         <source>Priebeh sťahovania</source>
-        <translation>Download in corso</translation>
+        <translation>Avanzamento del download</translation>
     </message>
     <message>
         <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-        <translation>Scarico il file con le informazioni sull&apos;assortimento dal vostro fornitore</translation>
+        <translation>Download del file con le informazioni sull&apos;assortimento del fornitore in corso</translation>
     </message>
     <message>
         <source>Nie je zadaná adresa pre stiahnutie súboru !</source>

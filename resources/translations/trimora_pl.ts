@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-        <translation>Program przygotowuje listę elementów zlecenia dla dostawcy płyt i eksportuje ją do pliku na potrzeby jego optymalizacji rozkroju. Program korzysta z biblioteki Qt i bazy danych Firebird zgodnie z ich licencjami.</translation>
+        <translation>Program przygotowuje listę formatek zlecenia dla dostawcy płyt i eksportuje ją do pliku na potrzeby jego optymalizacji rozkroju. Program korzysta z biblioteki Qt i bazy danych Firebird zgodnie z ich licencjami.</translation>
     </message>
     <message>
         <source>Zavrieť</source>
@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Przepraszamy, nie można zaktualizować bazy danych do nowej wersji.</translation>
+        <translation>Przepraszamy, nie można zaktualizować bazy danych do nowszej wersji.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     <message>
         <source>Chcete prepísať existujúci súbor ?</source>
         <comment>IDS_9</comment>
-        <translation>Czy chcesz zastąpić istniejący plik ?</translation>
+        <translation>Czy zastąpić istniejący plik ?</translation>
     </message>
     <message>
         <source>Objednávka</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
         <comment>IDS_11</comment>
-        <translation>Zamawiamy u Państwa wykonanie elementów według listy, którą przesyłamy w załączniku.</translation>
+        <translation>Zamawiamy u Państwa wykonanie formatek według listy, którą przesyłamy w załączniku.</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Výrobok</source>
-        <translation>Wyrób</translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Nová zákazka</source>
@@ -219,15 +219,15 @@
     </message>
     <message>
         <source>Nový výrobok</source>
-        <translation>Nowy wyrób</translation>
+        <translation>Nowy produkt</translation>
     </message>
     <message>
         <source>Edituj výrobok</source>
-        <translation>Edytuj wyrób</translation>
+        <translation>Edytuj produkt</translation>
     </message>
     <message>
         <source>Vymaž výrobok</source>
-        <translation>Usuń wyrób</translation>
+        <translation>Usuń produkt</translation>
     </message>
     <message>
         <source>Tlač</source>
@@ -251,19 +251,19 @@
     </message>
     <message>
         <source>Nový dielec [+]</source>
-        <translation>Nowy element [+]</translation>
+        <translation>Nowa formatka [+]</translation>
     </message>
     <message>
         <source>Klonuj dielec [Ctrl+Ins]</source>
-        <translation>Klonuj element [Ctrl+Ins]</translation>
+        <translation>Klonuj formatkę [Ctrl+Ins]</translation>
     </message>
     <message>
         <source>Edituj dielec [*]</source>
-        <translation>Edytuj element [*]</translation>
+        <translation>Edytuj formatkę [*]</translation>
     </message>
     <message>
         <source>Vymaž dielec [-]</source>
-        <translation>Usuń element [-]</translation>
+        <translation>Usuń formatkę [-]</translation>
     </message>
     <message>
         <source>Nastavenie programu</source>
@@ -313,7 +313,7 @@
     <message>
         <source>Prvý výrobok</source>
         <comment>IDS_7</comment>
-        <translation>Pierwszy wyrób</translation>
+        <translation>Pierwszy produkt</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,7 @@
     <message>
         <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
         <comment>IDS_3</comment>
-        <translation>Przepraszamy, nie można zmienić numerów kolejnych !</translation>
+        <translation>Przepraszamy, nie można zmienić numerów porządkowych !</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Element nr</translation>
+        <translation>Formatka nr </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Przepraszamy, tej bazy danych nie można otworzyć w tej wersji programu !</translation>
+        <translation>Przepraszamy, tej bazy danych nie można otworzyć w tej starszej wersji programu !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Przepraszamy, nie można wykonać kalkulacji z powodu problemu z dostępem do bazy danych !</translation>
+        <translation>Przepraszamy, nie można wykonać obliczeń z powodu problemu z dostępem do bazy danych !</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>Czy chcą go Państwo pobrać ze strony swojego dostawcy ?</translation>
+        <translation>Czy pobrać go ze strony dostawcy ?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-        <translation>Pobieram plik z informacjami o asortymencie od Państwa dostawcy</translation>
+        <translation>Pobieranie pliku z informacjami o asortymencie dostawcy</translation>
     </message>
     <message>
         <source>Nie je zadaná adresa pre stiahnutie súboru !</source>

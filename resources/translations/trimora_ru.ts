@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Извините, не удаётся обновить базу данных до новой версии.</translation>
+        <translation>Извините, не удаётся обновить базу данных до более новой версии.</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     <message>
         <source>Objednávka</source>
         <comment>IDS_10</comment>
-        <translation>Заказ</translation>
+        <translation>Заказ на раскрой</translation>
     </message>
     <message>
         <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Деталь №</translation>
+        <translation>Деталь № </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Извините, эту базу данных нельзя открыть в этой версии программы !</translation>
+        <translation>Извините, эту базу данных нельзя открыть в этой устаревшей версии программы !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>

@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Deo br.</translation>
+        <translation>Deo br. </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Izvinite, ovu bazu podataka ne mogu da otvorim u ovoj verziji programa !</translation>
+        <translation>Izvinite, ovu bazu podataka ne mogu da otvorim u ovoj starijoj verziji programa !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Izvinite, ne mogu da izvršim kalkulaciju zbog problema sa pristupom bazi podataka !</translation>
+        <translation>Izvinite, ne mogu da izvršim proračun zbog problema sa pristupom bazi podataka !</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>Da li želite da je preuzmete sa stranica Vašeg dobavljača ?</translation>
+        <translation>Da li želite da je preuzmete sa sajta Vašeg dobavljača ?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
@@ -580,7 +580,7 @@
     <message>
         <source>Server neposlal žiadne údaje %1 s.</source>
         <comment>Timeout</comment>
-        <translation>Server nije poslao nikakve podatke %1 s.</translation>
+        <translation>Server nije poslao nikakve podatke tokom %1 s.</translation>
     </message>
     <message>
         <source>Server odpovedal: %1 %2</source>

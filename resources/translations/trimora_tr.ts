@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-        <translation>Program, levha tedarikçisi için işin parça listesini hazırlar ve tedarikçinin kesim optimizasyonu için bir dosyaya aktarır. Program, Qt kütüphanesini ve Firebird veritabanını lisanslarına uygun olarak kullanır.</translation>
+        <translation>Program, levha tedarikçisi için projenin parça listesini hazırlar ve tedarikçinin kesim optimizasyonu için bir dosyaya aktarır. Program, Qt kütüphanesini ve Firebird veritabanını lisanslarına uygun olarak kullanır.</translation>
     </message>
     <message>
         <source>Zavrieť</source>
@@ -25,7 +25,7 @@
     <message>
         <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
         <comment>IDS_82</comment>
-        <translation>Üzgünüz, veritabanı yeni sürüme güncellenemiyor.</translation>
+        <translation>Üzgünüz, veritabanı daha yeni sürüme güncellenemiyor.</translation>
     </message>
 </context>
 <context>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-        <translation>Üzgünüz, iş verileri okunamıyor !</translation>
+        <translation>Üzgünüz, proje verileri okunamıyor !</translation>
     </message>
     <message>
         <source>Kódovanie:</source>
@@ -199,7 +199,7 @@
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
-        <translation>İş</translation>
+        <translation>Proje</translation>
     </message>
     <message>
         <source>Výrobok</source>
@@ -207,15 +207,15 @@
     </message>
     <message>
         <source>Nová zákazka</source>
-        <translation>Yeni iş</translation>
+        <translation>Yeni proje</translation>
     </message>
     <message>
         <source>Edituj zákazku</source>
-        <translation>İşi düzenle</translation>
+        <translation>Projeyi düzenle</translation>
     </message>
     <message>
         <source>Vymaž zákazku</source>
-        <translation>İşi sil</translation>
+        <translation>Projeyi sil</translation>
     </message>
     <message>
         <source>Nový výrobok</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Dışa aktar</translation>
+        <translation>Aktar</translation>
     </message>
     <message>
         <source>Pridaj materiál [+]</source>
@@ -308,7 +308,7 @@
     <message>
         <source>Prvá zákazka</source>
         <comment>IDS_6</comment>
-        <translation>İlk iş</translation>
+        <translation>İlk proje</translation>
     </message>
     <message>
         <source>Prvý výrobok</source>
@@ -453,7 +453,7 @@
     <message>
         <source>ks</source>
         <comment>IDS_2</comment>
-        <translation>ad.</translation>
+        <translation>adet</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
@@ -468,7 +468,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Parça No.</translation>
+        <translation>Parça No. </translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Üzgünüz, bu veritabanı bu program sürümünde açılamaz !</translation>
+        <translation>Üzgünüz, bu veritabanı bu eski program sürümünde açılamaz !</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
