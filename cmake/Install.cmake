@@ -57,10 +57,12 @@ set(CPACK_PACKAGE_NAME trimora-exporter)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Trimora Exporter")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cutting orders of board parts for a supplier's cutting optimizer")
-set(CPACK_PACKAGE_DESCRIPTION "Trimora Exporter prepares a cutting order for a board supplier: jobs hold products, \
-products hold parts with a panel material and an edging strip per side. It totals the materials, draws each part \
-to scale, prints a cutting list, exports the job file for the supplier's cutting optimizer, mails it to the \
-supplier and keeps the supplier's stock list. The jobs are kept in ~/.local/share/trimora-exporter.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Trimora Exporter prepares a cutting order for a board supplier: jobs hold products,"
+  "products hold parts with a panel material and an edging strip per side. It totals"
+  "the materials, draws each part to scale, prints a cutting list, exports the job file"
+  "for the supplier's cutting optimizer, mails it to the supplier and keeps the"
+  "supplier's stock list. The jobs are kept in ~/.local/share/trimora-exporter.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
