@@ -1,3 +1,6 @@
+#include "core/CommandLine.h"
+#include "core/DataFolder.h"
+#include "core/SingleInstance.h"
 #include "core/Sklad.h"
 #include "core/Tab_f.h"
 #include "ui/BasicMsg_f.h"
@@ -7,19 +10,66 @@
 #include "ui/Upd_f.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPointer>
+
+// A later start of the program shows this copy instead: its open dialog if there is one, else the
+// main window.
+static void bringToFront(QWidget *mainWindow)
+{
+    if (mainWindow && mainWindow->isMinimized()) mainWindow->showNormal();
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window) window = mainWindow;
+    if (!window) return;
+    window->raise();
+    window->activateWindow();
+}
+
+static QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/images/app/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    if (request.action != CommandLineRequest::Run) {
+        // No display is needed to print the help or the version.
+        QCoreApplication app(argc, argv);
+        return AnswerCommandLine(request, QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    }
+
+    // Qt's own options (-platform, -style, ...) are not passed on: nothing on the command line
+    // changes how the program behaves.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Trimora Exporter"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.trimora.Exporter"));
+    QApplication::setWindowIcon(programIcon());
     ApplyProgramStyle(app);
     InstallMessageDialog();
     SetStockListDownloader(&DownloadStockList);
 
-    TTab tab(QCoreApplication::applicationDirPath());
+    const QString dataDir = ChooseDataFolder(InstalledDataFolderPlaces());
+    SingleInstance instance(dataDir);
+    if (!instance.start()) return 0;
+    QPointer<TPl> mainWindow;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app,
+                     [&mainWindow] { bringToFront(mainWindow.data()); });
+
+    TTab tab(dataDir);
     if (tab.Terminated()) return 1;
 
     TPl pl;
+    mainWindow = &pl;
     pl.show();
     CloseOnTerminationSignals();
     return app.exec();

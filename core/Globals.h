@@ -20,7 +20,7 @@ struct TProgramSettings {
 };
 
 // Program-wide values.
-extern QString ProgramDir;    // the program's folder, ending with the path separator
+extern QString ProgramDir;    // the folder of Data.dat, Stock.dat and Link.ini (see DataFolder.h), ending with /
 extern QString StockFileName; // ProgramDir + "Stock.dat"
 extern const QString ProgramVersion;
 extern QString PiecesText; // the pieces word in the active language

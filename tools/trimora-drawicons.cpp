@@ -1,9 +1,11 @@
-// Draws the program's own pictures of the image lists into resources/images/<list>/<index>.png.
+// Draws the program's own pictures of the image lists into resources/images/<list>/<index>.png, and the
+// program's icon in its sizes into resources/images/app/<size>.png.
 // Usage: trimora-drawicons <resources/images folder>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -616,6 +618,55 @@ QImage glazedCabinet()
     });
 }
 
+// The program's icon: a board with an edging strip on two sides, the cutting line across it and
+// the export arrow, on a 64-unit grid; the grain is left out where it would only blur.
+QImage programIcon(int size)
+{
+    QImage image = canvas(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal k = size / 64.0;
+    p.scale(k, k);
+    const bool small = size < 32;
+    const QColor Edge(0x2f, 0x5c, 0x8a), Outline(0x6b, 0x44, 0x1e);
+    const QRectF board(3, 7, 56, 44);
+    QLinearGradient wood(board.topLeft(), board.bottomRight());
+    wood.setColorAt(0, QColor(0xf3, 0xd6, 0xa6));
+    wood.setColorAt(1, QColor(0xd2, 0x9c, 0x58));
+    p.setPen(QPen(Outline, small ? 2.5 : 1.5));
+    p.setBrush(wood);
+    p.drawRect(board);
+    if (!small) {
+        p.setPen(QPen(QColor(0xb5, 0x80, 0x45), 1.1));
+        p.setBrush(Qt::NoBrush);
+        for (qreal y : {15.0, 23.0, 31.0, 39.0}) {
+            QPainterPath grain;
+            grain.moveTo(6, y);
+            grain.cubicTo(20, y - 3.5, 34, y + 3.5, 52, y);
+            p.drawPath(grain);
+        }
+    }
+    // Edging strips on the bottom and the right side.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Edge);
+    p.drawRect(QRectF(3, 45, 56, 6));
+    p.drawRect(QRectF(53, 7, 6, 44));
+    // The cutting line.
+    QPen cut(QColor(0xd0, 0x20, 0x20), small ? 4 : 2.5, Qt::CustomDashLine, Qt::FlatCap);
+    cut.setDashPattern(small ? QList<qreal>{1.5, 1.0} : QList<qreal>{2.4, 1.6});
+    p.setPen(cut);
+    p.drawLine(QPointF(28, 3), QPointF(28, 55));
+    // The export arrow in a disc.
+    p.setPen(QPen(Qt::white, small ? 3 : 2));
+    p.setBrush(QColor(0x1e, 0x8c, 0x2e));
+    p.drawEllipse(QPointF(50, 50), 13, 13);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QPointF arrow[] = {{42, 47}, {49, 47}, {49, 42}, {58, 50}, {49, 58}, {49, 53}, {42, 53}};
+    p.drawPolygon(arrow, 7);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -675,6 +726,14 @@ int main(int argc, char *argv[])
         {"IL16", 157, webSymbol()},
         {"IL64", 3, kitchenUnit()},
         {"IL64", 27, glazedCabinet()},
+        {"app", 16, programIcon(16)},
+        {"app", 22, programIcon(22)},
+        {"app", 24, programIcon(24)},
+        {"app", 32, programIcon(32)},
+        {"app", 48, programIcon(48)},
+        {"app", 64, programIcon(64)},
+        {"app", 128, programIcon(128)},
+        {"app", 256, programIcon(256)},
     };
     for (const Picture &picture : pictures) {
         if (!save(picture.image, out, QLatin1String(picture.list), picture.index)) {

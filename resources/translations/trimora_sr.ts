@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr" sourcelanguage="sk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Upotreba: %1 [opcija]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Priprema nalog za krojenje delova od ploča sa kant trakom i izvozi ga za optimizaciju krojenja dobavljača.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Opcije:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>prikazuje ovo uputstvo i završava rad</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>prikazuje verziju programa i završava rad</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Nepoznata opcija: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

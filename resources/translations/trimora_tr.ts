@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="sk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Kullanım: %1 [seçenek]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Kenar bantlı levha parçalarının kesim siparişini hazırlar ve tedarikçinin kesim optimizasyonu için aktarır.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Seçenekler:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>bu yardımı gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>program sürümünü gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Bilinmeyen seçenek: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+// Keeps a second copy of the program off a Data.dat that one copy already has open: the embedded
+// engine would let both write the same file. The first copy holds a lock file beside Data.dat and
+// listens on a local socket; a later copy asks it to come to the front and ends.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // dataDir is the folder of Data.dat.
+    explicit SingleInstance(const QString &dataDir, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this copy may open the database: it holds the lock, or the lock cannot be made
+    // at all (then nothing is gained by refusing to start). False when another copy runs; that
+    // copy has been asked to come to the front.
+    bool start();
+
+    QString lockFilePath() const { return m_lock.fileName(); }
+    QString serverName() const { return m_serverName; }
+
+Q_SIGNALS:
+    // A later copy asked this one to show itself.
+    void activationRequested();
+
+private:
+    bool askRunningCopyToShow();
+    void listen();
+
+    QLockFile m_lock;
+    QString m_serverName;
+    std::unique_ptr<QLocalServer> m_server;
+};

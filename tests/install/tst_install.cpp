@@ -1,0 +1,501 @@
+#include "core/CommandLine.h"
+#include "core/DataFolder.h"
+#include "core/Database.h"
+#include "core/Globals.h"
+#include "core/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+// Where the program keeps its data, the installed tree, the command line and the single running copy.
+class InstallTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+
+    void dataFolder_data();
+    void dataFolder();
+    void copiedDataFileIsWritableEvenFromReadOnlyTemplate();
+
+    void singleInstance();
+    void lockOfEndedCopyIsTakenOver();
+
+    void parseCommandLine_data();
+    void parseCommandLine();
+    void commandLineWithoutDisplay_data();
+    void commandLineWithoutDisplay();
+
+    void installedFiles();
+    void installedFilesPassValidators_data();
+    void installedFilesPassValidators();
+    void installedProgramKeepsDataInUserFolder();
+    void secondStartShowsTheRunningCopy();
+    void portableFolderWinsOverUserFolder();
+
+private:
+    QTemporaryDir m_prefix;
+    QString m_installError;
+    QString prefixPath(const QString &relative) const { return m_prefix.path() + u'/' + relative; }
+    QString installedProgram() const { return prefixPath(QStringLiteral("bin/trimora-exporter")); }
+    QString installedTemplates() const
+    {
+        return QDir::cleanPath(prefixPath(QStringLiteral("bin/") + QStringLiteral(TRIMORA_INSTALLED_DATA_DIR)));
+    }
+};
+
+static void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(content);
+}
+
+static QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void InstallTest::initTestCase()
+{
+    // One installation serves every case that looks at the installed tree.
+    QVERIFY(m_prefix.isValid());
+    QProcess install;
+    install.start(
+        QStringLiteral(TRIMORA_CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(TRIMORA_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()});
+    if (!install.waitForFinished(180000) || install.exitCode() != 0)
+        m_installError = QString::fromLocal8Bit(install.readAllStandardOutput() + install.readAllStandardError());
+    // An installed program folder cannot be written by its users.
+    QFile::setPermissions(prefixPath(QStringLiteral("bin")), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                                 QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+// --- where the data lives -------------------------------------------------------------------
+
+// Files are named by where they were written: "program", "user" or "template", so the test sees
+// which one the user's folder ends up with.
+void InstallTest::dataFolder_data()
+{
+    QTest::addColumn<QStringList>("programFiles");
+    QTest::addColumn<QStringList>("userFiles");
+    QTest::addColumn<QStringList>("templateFiles");
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<QStringList>("expected"); // name=origin in the user's folder; - for missing
+
+    const QStringList all{QStringLiteral("Data.dat"), QStringLiteral("Stock.dat")};
+    QTest::newRow("installed, first start copies the templates")
+        << QStringList() << QStringList() << all << false
+        << QStringList{QStringLiteral("Data.dat=template"), QStringLiteral("Stock.dat=template"),
+                       QStringLiteral("Link.ini=-")};
+    QTest::newRow("installed, the user's files are never replaced")
+        << QStringList() << all << all << false
+        << QStringList{QStringLiteral("Data.dat=user"), QStringLiteral("Stock.dat=user")};
+    QTest::newRow("installed, only a missing file is copied")
+        << QStringList() << QStringList{QStringLiteral("Data.dat")} << all << false
+        << QStringList{QStringLiteral("Data.dat=user"), QStringLiteral("Stock.dat=template")};
+    QTest::newRow("installed, a supplier's Link.ini is copied too")
+        << QStringList() << QStringList() << QStringList{QStringLiteral("Data.dat"), QStringLiteral("Link.ini")}
+        << false
+        << QStringList{QStringLiteral("Data.dat=template"), QStringLiteral("Stock.dat=-"),
+                       QStringLiteral("Link.ini=template")};
+    QTest::newRow("installed, no templates: nothing is made")
+        << QStringList() << QStringList() << QStringList() << false
+        << QStringList{QStringLiteral("Data.dat=-"), QStringLiteral("Stock.dat=-")};
+    QTest::newRow("program folder with Data.dat wins")
+        << QStringList{QStringLiteral("Data.dat")} << all << all << true
+        << QStringList{QStringLiteral("Data.dat=user"), QStringLiteral("Stock.dat=user")};
+    QTest::newRow("program folder with Stock.dat alone is not portable")
+        << QStringList{QStringLiteral("Stock.dat")} << QStringList() << all << false
+        << QStringList{QStringLiteral("Data.dat=template"), QStringLiteral("Stock.dat=template")};
+}
+
+void InstallTest::dataFolder()
+{
+    QFETCH(QStringList, programFiles);
+    QFETCH(QStringList, userFiles);
+    QFETCH(QStringList, templateFiles);
+    QFETCH(bool, portable);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir dir(root.path());
+    for (const char *sub : {"bin", "share/trimora-exporter", "home/trimora-exporter"})
+        QVERIFY(dir.mkpath(QString::fromLatin1(sub)));
+    const auto fill = [&](const QString &folder, const QStringList &names, const QByteArray &origin) {
+        for (const QString &name : names)
+            writeFile(dir.filePath(folder + u'/' + name), origin);
+    };
+    fill(QStringLiteral("bin"), programFiles, "program");
+    fill(QStringLiteral("home/trimora-exporter"), userFiles, "user");
+    fill(QStringLiteral("share/trimora-exporter"), templateFiles, "template");
+
+    // The user's folder may not exist yet on a first start.
+    const QString userDir = userFiles.isEmpty() ? dir.filePath(QStringLiteral("home/new/trimora-exporter"))
+                                                : dir.filePath(QStringLiteral("home/trimora-exporter"));
+    const QString chosen = ChooseDataFolder(
+        {dir.filePath(QStringLiteral("bin")), userDir, dir.filePath(QStringLiteral("bin/../share/trimora-exporter"))});
+
+    if (portable) {
+        QCOMPARE(chosen, dir.filePath(QStringLiteral("bin/")));
+        QCOMPARE(readFile(chosen + QStringLiteral("Data.dat")), QByteArray("program"));
+    } else {
+        QCOMPARE(chosen, userDir + u'/');
+    }
+    for (const QString &entry : expected) {
+        const QString name = entry.section(u'=', 0, 0);
+        const QString origin = entry.section(u'=', 1);
+        const QByteArray want = origin == u"-" ? QByteArray("<missing>") : origin.toUtf8();
+        QCOMPARE(readFile(userDir + u'/' + name), want);
+    }
+}
+
+void InstallTest::copiedDataFileIsWritableEvenFromReadOnlyTemplate()
+{
+    // The engine cannot open a database it may not write; installed templates may be read-only.
+    QTemporaryDir root;
+    QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("bin")) && dir.mkpath(QStringLiteral("share")));
+    const QString templateFile = dir.filePath(QStringLiteral("share/Data.dat"));
+    writeFile(templateFile, "template");
+    QFile::setPermissions(templateFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    const QString chosen = ChooseDataFolder({dir.filePath(QStringLiteral("bin")), dir.filePath(QStringLiteral("user")),
+                                             dir.filePath(QStringLiteral("share"))});
+    const QFile::Permissions permissions = QFile::permissions(chosen + QStringLiteral("Data.dat"));
+    QVERIFY(permissions & QFile::WriteOwner);
+    QVERIFY(!(permissions & QFile::ReadOther)); // the jobs are the user's own
+}
+
+// --- one running copy per Data.dat ----------------------------------------------------------
+
+void InstallTest::singleInstance()
+{
+    QTemporaryDir dir;
+    QTemporaryDir otherDir;
+    auto first = std::make_unique<SingleInstance>(dir.path());
+    QSignalSpy shown(first.get(), &SingleInstance::activationRequested);
+    QVERIFY(first->start());
+
+    {
+        SingleInstance onOtherData(otherDir.path());
+        QVERIFY2(onOtherData.start(), "a copy on another Data.dat runs on its own");
+    }
+    {
+        SingleInstance second(dir.path());
+        QVERIFY2(!second.start(), "a second copy on the same Data.dat must not open it");
+    }
+    QTRY_COMPARE(shown.count(), 1);
+
+    first.reset();
+    SingleInstance afterEnd(dir.path());
+    QVERIFY2(afterEnd.start(), "the lock ends with the copy that held it");
+}
+
+void InstallTest::lockOfEndedCopyIsTakenOver()
+{
+    // A copy that crashed leaves its lock file behind; its process no longer runs.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForFinished());
+    const qint64 deadPid = ended.processId() ? ended.processId() : 999999;
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Data.dat.lock")), QByteArray::number(deadPid) + "\ntrimora-exporter\n\n");
+
+    SingleInstance instance(dir.path());
+    QVERIFY(instance.start());
+}
+
+// --- command line ---------------------------------------------------------------------------
+
+void InstallTest::parseCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("nothing") << QStringList() << int(CommandLineRequest::Run) << QString();
+    QTest::newRow("a file name changes nothing")
+        << QStringList{QStringLiteral("job.txt")} << int(CommandLineRequest::Run) << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << int(CommandLineRequest::ShowHelp) << QString();
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << int(CommandLineRequest::ShowHelp) << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << int(CommandLineRequest::ShowVersion)
+                               << QString();
+    QTest::newRow("help wins over version") << QStringList{QStringLiteral("--version"), QStringLiteral("--help")}
+                                            << int(CommandLineRequest::ShowHelp) << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--debug")} << int(CommandLineRequest::UnknownOption)
+                                    << QStringLiteral("--debug");
+    QTest::newRow("an unknown option spoils help") << QStringList{QStringLiteral("--help"), QStringLiteral("-x")}
+                                                   << int(CommandLineRequest::UnknownOption) << QStringLiteral("-x");
+    QTest::newRow("Qt's own options are unknown too")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+        << int(CommandLineRequest::UnknownOption) << QStringLiteral("-platform");
+}
+
+void InstallTest::parseCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, option);
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    QCOMPARE(int(request.action), action);
+    QCOMPARE(request.option, option);
+}
+
+void InstallTest::commandLineWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // a pattern the standard output matches
+    QTest::addColumn<QString>("err"); // a pattern the error output matches
+
+    QTest::newRow("version")
+        << QStringLiteral("--version") << 0
+        << QStringLiteral("^Trimora Exporter %1\\n$").arg(QRegularExpression::escape(ProgramVersion))
+        << QStringLiteral("^$");
+    QTest::newRow("help") << QStringLiteral("--help") << 0 << QStringLiteral("trimora-exporter.*--help.*--version")
+                          << QStringLiteral("^$");
+    QTest::newRow("unknown option") << QStringLiteral("--no-such-option") << 2 << QStringLiteral("^$")
+                                    << QStringLiteral("--no-such-option.*--help.*--version");
+}
+
+void InstallTest::commandLineWithoutDisplay()
+{
+    QFETCH(QString, argument);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // Without a display a window program would abort: these answers must not need one.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TRIMORA_PROGRAM_FILE), {argument});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+    // Qt's own notes (such as a missing runtime folder) are not the program's output.
+    QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    stdErr.remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\\n]*\\n")));
+    QCOMPARE(program.exitCode(), exitCode);
+    const auto dotAll = QRegularExpression::DotMatchesEverythingOption;
+    QVERIFY2(QRegularExpression(out, dotAll).match(stdOut).hasMatch(), qPrintable(stdOut));
+    QVERIFY2(QRegularExpression(err, dotAll).match(stdErr).hasMatch(), qPrintable(stdErr));
+}
+
+// --- the installed program ------------------------------------------------------------------
+
+void InstallTest::installedFiles()
+{
+    QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
+    const QString id = QStringLiteral(TRIMORA_APP_ID);
+    QStringList expected{QStringLiteral("bin/trimora-exporter"),
+                         QStringLiteral("share/trimora-exporter/Data.dat"),
+                         QStringLiteral("share/trimora-exporter/Stock.dat"),
+                         QStringLiteral("share/applications/") + id + QStringLiteral(".desktop"),
+                         QStringLiteral("share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
+                         QStringLiteral("share/doc/trimora-exporter/copyright")};
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
+    for (const QString &file : expected) {
+        QVERIFY2(QFileInfo(prefixPath(file)).isFile(), qPrintable(file));
+        if (file.endsWith(QStringLiteral(".png"))) {
+            const QImage icon(prefixPath(file));
+            const int size = file.section(u'/', 3, 3).section(u'x', 0, 0).toInt();
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+    QCOMPARE(installedTemplates(), prefixPath(QStringLiteral("share/trimora-exporter")));
+
+    // The menu entry names the icon and the program that were installed, and the release notes
+    // the version the program shows.
+    const QByteArray desktop = readFile(prefixPath(expected[3]));
+    QVERIFY(desktop.contains(QByteArray("\nIcon=" + id.toUtf8() + '\n')));
+    QVERIFY(desktop.contains("\nExec=trimora-exporter\n"));
+    const QByteArray metainfo = readFile(prefixPath(expected[4]));
+    QVERIFY(metainfo.contains(QByteArray("<release version=\"" + ProgramVersion.toUtf8() + '"')));
+    QVERIFY(metainfo.contains(QByteArray("<launchable type=\"desktop-id\">" + id.toUtf8() + ".desktop<")));
+}
+
+void InstallTest::installedFilesPassValidators_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    const QString id = QStringLiteral(TRIMORA_APP_ID);
+    QTest::newRow("menu entry") << QStringLiteral("desktop-file-validate") << QStringLiteral("desktop-file-utils")
+                                << QStringList()
+                                << QStringLiteral("share/applications/") + id + QStringLiteral(".desktop");
+    QTest::newRow("AppStream metainfo") << QStringLiteral("appstreamcli") << QStringLiteral("appstream")
+                                        << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
+                                        << QStringLiteral("share/metainfo/") + id + QStringLiteral(".metainfo.xml");
+}
+
+void InstallTest::installedFilesPassValidators()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, package);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
+
+    const QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty())
+        QSKIP(qPrintable(tool + QStringLiteral(" is not installed (Debian package ") + package +
+                         QStringLiteral("): the installed file was not validated")));
+    QProcess validator;
+    validator.start(path, arguments << prefixPath(file));
+    QVERIFY(validator.waitForFinished(60000));
+    const QByteArray output = validator.readAllStandardOutput() + validator.readAllStandardError();
+    QVERIFY2(validator.exitStatus() == QProcess::NormalExit && validator.exitCode() == 0, output.constData());
+}
+
+namespace
+{
+
+// A copy of the installed program on an offscreen screen, with its own user data folder.
+class RunningProgram
+{
+public:
+    RunningProgram(const QString &program, const QString &xdgDataHome)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), xdgDataHome);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(program, {});
+    }
+    ~RunningProgram() { end(); }
+
+    // Ends it the way a logout does; the program closes its windows and the database.
+    bool end()
+    {
+        if (process.state() == QProcess::NotRunning) return true;
+        process.terminate();
+        if (process.waitForFinished(30000)) return process.exitStatus() == QProcess::NormalExit;
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+
+    QProcess process;
+};
+
+// True once the copy using dataDir runs its event loop, past its start-up: it then answers a later
+// copy's request by closing the connection.
+bool answers(const QString &dataDir)
+{
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance(dataDir).serverName());
+    if (!socket.waitForConnected(1000)) return false;
+    socket.write("show\n");
+    return socket.waitForDisconnected(1000);
+}
+
+int jobsNamed(const QString &dataFile, const QString &name)
+{
+    DbConnection conn(dataFile);
+    if (!conn.open(nullptr)) return -1;
+    QSqlQuery q(conn.database());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM Z WHERE NAZOV = ?"));
+    q.addBindValue(name);
+    if (!q.exec() || !q.next()) return -1;
+    return q.value(0).toInt();
+}
+
+bool addJob(const QString &dataFile, const QString &name)
+{
+    DbConnection conn(dataFile);
+    if (!conn.open(nullptr)) return false;
+    QSqlQuery q(conn.database());
+    q.prepare(QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (4711, ?)"));
+    q.addBindValue(name);
+    return q.exec();
+}
+
+} // namespace
+
+void InstallTest::installedProgramKeepsDataInUserFolder()
+{
+    QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
+    QTemporaryDir home;
+    const QString userDir = home.path() + QStringLiteral("/trimora-exporter/");
+    const QString lock = userDir + QStringLiteral("Data.dat.lock");
+
+    {
+        RunningProgram first(installedProgram(), home.path());
+        QTRY_VERIFY_WITH_TIMEOUT(answers(userDir), 60000);
+        QCOMPARE(readFile(userDir + QStringLiteral("Stock.dat")),
+                 readFile(installedTemplates() + QStringLiteral("/Stock.dat")));
+        QVERIFY(first.end());
+    }
+    QVERIFY2(!QFileInfo::exists(lock), "the lock ends with the program");
+    QVERIFY(!QFileInfo::exists(prefixPath(QStringLiteral("bin/Data.dat"))));
+    QVERIFY(addJob(userDir + QStringLiteral("Data.dat"), QStringLiteral("Kuchyňa Novák")));
+    QVERIFY(QFile::remove(userDir + QStringLiteral("Stock.dat")));
+
+    {
+        RunningProgram second(installedProgram(), home.path());
+        QTRY_VERIFY_WITH_TIMEOUT(answers(userDir), 60000);
+        QVERIFY(second.end());
+    }
+    QCOMPARE(jobsNamed(userDir + QStringLiteral("Data.dat"), QStringLiteral("Kuchyňa Novák")), 1);
+    QVERIFY2(QFileInfo::exists(userDir + QStringLiteral("Stock.dat")), "a missing sample stock list is copied again");
+}
+
+void InstallTest::secondStartShowsTheRunningCopy()
+{
+    QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
+    QTemporaryDir home;
+    RunningProgram first(installedProgram(), home.path());
+    QTRY_VERIFY_WITH_TIMEOUT(answers(home.path() + QStringLiteral("/trimora-exporter")), 60000);
+
+    // Had it opened the database too, it would show a message or a main window and keep running.
+    RunningProgram second(installedProgram(), home.path());
+    QVERIFY2(second.process.waitForFinished(30000), "the second copy kept running");
+    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(first.process.state(), QProcess::Running);
+    QVERIFY(first.end());
+}
+
+void InstallTest::portableFolderWinsOverUserFolder()
+{
+    QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
+    QTemporaryDir portable;
+    QTemporaryDir home;
+    const QString program = portable.filePath(QStringLiteral("trimora-exporter"));
+    QVERIFY(QFile::copy(installedProgram(), program));
+    QVERIFY(
+        QFile::copy(installedTemplates() + QStringLiteral("/Data.dat"), portable.filePath(QStringLiteral("Data.dat"))));
+    QFile::setPermissions(portable.filePath(QStringLiteral("Data.dat")), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(QFile::copy(installedTemplates() + QStringLiteral("/Stock.dat"),
+                        portable.filePath(QStringLiteral("Stock.dat"))));
+
+    RunningProgram copy(program, home.path());
+    QTRY_VERIFY_WITH_TIMEOUT(answers(portable.path()), 60000);
+    QVERIFY(QFileInfo::exists(portable.filePath(QStringLiteral("Data.dat.lock"))));
+    QVERIFY(copy.end());
+    QVERIFY2(!QFileInfo::exists(home.path() + QStringLiteral("/trimora-exporter")),
+             "a portable program folder leaves the user's data folder alone");
+}
+
+QTEST_GUILESS_MAIN(InstallTest)
+#include "tst_install.moc"
