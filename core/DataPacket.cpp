@@ -16,6 +16,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -32,6 +35,8 @@ constexpr int MaxNameLength = 31;
 constexpr qint64 MaxCells = 16 * 1024 * 1024;
 // Nested tables inside nested tables: deeper than any real packet, shallow enough for the stack.
 constexpr int MaxNesting = 16;
+// How often the reader tells how far it has read, in bytes.
+constexpr qsizetype ConsumedStep = 4 << 20;
 
 using Store = TDataPacket::Store;
 
@@ -813,7 +818,12 @@ void PacketParser::parse()
         if (s.kind == Store::Floats) s.floats.reserve(rowCount);
         if (s.kind == Store::Texts || s.kind == Store::Bytes) s.spans.reserve(rowCount);
     }
+    qsizetype reported = 0;
     for (quint32 r = 0; r < rowCount; ++r) {
+        if (m_packet.m_consumed && m_pos - reported > ConsumedStep) {
+            m_packet.m_consumed(m_pos);
+            reported = m_pos;
+        }
         m_section = Section::Row;
         m_index = r + 1;
         need(minRow);
@@ -874,7 +884,8 @@ private:
     CellBudget m_cells;
     QVector<QString> m_attrNames;
     QVector<QByteArray> m_attrNamesUtf8;
-    bool m_utf8 = false; // the bytes are UTF-8, so the rows can be read from them directly
+    QByteArray m_original; // the bytes given, which m_data is unless they were converted to UTF-8
+    bool m_utf8 = false;   // the bytes are UTF-8, so the rows can be read from them directly
     QByteArray m_scratch;
     QStringDecoder m_utf8Decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     struct RawAttribute {
@@ -925,7 +936,7 @@ int lcidInBytes(QByteArrayView data)
 } // namespace
 
 XmlPacketParser::XmlPacketParser(const QByteArray &data, TDataPacket &packet)
-    : m_data(data), m_packet(packet), m_rows(packet)
+    : m_data(data), m_packet(packet), m_rows(packet), m_original(data)
 {
     // Without an encoding declaration XML is UTF-8; the usual save of the format's home platform
     // writes none and uses the Windows code page of the packet's locale.
@@ -1316,10 +1327,10 @@ qsizetype XmlPacketParser::skipMarkup(qsizetype p) const
         end = "]]>";
         skip = 3;
     } else {
-        failAt(tr("neočakávaný obsah"), p);
+        failAt(tr("chybná značka alebo atribút"), p);
     }
     const qsizetype at = bytes.indexOf(end, p + 2);
-    if (at < 0) failAt(tr("Premature end of document."), m_data.size());
+    if (at < 0) failAt(tr("dokument končí predčasne"), m_data.size());
     return at + skip;
 }
 
@@ -1330,10 +1341,10 @@ qsizetype XmlPacketParser::skipElement(qsizetype p) const
     const qsizetype n = bytes.size();
     int depth = 0;
     while (true) {
-        if (p >= n) failAt(tr("Premature end of document."), n);
+        if (p >= n) failAt(tr("dokument končí predčasne"), n);
         if (bytes[p] != '<') {
             p = bytes.indexOf('<', p);
-            if (p < 0) failAt(tr("Premature end of document."), n);
+            if (p < 0) failAt(tr("dokument končí predčasne"), n);
             continue;
         }
         if (p + 1 < n && (bytes[p + 1] == '!' || bytes[p + 1] == '?')) {
@@ -1351,7 +1362,7 @@ qsizetype XmlPacketParser::skipElement(qsizetype p) const
                 quote = bytes[q];
             ++q;
         }
-        if (q >= n) failAt(tr("Premature end of document."), n);
+        if (q >= n) failAt(tr("dokument končí predčasne"), n);
         const bool selfClosing = !closing && bytes[q - 1] == '/';
         p = q + 1;
         if (closing)
@@ -1376,7 +1387,7 @@ QByteArrayView XmlPacketParser::attributeValue(QByteArrayView raw, qsizetype at)
     m_scratch.clear();
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char c = raw[i];
-        if (c == '<') failAt(tr("znak < v hodnote atribútu"), at + i);
+        if (c == '<') failAt(tr("chybná značka alebo atribút"), at + i);
         if (c == '\r') {
             m_scratch += ' ';
             if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
@@ -1391,7 +1402,7 @@ QByteArrayView XmlPacketParser::attributeValue(QByteArrayView raw, qsizetype at)
             continue;
         }
         const qsizetype semi = raw.indexOf(';', i);
-        if (semi < 0) failAt(tr("neukončený odkaz na znak"), at + i);
+        if (semi < 0) failAt(tr("chybný odkaz na znak"), at + i);
         const QByteArrayView ref = raw.sliced(i + 1, semi - i - 1);
         if (ref == "amp")
             m_scratch += '&';
@@ -1411,7 +1422,7 @@ QByteArrayView XmlPacketParser::attributeValue(QByteArrayView raw, qsizetype at)
                 failAt(tr("chybný odkaz na znak"), at + i);
             appendUtf8(m_scratch, char32_t(cp));
         } else {
-            failAt(tr("neznámy odkaz na znak"), at + i);
+            failAt(tr("chybný odkaz na znak"), at + i);
         }
         i = semi;
     }
@@ -1501,9 +1512,9 @@ qsizetype XmlPacketParser::readRowElement(qsizetype p, int rowNumber)
     while (true) {
         while (p < n && isXmlSpace(bytes[p]))
             ++p;
-        if (p >= n) failAt(tr("Premature end of document."), n);
+        if (p >= n) failAt(tr("dokument končí predčasne"), n);
         if (bytes[p] == '/') {
-            if (p + 1 >= n || bytes[p + 1] != '>') failAt(tr("chybná značka ROW"), p);
+            if (p + 1 >= n || bytes[p + 1] != '>') failAt(tr("chybná značka alebo atribút"), p);
             p += 2;
             break;
         }
@@ -1518,14 +1529,14 @@ qsizetype XmlPacketParser::readRowElement(qsizetype p, int rowNumber)
         const QByteArrayView name = bytes.sliced(nameStart, p - nameStart);
         while (p < n && isXmlSpace(bytes[p]))
             ++p;
-        if (name.isEmpty() || p >= n || bytes[p] != '=') failAt(tr("chybný atribút"), p);
+        if (name.isEmpty() || p >= n || bytes[p] != '=') failAt(tr("chybná značka alebo atribút"), p);
         ++p;
         while (p < n && isXmlSpace(bytes[p]))
             ++p;
-        if (p >= n || (bytes[p] != '"' && bytes[p] != '\'')) failAt(tr("chybný atribút"), p);
+        if (p >= n || (bytes[p] != '"' && bytes[p] != '\'')) failAt(tr("chybná značka alebo atribút"), p);
         const char quote = bytes[p];
         const qsizetype close = bytes.indexOf(quote, p + 1);
-        if (close < 0) failAt(tr("Premature end of document."), n);
+        if (close < 0) failAt(tr("dokument končí predčasne"), n);
         m_attrs.append({name, bytes.sliced(p + 1, close - p - 1), p + 1});
         p = close + 1;
     }
@@ -1559,12 +1570,12 @@ qsizetype XmlPacketParser::readRowElement(qsizetype p, int rowNumber)
         int depth = 1;
         while (depth > 0) {
             const qsizetype lt = bytes.indexOf('<', p);
-            if (lt < 0) failAt(tr("Premature end of document."), n);
+            if (lt < 0) failAt(tr("dokument končí predčasne"), n);
             if (lt + 1 < n && (bytes[lt + 1] == '!' || bytes[lt + 1] == '?')) {
                 p = skipMarkup(lt);
             } else if (lt + 1 < n && bytes[lt + 1] == '/') {
                 const qsizetype gt = bytes.indexOf('>', lt);
-                if (gt < 0) failAt(tr("Premature end of document."), n);
+                if (gt < 0) failAt(tr("dokument končí predčasne"), n);
                 p = gt + 1;
                 --depth;
             } else {
@@ -1586,19 +1597,20 @@ void XmlPacketParser::readRowsFromBytes(qsizetype rowData)
     const int columnCount = m_packet.m_columns.size();
 
     qsizetype p = bytes.indexOf('>', rowData);
-    if (p < 0) failAt(tr("Premature end of document."), n);
+    if (p < 0) failAt(tr("dokument končí predčasne"), n);
     bool inRows = bytes[p - 1] != '/';
     ++p;
     int rowNumber = 0;
+    qsizetype reported = 0;
     while (inRows) {
         p = bytes.indexOf('<', p); // text between rows is blanks
-        if (p < 0) failAt(tr("Premature end of document."), n);
+        if (p < 0) failAt(tr("dokument končí predčasne"), n);
         if (p + 1 < n && (bytes[p + 1] == '!' || bytes[p + 1] == '?')) {
             p = skipMarkup(p);
         } else if (p + 1 < n && bytes[p + 1] == '/') {
-            if (!bytes.sliced(p).startsWith("</ROWDATA")) failAt(tr("chybná koncová značka"), p);
+            if (!bytes.sliced(p).startsWith("</ROWDATA")) failAt(tr("chybná značka alebo atribút"), p);
             p = bytes.indexOf('>', p);
-            if (p < 0) failAt(tr("Premature end of document."), n);
+            if (p < 0) failAt(tr("dokument končí predčasne"), n);
             ++p;
             inRows = false;
         } else if (bytes.sliced(p).startsWith("<ROW") && p + 4 < n &&
@@ -1607,6 +1619,10 @@ void XmlPacketParser::readRowsFromBytes(qsizetype rowData)
             if (!m_cells.take(qMax(columnCount, 1)))
                 throw ParseError{tr("Paket je príliš veľký (viac ako %1 hodnôt).").arg(MaxCells)};
             p = readRowElement(p, rowNumber);
+            if (m_packet.m_consumed && p - reported > ConsumedStep && m_data.constData() == m_original.constData()) {
+                m_packet.m_consumed(p);
+                reported = p;
+            }
         } else {
             p = skipElement(p);
         }
@@ -1633,12 +1649,12 @@ void XmlPacketParser::readRowsFromBytes(qsizetype rowData)
             ++p;
             ended = true;
         } else if (p + 1 < n && bytes[p + 1] == '/') {
-            failAt(tr("chybná koncová značka"), p);
+            failAt(tr("chybná značka alebo atribút"), p);
         } else {
             p = skipElement(p);
         }
     }
-    if (!ended) failAt(tr("Premature end of document."), n);
+    if (!ended) failAt(tr("dokument končí predčasne"), n);
     m_rows.finish(m_packet.property(QStringLiteral("CHANGE_LOG")));
 }
 
@@ -1711,7 +1727,17 @@ bool TDataPacket::loadFile(const QString &fileName)
     // The mapped file is the only copy of its bytes: pages the kernel can drop and reread.
     if (size > 0) {
         if (uchar *mapped = f.map(0, size)) {
+            // Pages already read are given back as the reader goes: the file and its values are
+            // not both in memory.
+            qsizetype released = 0;
+            const qsizetype page = qsizetype(sysconf(_SC_PAGESIZE));
+            m_consumed = [&](qsizetype upTo) {
+                const qsizetype end = upTo / page * page;
+                if (end > released) madvise(mapped + released, size_t(end - released), MADV_DONTNEED);
+                released = std::max(released, end);
+            };
             const bool ok = load(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size)));
+            m_consumed = nullptr;
             f.unmap(mapped);
             return ok;
         }

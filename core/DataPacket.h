@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 // Reader of the client-dataset data packet, the format of the supplier's stock list, in its
@@ -144,6 +145,8 @@ private:
     int m_dropped = 0;
     qsizetype m_trailing = 0;
     bool m_xml = false;
+    // Told how far the reader has read the bytes it was given (a mapped file drops those pages).
+    std::function<void(qsizetype)> m_consumed;
 };
 
 // Writes a data packet of one table in either form: the sample stock list and test packets.
