@@ -247,7 +247,12 @@ void TDataSet::recalcRows()
     if (!isActive() || m_refreshing || m_dataFieldCount == m_fields.size()) return;
     for (TRow &r : m_rows)
         computeCalc(r);
-    if (isEditing()) computeCalc(m_pending);
+    if (isEditing()) {
+        // computeCalc swaps m_pending out while it runs, so it works on a copy of it.
+        TRow pending = m_pending;
+        computeCalc(pending);
+        m_pending = std::move(pending);
+    }
     Q_EMIT rowsReset();
 }
 

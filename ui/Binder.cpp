@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 
 // ---------------------------------------------------------------------------------------------
 // TCountEdit
@@ -133,11 +132,8 @@ void TLookupModel::setList(TDataSet *set, const QString &shownField, const QStri
     m_set = set;
     m_shown = m_key = -1;
     if (set) {
-        m_shown = set->fieldIndex(shownField);
-        m_key = set->fieldIndex(keyField);
-        if (m_shown < 0 || m_key < 0)
-            throw std::invalid_argument(
-                QStringLiteral("%1: no field %2").arg(set->name(), m_shown < 0 ? shownField : keyField).toStdString());
+        m_shown = set->checkedFieldIndex(shownField);
+        m_key = set->checkedFieldIndex(keyField);
         connect(set, &TDataSet::rowsReset, this, [this] {
             beginResetModel();
             endResetModel();
@@ -261,8 +257,7 @@ void TBinder::cancelPending()
 
 TBinder::Binding &TBinder::bind(QWidget *widget, const QString &field)
 {
-    const int f = m_set->fieldIndex(field);
-    if (f < 0) throw std::invalid_argument(QStringLiteral("%1: no field %2").arg(m_set->name(), field).toStdString());
+    const int f = m_set->checkedFieldIndex(field); // an unknown name fails here, naming it
     Binding b;
     b.widget = widget;
     b.field = f;
@@ -396,7 +391,7 @@ void TBinder::changed(int binding)
 {
     if (m_loading || !m_set->isEditing()) return;
     const Binding &b = m_bindings.at(binding);
-    m_set->setValue(m_set->fields().at(b.field).name, b.read());
+    m_set->setValue(b.field, b.read());
     Q_EMIT edited();
 }
 
@@ -419,7 +414,7 @@ void TBinder::write()
 {
     if (!m_set->isEditing()) return;
     for (const Binding &b : std::as_const(m_bindings))
-        if (b.widget) m_set->setValue(m_set->fields().at(b.field).name, b.read());
+        if (b.widget) m_set->setValue(b.field, b.read());
 }
 
 bool TBinder::checkRequired()

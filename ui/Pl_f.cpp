@@ -7,11 +7,15 @@
 #include "core/PartPicture.h"
 #include "core/Placement.h"
 #include "core/Report.h"
+#include "core/Sklad.h"
 #include "core/Tab_f.h"
 #include "ui/About_f.h"
+#include "ui/EZV_f.h"
+#include "ui/EZ_f.h"
 #include "ui/Export.h"
 #include "ui/ReportPreview.h"
 #include "ui/Stp_f.h"
+#include "ui/Skl_f.h"
 #include "ui/ZTGrid.h"
 
 #include <QApplication>
@@ -719,56 +723,180 @@ void TPl::BZNewClick()
     Q_EMIT commandRun(QStringLiteral("BZNewClick"));
     TDataSet *z = Tab->Z;
     const bool first = z->isEmpty();
-    // Later jobs are made in the job editor, which comes with the job commands.
-    if (!first) return;
     if (!Tab->TryInsert(z)) return;
-    z->setValue(QStringLiteral("NAZOV"), tr("Prvá zákazka", "IDS_6"));
-    const bool stored = Tab->TryPost(z);
-    if (!stored) z->cancel();
+    bool stored = false;
+    if (first) {
+        // The first job and its first product are made without a dialog.
+        z->setValue(QStringLiteral("NAZOV"), tr("Prvá zákazka", "IDS_6"));
+        stored = Tab->TryPost(z);
+        if (!stored) z->cancel();
+    } else {
+        TEZ editor(this);
+        stored = editor.exec() == QDialog::Accepted;
+    }
     CBZ->setKeyValue(z->key());
     if (!stored) return;
 
-    TDataSet *zv = Tab->ZV;
-    if (!Tab->TryInsert(zv)) return;
-    zv->setValue(QStringLiteral("PCZ"), z->key());
-    zv->setValue(QStringLiteral("NAZOV"), tr("Prvý výrobok", "IDS_7"));
-    zv->setValue(QStringLiteral("KS"), 1);
-    if (!Tab->TryPost(zv)) zv->cancel();
-    CBZV->setKeyValue(zv->key());
+    if (first) {
+        TDataSet *zv = Tab->ZV;
+        if (!Tab->TryInsert(zv)) return;
+        zv->setValue(QStringLiteral("PCZ"), z->key());
+        zv->setValue(QStringLiteral("NAZOV"), tr("Prvý výrobok", "IDS_7"));
+        zv->setValue(QStringLiteral("KS"), 1);
+        if (!Tab->TryPost(zv)) zv->cancel();
+    } else {
+        BZVNewClick();
+    }
+    CBZV->setKeyValue(Tab->ZV->key());
 }
 
-// The job, product and material commands other than the first job come with their editors.
 void TPl::BZEdClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZEdClick"));
+    TDataSet *z = Tab->Z;
+    if (z->recNo() < 0 || !Tab->TryEdit(z)) return;
+    TEZ editor(this);
+    editor.exec();
+    CBZ->setListSource(nullptr);
+    CBZ->setListSource(z);
 }
+
 void TPl::BZDelClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZDelClick"));
+    TDataSet *z = Tab->Z;
+    if (z->recNo() < 0) return;
+    if (AskQuestion(tr("Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?", "IDS_0")) != 2) return;
+    if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
+    QString error;
+    // One transaction: a failure leaves the job whole.
+    if (!Tab->DeleteJob(z->key(), &error)) {
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    CBZ->setKeyValue(z->key());
+    if (z->isEmpty()) BZNewClick();
 }
+
 void TPl::BZVNewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZVNewClick"));
+    TDataSet *zv = Tab->ZV;
+    if (!Tab->TryInsert(zv)) return;
+    zv->setValue(QStringLiteral("KS"), 1);
+    TEZV editor(this);
+    editor.exec();
+    CBZV->setKeyValue(zv->key());
 }
+
 void TPl::BZVEdClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZVEdClick"));
+    TDataSet *zv = Tab->ZV;
+    if (zv->recNo() < 0) return;
+    const int ks = zv->asInt(QStringLiteral("KS"));
+    if (Tab->TryEdit(zv)) {
+        TEZV editor(this);
+        editor.exec();
+    }
+    CBZV->setListSource(nullptr);
+    CBZV->setListSource(zv);
+    if (zv->asInt(QStringLiteral("KS")) != ks) Tab->KalkulaciaZakazky();
 }
+
 void TPl::BZVDelClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZVDelClick"));
+    TDataSet *zv = Tab->ZV;
+    if (zv->recNo() < 0) return;
+    if (AskQuestion(tr("Skutočne chcete vymazať tento výrobok a všetky jeho položky ?", "IDS_8")) != 2) return;
+    if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
+    QString error;
+    if (!Tab->DeleteProduct(zv->key(), &error)) {
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    CBZV->setKeyValue(zv->key());
+    Tab->KalkulaciaZakazky();
 }
+
+// A job material is a copy of the chosen stock item (the current row of S), prices left out.
+static void copyStockItem(TDataSet *zk)
+{
+    const TDataSet *s = Tab->S;
+    zk->setValue(QStringLiteral("PCZ"), Tab->Z->key());
+    zk->setValue(QStringLiteral("TYP"), s->value(QStringLiteral("Typ")));
+    zk->setValue(QStringLiteral("KOD"), s->value(QStringLiteral("Kod")));
+    zk->setValue(QStringLiteral("NAZOV"), s->value(QStringLiteral("Nazov")));
+    zk->setValue(QStringLiteral("POPIS"), s->value(QStringLiteral("Popis")));
+    zk->setValue(QStringLiteral("WT"), s->value(QStringLiteral("WT")));
+    zk->setValue(QStringLiteral("COLOR"), s->value(QStringLiteral("Color")));
+    zk->setValue(QStringLiteral("IMG"), s->value(QStringLiteral("Img")));
+}
+
 void TPl::BZKNewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZKNewClick"));
+    if (!CheckSklad(true) || Tab->Z->recNo() < 0) return;
+    if (!SelectStock(0, QString(), true)) return;
+    TDataSet *zk = Tab->ZK;
+    if (!Tab->TryInsert(zk)) return;
+    copyStockItem(zk);
+    zk->setValue(QStringLiteral("KS"), 0);
+    zk->setValue(QStringLiteral("PLDL"), 0);
+    // A row that cannot be stored is not left pending: it would block every later refresh.
+    if (!Tab->TryPost(zk)) {
+        zk->cancel();
+        return;
+    }
+    Tab->ZKPM->refresh();
+    Tab->ZKHP->refresh();
 }
+
 void TPl::BZKEdClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZKEdClick"));
+    TDataSet *zk = Tab->ZK;
+    if (!CheckSklad(true) || zk->recNo() < 0) return;
+    if (!SelectStock(zk->asInt(QStringLiteral("TYP")), zk->asString(QStringLiteral("KOD")), false)) return;
+    if (!Tab->TryEdit(zk)) return;
+    copyStockItem(zk);
+    if (!Tab->TryPost(zk)) {
+        zk->cancel();
+        return;
+    }
+    Tab->ZKPM->refresh();
+    Tab->ZKHP->refresh();
+    Tab->I->refresh();
+    TimI = 0;
+    TimZK = 0;
 }
+
 void TPl::BZKDelClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZKDelClick"));
+    TDataSet *zk = Tab->ZK;
+    if (zk->recNo() < 0) return;
+    bool used = false;
+    QString error;
+    if (!Tab->MaterialInUse(Tab->Z->key(), zk->key(), &used, &error)) {
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    if (used) {
+        ShowMsg(tr("Nemôžem vymazať túto položku, pretože už bola použitá !", "IDS_2"));
+        return;
+    }
+    if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
+    try {
+        zk->remove();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    Tab->ZKPM->refresh();
+    Tab->ZKHP->refresh();
+    TimZK = 0;
 }
 
 // The part commands come with the part editor.

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>První výrobek</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Opravdu chcete smazat tuto zakázku a všechny její výrobky a položky ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>Změna je nevratná ! Opravdu chcete pokračovat ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Promiňte, tento záznam nelze smazat !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Opravdu chcete smazat tento výrobek a všechny jeho položky ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Tuto položku nelze smazat, protože už byla použita !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Opravdu chcete smazat tuto položku ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Promiňte, nemohu otevřít soubor se skladovými položkami ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Neznámá chyba.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Zadejte číslo od %1 do %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Zadejte název !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Zakázka</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Název</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Zadejte název !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Zadejte počet výrobků !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Výrobek</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Kód</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Název</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Popis</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Počet kusů</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Materiál</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Skupina</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Kód</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Název</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Tloušťka</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Vyber materiál</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Tento materiál už v zakázce je !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

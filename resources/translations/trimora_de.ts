@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Erstes Produkt</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Möchten Sie diesen Auftrag mit allen Produkten und Positionen wirklich löschen ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>Die Änderung ist unwiderruflich ! Möchten Sie wirklich fortfahren ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Dieser Datensatz kann leider nicht gelöscht werden !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Möchten Sie dieses Produkt mit allen Positionen wirklich löschen ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Diese Position kann nicht gelöscht werden, da sie bereits verwendet wurde !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Möchten Sie diese Position wirklich löschen ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Die Datei mit den Lagerartikeln kann nicht geöffnet werden ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Unbekannter Fehler.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Geben Sie eine Zahl von %1 bis %2 ein !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Geben Sie einen Namen ein !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Auftrag</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Geben Sie einen Namen ein !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Geben Sie die Anzahl der Produkte ein !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Stückzahl</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Sortiment</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Gruppe</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Stärke</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Material wählen</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Dieses Material ist bereits im Auftrag enthalten !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>First Product</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Do you really want to delete this job and all its products and items ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>The change is irreversible! Do you really want to continue ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Sorry, this record cannot be deleted !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Do you really want to delete this product and all its items ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>This item cannot be deleted because it was already used !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Do you really want to delete this item ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Sorry, file with stock items cannot be opened ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Unknown error.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Enter a number from %1 to %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Insert name !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Job</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Insert name !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Enter number of products !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Product</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Quantity</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Product assortment</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Thickness</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Choose material</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>This material already exists in the Job !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Primer producto</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>¿Realmente desea eliminar este proyecto y todos sus productos y elementos ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>¡El cambio es irreversible ! ¿Realmente desea continuar ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Lo sentimos, no se puede eliminar este registro !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>¿Realmente desea eliminar este producto y todos sus elementos ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>¡No se puede eliminar este elemento porque ya se ha utilizado !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>¿Realmente desea eliminar este elemento ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Lo sentimos, no se puede abrir el archivo de artículos en existencia ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Error desconocido.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>¡Introduzca un número de %1 a %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>¡Introduzca el nombre !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Proyecto</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>¡Introduzca el nombre !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>¡Introduzca el número de productos !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Producto</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Cantidad</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Surtido</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Espesor</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Elegir material</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>¡Este material ya está en el proyecto !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Premier produit</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Voulez-vous vraiment supprimer ce projet avec tous ses produits et éléments ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>La modification est irréversible ! Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Désolé, impossible de supprimer cet enregistrement !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Voulez-vous vraiment supprimer ce produit avec tous ses éléments ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Impossible de supprimer cet élément, car il est déjà utilisé !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Désolé, impossible d'ouvrir le fichier des articles en stock ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Erreur inconnue.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Saisissez un nombre de %1 à %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Saisissez le nom !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Projet</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Saisissez le nom !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Saisissez le nombre de produits !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Produit</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Quantité</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Assortiment</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Groupe</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Épaisseur</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Choisir le matériau</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Ce matériau figure déjà dans le projet !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Primo prodotto</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Eliminare davvero questa commessa con tutti i suoi prodotti e le sue voci ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>La modifica è irreversibile ! Continuare davvero ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Spiacenti, impossibile eliminare questo record !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Eliminare davvero questo prodotto con tutte le sue voci ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Impossibile eliminare questa voce perché è già stata utilizzata !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Eliminare davvero questa voce ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Spiacenti, impossibile aprire il file degli articoli di magazzino ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Errore sconosciuto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Inserire un numero da %1 a %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Inserire il nome !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Commessa</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nome</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Inserire il nome !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Inserire il numero di prodotti !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Prodotto</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Codice</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Descrizione</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Quantità</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Assortimento</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Gruppo</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Codice</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Spessore</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Scegli il materiale</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Questo materiale è già presente nella commessa !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Pierwszy produkt</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Czy na pewno usunąć to zlecenie wraz ze wszystkimi produktami i pozycjami ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>Zmiana jest nieodwracalna ! Czy na pewno kontynuować ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Przepraszamy, nie można usunąć tego rekordu !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Czy na pewno usunąć ten produkt wraz ze wszystkimi pozycjami ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Nie można usunąć tej pozycji, ponieważ została już użyta !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Czy na pewno usunąć tę pozycję ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Przepraszamy, nie można otworzyć pliku z pozycjami magazynowymi ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Nieznany błąd.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Należy podać liczbę od %1 do %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Należy podać nazwę !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Zlecenie</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nazwa</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Należy podać nazwę !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Należy podać liczbę produktów !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Kod</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nazwa</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Opis</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Liczba sztuk</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Asortyment</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Grupa</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Kod</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Nazwa</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Grubość</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Wybór materiału</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Ten materiał jest już w zleceniu !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

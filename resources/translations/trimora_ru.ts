@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Первое изделие</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Вы действительно хотите удалить этот заказ со всеми его изделиями и позициями ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>Изменение необратимо ! Вы действительно хотите продолжить ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Извините, эту запись нельзя удалить !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Вы действительно хотите удалить это изделие со всеми его позициями ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Эту позицию нельзя удалить, так как она уже использована !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Вы действительно хотите удалить эту позицию ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Извините, не удаётся открыть файл складских позиций ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Неизвестная ошибка.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Введите число от %1 до %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Введите название !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Заказ</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Название</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Введите название !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Введите количество изделий !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Изделие</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Код</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Название</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Описание</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Количество</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Ассортимент</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Код</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Название</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Толщина</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Выбрать материал</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Этот материал уже есть в заказе !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>Prvi proizvod</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Da li zaista želite da obrišete ovaj radni nalog i sve njegove proizvode i stavke ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>Promena je nepovratna ! Da li zaista želite da nastavite ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Izvinite, ovaj zapis ne može da se obriše !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Da li zaista želite da obrišete ovaj proizvod i sve njegove stavke ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Ova stavka ne može da se obriše jer je već upotrebljena !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Da li zaista želite da obrišete ovu stavku ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Izvinite, ne mogu da otvorim datoteku sa stavkama zaliha ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Nepoznata greška.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>Unesite broj od %1 do %2 !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Unesite naziv !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Radni nalog</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Naziv</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Unesite naziv !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Unesite broj proizvoda !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Proizvod</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Šifra</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Naziv</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Opis</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Broj komada</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Asortiman</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Grupa</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Šifra</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Naziv</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Debljina</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Izaberi materijal</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Ovaj materijal već postoji u radnom nalogu !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -378,6 +378,35 @@
             <comment>IDS_7</comment>
             <translation>İlk ürün</translation>
         </message>
+        <message>
+            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+            <comment>IDS_0</comment>
+            <translation>Bu projeyi tüm ürünleri ve kalemleriyle birlikte silmek istediğinizden emin misiniz ?</translation>
+        </message>
+        <message>
+            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+            <comment>IDS_1</comment>
+            <translation>Bu değişiklik geri alınamaz ! Devam etmek istediğinizden emin misiniz ?</translation>
+        </message>
+        <message>
+            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+            <translation>Üzgünüz, bu kayıt silinemiyor !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+            <comment>IDS_8</comment>
+            <translation>Bu ürünü tüm kalemleriyle birlikte silmek istediğinizden emin misiniz ?</translation>
+        </message>
+        <message>
+            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+            <comment>IDS_2</comment>
+            <translation>Bu kalem zaten kullanıldığı için silinemez !</translation>
+        </message>
+        <message>
+            <source>Skutočne chcete vymazať túto položku ?</source>
+            <comment>IDS_3</comment>
+            <translation>Bu kalemi silmek istediğinizden emin misiniz ?</translation>
+        </message>
     </context>
     <context>
         <name>TReportPreview</name>
@@ -627,6 +656,14 @@
             <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
             <translation>Üzgünüz, stok kalemleri dosyası açılamıyor ...</translation>
         </message>
+        <message>
+            <source>Súčet materiálu %1 je príliš veľký.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TUpd</name>
@@ -703,6 +740,108 @@
         <message>
             <source>Neznáma chyba.</source>
             <translation>Bilinmeyen hata.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEdit</name>
+        <message>
+            <source>Zadajte číslo od %1 do %2 !</source>
+            <translation>%1 ile %2 arasında bir sayı girin !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSet</name>
+        <message>
+            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TEZ</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Ad girin !</translation>
+        </message>
+        <message>
+            <source>Zákazka</source>
+            <translation>Proje</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Ad</translation>
+        </message>
+    </context>
+    <context>
+        <name>TEZV</name>
+        <message>
+            <source>Zadajte názov !</source>
+            <comment>IDS_2</comment>
+            <translation>Ad girin !</translation>
+        </message>
+        <message>
+            <source>Zadajte počet výrobkov !</source>
+            <comment>IDS_3</comment>
+            <translation>Ürün adedini girin !</translation>
+        </message>
+        <message>
+            <source>Výrobok</source>
+            <translation>Ürün</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Kod</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Ad</translation>
+        </message>
+        <message>
+            <source>Popis</source>
+            <translation>Açıklama</translation>
+        </message>
+        <message>
+            <source>Počet kusov</source>
+            <translation>Adet</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkl</name>
+        <message>
+            <source>Materiál</source>
+            <translation>Ürün yelpazesi</translation>
+        </message>
+        <message>
+            <source>Skupina</source>
+            <translation>Grup</translation>
+        </message>
+        <message>
+            <source>Kód</source>
+            <translation>Kod</translation>
+        </message>
+        <message>
+            <source>Názov</source>
+            <translation>Ad</translation>
+        </message>
+        <message>
+            <source>Hrúbka</source>
+            <translation>Kalınlık</translation>
+        </message>
+        <message>
+            <source>Vyber materiál</source>
+            <translation>Malzeme seç</translation>
+        </message>
+        <message>
+            <source>Tento materiál sa už v zákazke nachádza !</source>
+            <comment>IDS_1</comment>
+            <translation>Bu malzeme projede zaten var !</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTable</name>
+        <message>
+            <source>Záznam už v databáze nie je.</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>
