@@ -1,6 +1,7 @@
 // Derived fields of the parts and products views and the display texts of numeric columns,
 // shared by the grids, the report and the export.
 #include "core/Basic.h"
+#include "core/DerivedFields.h"
 #include "core/Tab_f.h"
 
 QString TTab::GetRozmer(const TDataSet &, int, const QVariant &value)
@@ -26,40 +27,78 @@ QString TTab::GetZKMnoz(const TDataSet &set, int row, const QVariant &value)
     return FormatLength(quint16(ProgramSettings.LengthUnit), true, v);
 }
 
-static QString lookupField(TDataSet *view, int key, const QString &field)
+QString PartLabel(const QString &prefix, int pcx, const QString &kod)
 {
-    return TTab::FindPC(key, view) ? view->asString(field) : QString();
+    QString label = prefix + QString::number(pcx) + QStringLiteral("  ");
+    if (!kod.isEmpty()) label += u'(' + kod + u')';
+    return label;
+}
+
+QString GrainMark(bool kr)
+{
+    return kr ? QStringLiteral("=") : QStringLiteral("x");
+}
+
+QString ProductLabel(const QString &nazov, const QString &kod, const QString &quantity)
+{
+    QString name = nazov;
+    if (!kod.isEmpty()) name += QStringLiteral(" (") + kod + u')';
+    return name.left(120) + QStringLiteral(" - ") + quantity;
+}
+
+// A text of the lookup view's row with that key, without moving the view's cursor (a lookup list
+// may show it); empty for no key or a key the view does not hold.
+static QString lookupText(const TFieldRef &key, const TFieldRef &text, int value)
+{
+    if (value <= 0) return {};
+    return text.stringAt(key.dataSet()->findRow(key.index(), value));
+}
+
+void TTab::resolveFields()
+{
+    PartFields &p = m_partFields;
+    p.pcMat = I->field(QStringLiteral("PCMAT"));
+    p.kr = I->field(QStringLiteral("KR"));
+    p.pcx = I->field(QStringLiteral("PCX"));
+    p.kod = I->field(QStringLiteral("KOD"));
+    p.xMat = I->field(QStringLiteral("xMat"));
+    p.xMatKod = I->field(QStringLiteral("xMatKod"));
+    p.xPCXkod = I->field(QStringLiteral("xPCXkod"));
+    p.xKr = I->field(QStringLiteral("xKr"));
+    for (int e = 0; e < 4; ++e) {
+        p.pcP[e] = I->field(QStringLiteral("PCP%1").arg(e + 1));
+        p.xP[e] = I->field(QStringLiteral("xP%1").arg(e + 1));
+    }
+    m_productFields = {ZV->field(QStringLiteral("NAZOV")), ZV->field(QStringLiteral("KOD")),
+                       ZV->field(QStringLiteral("KS")), ZV->field(QStringLiteral("xNazov"))};
+    m_boardFields = {ZKPM->field(QStringLiteral("PC")), ZKPM->field(QStringLiteral("KOD")),
+                     ZKPM->field(QStringLiteral("NAZOV"))};
+    m_stripFields = {ZKHP->field(QStringLiteral("PC")), ZKHP->field(QStringLiteral("KOD")),
+                     ZKHP->field(QStringLiteral("NAZOV"))};
 }
 
 void TTab::ICalcFields(TDataSet &set)
 {
-    if (!CanCalc) return;
-    const int mat = set.asInt(QStringLiteral("PCMAT"));
-    if (FindPC(mat, ZKPM)) {
-        set.setCalcValue(QStringLiteral("xMat"), ZKPM->asString(QStringLiteral("NAZOV")));
-        set.setCalcValue(QStringLiteral("xMatKod"), ZKPM->asString(QStringLiteral("KOD")));
-    }
-    set.setCalcValue(QStringLiteral("xKr"),
-                     set.asBool(QStringLiteral("KR")) ? QStringLiteral("=") : QStringLiteral("x"));
-    QString label = Text(15) + QString::number(set.asInt(QStringLiteral("PCX"))) + QStringLiteral("  ");
-    const QString kod = set.asString(QStringLiteral("KOD"));
-    if (!kod.isEmpty()) label += u'(' + kod + u')';
-    set.setCalcValue(QStringLiteral("xPCXkod"), label);
-    for (int edge = 1; edge <= 4; ++edge) {
-        const QString n = QString::number(edge);
-        const int key = set.asInt(QStringLiteral("PCP") + n);
-        set.setCalcValue(QStringLiteral("xP") + n, lookupField(ZKHP, key, QStringLiteral("KOD")));
-    }
+    const PartFields &p = m_partFields;
+    if (!CanCalc || !p.pcMat.isValid()) return;
+    const int mat = set.value(p.pcMat.index()).toInt();
+    set.setCalcValue(p.xMat.index(), lookupText(m_boardFields.pc, m_boardFields.nazov, mat));
+    set.setCalcValue(p.xMatKod.index(), lookupText(m_boardFields.pc, m_boardFields.kod, mat));
+    set.setCalcValue(p.xKr.index(), GrainMark(set.value(p.kr.index()).toInt() != 0));
+    set.setCalcValue(p.xPCXkod.index(),
+                     PartLabel(Text(15), set.value(p.pcx.index()).toInt(), set.value(p.kod.index()).toString()));
+    for (int e = 0; e < 4; ++e)
+        set.setCalcValue(p.xP[e].index(),
+                         lookupText(m_stripFields.pc, m_stripFields.kod, set.value(p.pcP[e].index()).toInt()));
 }
 
 void TTab::ZVCalcFields(TDataSet &set)
 {
-    if (!CanCalc) return;
-    QString name = set.asString(QStringLiteral("NAZOV"));
-    const QString kod = set.asString(QStringLiteral("KOD"));
-    if (!kod.isEmpty()) name += QStringLiteral(" (") + kod + u')';
-    name = name.left(120) + QStringLiteral(" - ") + GetKusy(set, -1, set.value(QStringLiteral("KS")));
-    set.setCalcValue(QStringLiteral("xNazov"), name);
+    const ProductFields &f = m_productFields;
+    if (!CanCalc || !f.nazov.isValid()) return;
+    const QVariant ks = set.value(f.ks.index());
+    set.setCalcValue(f.xNazov.index(), ProductLabel(set.value(f.nazov.index()).toString(),
+                                                    set.value(f.kod.index()).toString(), GetKusy(set, -1, ks)));
 }
 
 void TTab::installDerivedFields()
@@ -67,6 +106,10 @@ void TTab::installDerivedFields()
     for (const char *f : {"xMat", "xMatKod", "xP1", "xP2", "xP3", "xP4", "xPCXkod", "xKr"})
         I->addCalcField(QString::fromLatin1(f));
     I->setCalcHandler([this](TDataSet &set) { ICalcFields(set); });
+    // The parts' labels come from the job's materials: whichever of the views follows the job
+    // first, the parts show the new job's materials.
+    I->addLookupSource(ZKPM);
+    I->addLookupSource(ZKHP);
     ZV->addCalcField(QStringLiteral("xNazov"));
     ZV->setCalcHandler([this](TDataSet &set) { ZVCalcFields(set); });
 

@@ -2,11 +2,52 @@
 
 #include "core/Database.h"
 
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+
+// ---------------------------------------------------------------------------------------------
+// TFieldRef
+
+int TFieldRef::index() const
+{
+    if (m_set && m_version != m_set->m_structureVersion) {
+        // An in-memory table gained fields: calculated fields moved behind the new ones.
+        m_index = m_set->checkedFieldIndex(m_name);
+        m_version = m_set->m_structureVersion;
+    }
+    return m_index;
+}
+
+QVariant TFieldRef::value() const
+{
+    return m_set ? m_set->value(index()) : QVariant();
+}
+
+QVariant TFieldRef::valueAt(int row) const
+{
+    return m_set ? m_set->valueAt(row, index()) : QVariant();
+}
+
+void TFieldRef::setValue(const QVariant &value) const
+{
+    if (!m_set) throw TFieldError(QStringLiteral("an unresolved field handle was written"));
+    m_set->setValue(index(), value);
+}
+
+QString TFieldRef::displayText() const
+{
+    if (!m_set) return {};
+    const int f = index();
+    if (m_set->isEditing() || m_set->m_current < 0) {
+        const QVariant v = m_set->value(f);
+        return m_set->hasDisplayText(f) ? m_set->m_display.at(f)(*m_set, -1, v) : v.toString();
+    }
+    return m_set->displayText(m_set->m_current, f);
+}
 
 // ---------------------------------------------------------------------------------------------
 // TDataSet
@@ -16,16 +57,31 @@ TDataSet::TDataSet(const QString &name, QObject *parent) : QObject(parent)
     setObjectName(name);
 }
 
-TDataSet::~TDataSet() = default;
+TDataSet::~TDataSet()
+{
+    if (m_master) m_master->m_details.removeAll(this);
+    for (TDataSet *d : std::as_const(m_details))
+        d->m_master = nullptr;
+}
 
 int TDataSet::fieldIndex(const QString &name) const
 {
-    // Most callers spell the name as it is stored; the others are found case-insensitively.
     const auto exact = m_fieldByName.constFind(name);
     if (exact != m_fieldByName.constEnd()) return exact.value();
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return m_fieldByName.value(name.toUpper(), -1);
+}
+
+int TDataSet::checkedFieldIndex(const QString &name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0) throw TFieldError(QStringLiteral("View %1 has no field %2").arg(objectName(), name));
+    return i;
+}
+
+TFieldRef TDataSet::field(const QString &name)
+{
+    ensureStructure();
+    return TFieldRef(this, name, checkedFieldIndex(name), m_structureVersion);
 }
 
 void TDataSet::setFields(const QVector<TField> &fields)
@@ -41,9 +97,12 @@ void TDataSet::setFields(const QVector<TField> &fields)
 
 void TDataSet::indexFields()
 {
+    ++m_structureVersion;
     m_fieldByName.clear();
-    for (int i = m_fields.size() - 1; i >= 0; --i)
+    for (int i = m_fields.size() - 1; i >= 0; --i) {
         m_fieldByName.insert(m_fields.at(i).name, i);
+        m_fieldByName.insert(m_fields.at(i).name.toUpper(), i);
+    }
     m_display = QVector<DisplayTextHandler>(m_fields.size());
     for (int i = 0; i < m_fields.size(); ++i)
         m_display[i] = m_displayByName.value(m_fields.at(i).name.toUpper());
@@ -102,11 +161,41 @@ void TDataSet::close()
     Q_EMIT currentChanged();
 }
 
+QString TDataSet::pendingRowText(const TDataSet *holder)
+{
+    return tr("Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.").arg(holder->objectName());
+}
+
+const TDataSet *TDataSet::pendingRowHolder() const
+{
+    if (isEditing()) return this;
+    for (const TDataSet *d : m_details)
+        if (const TDataSet *holder = d->pendingRowHolder()) return holder;
+    return nullptr;
+}
+
+static bool valuesEqual(const QVariant &a, const QVariant &b);
+
+const TDataSet *TDataSet::blockedDetail(const TRow *row) const
+{
+    for (const TDataSet *d : m_details) {
+        if (!d->isActive()) continue;
+        const int f = fieldIndex(d->m_masterField);
+        const QVariant next = row && f >= 0 ? row->value(f) : QVariant();
+        if (valuesEqual(next, d->m_lastMasterValue) && next.isValid() == d->m_lastMasterValue.isValid()) continue;
+        if (const TDataSet *holder = d->pendingRowHolder()) return holder;
+    }
+    return nullptr;
+}
+
 void TDataSet::refresh()
 {
     if (!isActive()) return;
-    if (isEditing()) cancel();
-    const QVariant oldKey = m_current >= 0 ? value(keyField()) : QVariant();
+    // Lookup views reread here recompute nothing of this view: its rows are read next.
+    const QScopedValueRollback<bool> refreshing(m_refreshing, true);
+    for (TDataSet *source : std::as_const(m_lookupSources))
+        source->followMaster();
+    const QVariant oldKey = m_current >= 0 ? valueAt(m_current, fieldIndex(keyField())) : QVariant();
     QVector<TRow> rows;
     if (m_master && (!m_master->isActive() || m_master->isEmpty()))
         rows.clear(); // a detail of an empty master has no rows
@@ -116,14 +205,20 @@ void TDataSet::refresh()
         r.resize(m_fields.size());
         computeCalc(r);
     }
+    int row = rows.isEmpty() ? -1 : 0;
+    const int kf = fieldIndex(keyField());
+    if (oldKey.isValid() && !oldKey.isNull() && kf >= 0) {
+        for (int r = 0; r < rows.size(); ++r)
+            if (valuesEqual(rows.at(r).at(kf), oldKey)) {
+                row = r;
+                break;
+            }
+    }
+    if (const TDataSet *holder = blockedDetail(row >= 0 ? &rows.at(row) : nullptr))
+        throw TPendingRowError(pendingRowText(holder));
     m_rows = std::move(rows);
     m_keyIndexValid = false;
     m_lastMasterValue = masterValue();
-    int row = m_rows.isEmpty() ? -1 : 0;
-    if (oldKey.isValid() && !oldKey.isNull()) {
-        const int found = findRow(keyField(), oldKey);
-        if (found >= 0) row = found;
-    }
     m_current = row;
     m_eof = m_rows.isEmpty();
     Q_EMIT rowsReset();
@@ -147,20 +242,45 @@ void TDataSet::computeCalc(TRow &row)
     m_pending = std::move(saved);
 }
 
-void TDataSet::setCalcValue(const QString &field, const QVariant &v)
+void TDataSet::recalcRows()
 {
-    const int i = fieldIndex(field);
-    if (i < 0 || !m_calcTarget) return;
-    (*m_calcTarget)[i] = v;
-    m_pending[i] = v;
+    if (!isActive() || m_refreshing || m_dataFieldCount == m_fields.size()) return;
+    for (TRow &r : m_rows)
+        computeCalc(r);
+    if (isEditing()) computeCalc(m_pending);
+    Q_EMIT rowsReset();
 }
 
-void TDataSet::setCurrent(int row, bool notify)
+void TDataSet::setCalcValue(const QString &field, const QVariant &v)
 {
-    if (isEditing()) cancel();
-    const bool moved = row != m_current;
+    setCalcValue(checkedFieldIndex(field), v);
+}
+
+void TDataSet::setCalcValue(int field, const QVariant &v)
+{
+    if (field < 0 || field >= m_fields.size() || !m_calcTarget) return;
+    (*m_calcTarget)[field] = v;
+    m_pending[field] = v;
+}
+
+bool TDataSet::refuseMove(const QString &why)
+{
+    m_lastError = why;
+    // A grid that moved its own cursor first learns that the view stayed.
+    QMetaObject::invokeMethod(this, &TDataSet::currentChanged, Qt::QueuedConnection);
+    return false;
+}
+
+bool TDataSet::setCurrent(int row)
+{
+    if (row == m_current) return true;
+    if (isEditing()) return refuseMove(pendingRowText(this));
+    if (const TDataSet *holder = blockedDetail(row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr))
+        return refuseMove(pendingRowText(holder));
+    m_lastError.clear();
     m_current = row;
-    if (moved && notify) Q_EMIT currentChanged();
+    Q_EMIT currentChanged();
+    return true;
 }
 
 void TDataSet::setState(State s)
@@ -172,22 +292,23 @@ void TDataSet::setState(State s)
 
 bool TDataSet::setRecNo(int row)
 {
-    if (row < 0 || row >= m_rows.size()) return false;
+    if (row < 0 || row >= m_rows.size() || !setCurrent(row)) return false;
     m_eof = false;
-    setCurrent(row);
     return true;
 }
 
-void TDataSet::first()
+bool TDataSet::first()
 {
+    if (!setCurrent(m_rows.isEmpty() ? -1 : 0)) return false;
     m_eof = m_rows.isEmpty();
-    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    return true;
 }
 
-void TDataSet::last()
+bool TDataSet::last()
 {
+    if (!setCurrent(m_rows.size() - 1)) return false;
     m_eof = m_rows.isEmpty();
-    setCurrent(m_rows.size() - 1);
+    return true;
 }
 
 bool TDataSet::next()
@@ -196,16 +317,14 @@ bool TDataSet::next()
         m_eof = true;
         return false;
     }
-    setCurrent(m_current + 1);
-    return true;
+    return setCurrent(m_current + 1);
 }
 
 bool TDataSet::prior()
 {
     m_eof = false;
     if (m_current <= 0) return false;
-    setCurrent(m_current - 1);
-    return true;
+    return setCurrent(m_current - 1);
 }
 
 static bool valuesEqual(const QVariant &a, const QVariant &b)
@@ -224,12 +343,17 @@ static bool valuesEqual(const QVariant &a, const QVariant &b)
 
 int TDataSet::findRow(const QString &field, const QVariant &v) const
 {
-    const int f = fieldIndex(field);
-    if (f < 0) return -1;
+    return findRow(checkedFieldIndex(field), v);
+}
+
+int TDataSet::findRow(int f, const QVariant &v) const
+{
+    if (f < 0 || f >= m_fields.size()) return -1;
     // Lookups by key (the derived fields look up materials for every part read) use an index.
     if (f == fieldIndex(keyField()) && !v.isNull() && v.canConvert<qint64>() && v.typeId() != QMetaType::QString) {
         if (!m_keyIndexValid) {
             m_keyIndex.clear();
+            m_keyIndex.reserve(m_rows.size());
             for (int r = m_rows.size() - 1; r >= 0; --r) {
                 const QVariant &k = m_rows.at(r).at(f);
                 if (!k.isNull()) m_keyIndex.insert(k.toLongLong(), r); // the first of equal keys wins
@@ -245,9 +369,13 @@ int TDataSet::findRow(const QString &field, const QVariant &v) const
 
 bool TDataSet::locate(const QString &field, const QVariant &v, bool partial)
 {
+    return locate(checkedFieldIndex(field), v, partial);
+}
+
+bool TDataSet::locate(int f, const QVariant &v, bool partial)
+{
     int found = -1;
     if (partial) {
-        const int f = fieldIndex(field);
         const QString text = v.toString();
         for (int r = 0; f >= 0 && r < m_rows.size(); ++r)
             if (m_rows.at(r).at(f).toString().startsWith(text, Qt::CaseInsensitive)) {
@@ -255,11 +383,10 @@ bool TDataSet::locate(const QString &field, const QVariant &v, bool partial)
                 break;
             }
     } else {
-        found = findRow(field, v);
+        found = findRow(f, v);
     }
-    if (found < 0) return false;
+    if (found < 0 || !setCurrent(found)) return false;
     m_eof = false;
-    setCurrent(found);
     return true;
 }
 
@@ -273,7 +400,7 @@ QVariant TDataSet::value(int field) const
 
 QVariant TDataSet::value(const QString &field) const
 {
-    return value(fieldIndex(field));
+    return value(checkedFieldIndex(field));
 }
 
 QVariant TDataSet::valueAt(int row, int field) const
@@ -284,21 +411,27 @@ QVariant TDataSet::valueAt(int row, int field) const
 
 QVariant TDataSet::valueAt(int row, const QString &field) const
 {
-    return valueAt(row, fieldIndex(field));
+    return valueAt(row, checkedFieldIndex(field));
 }
 
 int TDataSet::key() const
 {
-    if (!isEditing() && m_current < 0) return 0;
-    return value(keyField()).toInt();
+    const int kf = fieldIndex(keyField());
+    if (kf < 0 || (!isEditing() && m_current < 0)) return 0;
+    return value(kf).toInt();
 }
 
 void TDataSet::setValue(const QString &field, const QVariant &v)
 {
-    const int i = fieldIndex(field);
-    if (i < 0) throw DbError(QStringLiteral("%1: no field %2").arg(name(), field));
+    setValue(checkedFieldIndex(field), v);
+}
+
+void TDataSet::setValue(int field, const QVariant &v)
+{
+    if (field < 0 || field >= m_fields.size())
+        throw TFieldError(QStringLiteral("View %1 has no field number %2").arg(objectName()).arg(field));
     if (!isEditing()) throw DbError(QStringLiteral("%1 is not in insert or edit state").arg(name()));
-    m_pending[i] = v;
+    m_pending[field] = v;
 }
 
 QString TDataSet::displayText(int row, int field) const
@@ -310,8 +443,7 @@ QString TDataSet::displayText(int row, int field) const
 
 QString TDataSet::displayText(const QString &field) const
 {
-    const int f = fieldIndex(field);
-    if (f < 0) return {};
+    const int f = checkedFieldIndex(field);
     if (isEditing() || m_current < 0) {
         const QVariant v = value(f);
         return hasDisplayText(f) ? m_display.at(f)(*this, -1, v) : v.toString();
@@ -322,7 +454,7 @@ QString TDataSet::displayText(const QString &field) const
 void TDataSet::insert()
 {
     if (!isActive()) throw DbError(QStringLiteral("%1 is not open").arg(name()));
-    if (isEditing()) cancel();
+    if (isEditing()) throw TPendingRowError(pendingRowText(this));
     m_pending = emptyRow();
     if (m_master) {
         const int link = fieldIndex(m_linkField);
@@ -335,29 +467,44 @@ void TDataSet::edit()
 {
     if (!isActive() || m_current < 0) throw DbError(QStringLiteral("%1 has no row to edit").arg(name()));
     if (m_state == State::Edit) return;
+    if (m_state == State::Insert) throw TPendingRowError(pendingRowText(this));
     m_pending = m_rows.at(m_current);
+    m_editOriginal = m_pending;
     setState(State::Edit);
+}
+
+void TDataSet::reindexAfterInsert(int at)
+{
+    if (!m_keyIndexValid) return;
+    const int kf = fieldIndex(keyField());
+    if (kf < 0 || at != m_rows.size() - 1) {
+        m_keyIndexValid = false; // rows after it moved
+        return;
+    }
+    const QVariant &k = m_rows.at(at).at(kf);
+    if (!k.isNull() && !m_keyIndex.contains(k.toLongLong())) m_keyIndex.insert(k.toLongLong(), at);
 }
 
 void TDataSet::post()
 {
     if (m_state == State::Insert) {
         TRow row = m_pending;
+        // The new row becomes the current one: refuse before writing if a detail could not follow.
+        if (const TDataSet *holder = blockedDetail(&row)) throw TPendingRowError(pendingRowText(holder));
         writeInsert(row);
         computeCalc(row);
         m_pending.clear();
         m_state = State::Browse;
-        // Place the new row where the order puts it, and stand on it.
+        // Place the new row where the order puts it, after every row that sorts before or
+        // equal to it, as a reread would place it; and stand on it.
         int at = m_rows.size();
         const int of = fieldIndex(m_order);
-        if (of >= 0) {
-            // After every row that sorts before or equal to it, as a reread would place it.
-            at = 0;
-            while (at < m_rows.size() && !lessThan(row, m_rows.at(at), of))
-                ++at;
-        }
+        if (of >= 0)
+            at = int(std::upper_bound(m_rows.cbegin(), m_rows.cend(), row,
+                                      [of](const TRow &a, const TRow &b) { return lessThan(a, b, of); }) -
+                     m_rows.cbegin());
         m_rows.insert(at, row);
-        m_keyIndexValid = false;
+        reindexAfterInsert(at);
         m_current = at;
         m_eof = false;
         Q_EMIT stateChanged();
@@ -365,11 +512,20 @@ void TDataSet::post()
         Q_EMIT currentChanged();
     } else if (m_state == State::Edit) {
         TRow row = m_pending;
-        writeUpdate(m_rows.at(m_current), row);
+        writeUpdate(m_editOriginal, row);
         computeCalc(row);
-        m_rows[m_current] = row;
-        m_keyIndexValid = false;
+        // A reread while editing may have moved the edited row.
+        const int kf = fieldIndex(keyField());
+        int at = m_current;
+        if (kf >= 0 && (at < 0 || !valuesEqual(m_rows.at(at).at(kf), m_editOriginal.at(kf))))
+            at = findRow(kf, m_editOriginal.at(kf));
+        if (kf >= 0 && !valuesEqual(m_editOriginal.at(kf), row.at(kf))) m_keyIndexValid = false;
+        if (at >= 0) {
+            m_rows[at] = row;
+            m_current = at;
+        }
         m_pending.clear();
+        m_editOriginal.clear();
         m_state = State::Browse;
         Q_EMIT stateChanged();
         Q_EMIT rowChanged(m_current);
@@ -380,13 +536,17 @@ void TDataSet::cancel()
 {
     if (!isEditing()) return;
     m_pending.clear();
+    m_editOriginal.clear();
     setState(State::Browse);
 }
 
 void TDataSet::remove()
 {
-    if (isEditing()) cancel();
+    if (isEditing()) throw TPendingRowError(pendingRowText(this));
     if (m_current < 0) throw DbError(QStringLiteral("%1 has no row to delete").arg(name()));
+    const int next = m_current + 1 < m_rows.size() ? m_current + 1 : m_current - 1;
+    if (const TDataSet *holder = blockedDetail(next >= 0 ? &m_rows.at(next) : nullptr))
+        throw TPendingRowError(pendingRowText(holder));
     writeDelete(m_rows.at(m_current));
     m_rows.removeAt(m_current);
     m_keyIndexValid = false;
@@ -398,14 +558,26 @@ void TDataSet::remove()
 
 void TDataSet::setMaster(TDataSet *master, const QString &linkField, const QString &masterField)
 {
-    if (m_master) disconnect(m_master, nullptr, this, nullptr);
+    if (m_master) {
+        disconnect(m_master, nullptr, this, nullptr);
+        m_master->m_details.removeAll(this);
+    }
     m_master = master;
     m_linkField = linkField;
     m_masterField = masterField;
     if (m_master) {
+        m_master->m_details << this;
         connect(m_master, &TDataSet::currentChanged, this, &TDataSet::masterMoved);
         connect(m_master, &TDataSet::rowsReset, this, &TDataSet::masterMoved);
     }
+}
+
+void TDataSet::addLookupSource(TDataSet *source)
+{
+    if (!source || m_lookupSources.contains(source)) return;
+    m_lookupSources << source;
+    connect(source, &TDataSet::rowsReset, this, &TDataSet::recalcRows);
+    connect(source, &TDataSet::rowChanged, this, &TDataSet::recalcRows);
 }
 
 void TDataSet::setFilter(const QString &field, const QVariant &v)
@@ -421,12 +593,33 @@ QVariant TDataSet::masterValue() const
     return m_master->valueAt(m_master->recNo(), f);
 }
 
-void TDataSet::masterMoved()
+void TDataSet::followMaster()
 {
-    if (!isActive()) return;
+    if (!isActive() || !m_master) return;
+    m_master->followMaster();
     const QVariant now = masterValue();
     if (valuesEqual(now, m_lastMasterValue) && now.isValid() == m_lastMasterValue.isValid()) return;
     refresh();
+}
+
+void TDataSet::masterMoved()
+{
+    followMaster();
+}
+
+void TDataSet::noteWrittenInTransaction(const QSqlDatabase &db)
+{
+    DbTransaction::onRollback(db, this, [this] { rereadAfterRollback(); });
+}
+
+void TDataSet::rereadAfterRollback()
+{
+    // The rows in memory may hold changes the database no longer has. A failure here leaves
+    // the rows as they are: the rollback itself has already been reported by its caller.
+    try {
+        refresh();
+    } catch (const std::exception &) {
+    }
 }
 
 bool TDataSet::matchesLinkAndFilter(const TRow &row) const
@@ -462,7 +655,7 @@ void TDataSet::sortRows(QVector<TRow> &rows) const
 
 TTable::TTable(const QString &name, const QString &table, QObject *parent) : TDataSet(name, parent), m_table(table) {}
 
-void TTable::readStructure()
+void TTable::ensureStructure()
 {
     if (m_structureRead) return;
     QSqlQuery q(m_db);
@@ -515,7 +708,7 @@ void TTable::readStructure()
 
 void TTable::scanRows(const std::function<void(const TRow &)> &visit)
 {
-    readStructure();
+    ensureStructure();
     const QVector<TField> &fs = fields();
     QStringList cols;
     int dataCount = 0;
@@ -606,6 +799,7 @@ void TTable::writeInsert(TRow &row)
             QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',') +
                 QStringLiteral(") VALUES (") + marks.join(u',') + u')',
             values);
+    noteWrittenInTransaction(m_db);
 }
 
 void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
@@ -626,6 +820,9 @@ void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
             QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(u',') +
                 QStringLiteral(" WHERE ") + fs.at(kf).name + QStringLiteral(" = ?"),
             values);
+    noteWrittenInTransaction(m_db);
+    // Storing an edited row that is no longer in the database must not pass as success.
+    if (q.numRowsAffected() == 0) throw DbError(tr("Záznam už v databáze nie je."));
 }
 
 void TTable::writeDelete(const TRow &row)
@@ -637,6 +834,7 @@ void TTable::writeDelete(const TRow &row)
             QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
                 QStringLiteral(" = ?"),
             {toDb(kf, row.at(kf))});
+    noteWrittenInTransaction(m_db);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -650,6 +848,7 @@ void TMemTable::addField(const QString &name, QMetaType::Type type)
     f.name = name;
     f.type = type;
     m_memFields << f;
+    m_allByKeyValid = false;
     setFields(m_memFields);
     for (TRow &r : m_all)
         r.insert(m_memFields.size() - 1, QVariant());
@@ -658,6 +857,7 @@ void TMemTable::addField(const QString &name, QMetaType::Type type)
 void TMemTable::clearRows()
 {
     m_all.clear();
+    m_allByKeyValid = false;
     refresh();
 }
 
@@ -666,6 +866,7 @@ void TMemTable::appendRow(const TRow &row)
     TRow r = row;
     r.resize(m_memFields.size());
     m_all << r;
+    m_allByKeyValid = false;
 }
 
 QVector<TRow> TMemTable::readRows()
@@ -684,12 +885,28 @@ QVector<TRow> TMemTable::readRows()
 int TMemTable::indexInAll(const TRow &row) const
 {
     const int n = m_memFields.size();
-    for (int i = 0; i < m_all.size(); ++i) {
-        bool same = true;
-        for (int f = 0; f < n && same; ++f)
-            same = m_all.at(i).at(f) == row.value(f);
-        if (same) return i;
+    const auto same = [&](int i) {
+        for (int f = 0; f < n; ++f)
+            if (m_all.at(i).at(f) != row.value(f)) return false;
+        return true;
+    };
+    const int kf = fieldIndex(m_keyField);
+    if (kf >= 0 && kf < n && !row.value(kf).isNull()) {
+        if (!m_allByKeyValid) {
+            m_allByKey.clear();
+            m_allByKey.reserve(m_all.size());
+            for (int i = 0; i < m_all.size(); ++i)
+                if (!m_all.at(i).at(kf).isNull()) m_allByKey.insert(m_all.at(i).at(kf).toLongLong(), i);
+            m_allByKeyValid = true;
+        }
+        int found = -1;
+        for (auto it = m_allByKey.constFind(row.value(kf).toLongLong());
+             it != m_allByKey.constEnd() && it.key() == row.value(kf).toLongLong(); ++it)
+            if (same(it.value()) && (found < 0 || it.value() < found)) found = it.value();
+        return found;
     }
+    for (int i = 0; i < m_all.size(); ++i)
+        if (same(i)) return i;
     return -1;
 }
 
@@ -698,6 +915,9 @@ void TMemTable::writeInsert(TRow &row)
     TRow stored = row;
     stored.resize(m_memFields.size());
     m_all << stored;
+    const int kf = fieldIndex(m_keyField);
+    if (m_allByKeyValid && kf >= 0 && kf < m_memFields.size() && !stored.at(kf).isNull())
+        m_allByKey.insert(stored.at(kf).toLongLong(), m_all.size() - 1);
 }
 
 void TMemTable::writeUpdate(const TRow &oldRow, const TRow &row)
@@ -706,13 +926,18 @@ void TMemTable::writeUpdate(const TRow &oldRow, const TRow &row)
     if (i < 0) throw DbError(QStringLiteral("%1: the row is gone").arg(name()));
     TRow stored = row;
     stored.resize(m_memFields.size());
+    const int kf = fieldIndex(m_keyField);
+    if (kf >= 0 && kf < m_memFields.size() && m_all.at(i).at(kf) != stored.at(kf)) m_allByKeyValid = false;
     m_all[i] = stored;
 }
 
 void TMemTable::writeDelete(const TRow &row)
 {
     const int i = indexInAll(row);
-    if (i >= 0) m_all.removeAt(i);
+    if (i >= 0) {
+        m_all.removeAt(i);
+        m_allByKeyValid = false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -729,12 +954,19 @@ TDataSetModel::TDataSetModel(TDataSet *set, QObject *parent) : QAbstractTableMod
 
 void TDataSetModel::setColumns(const QStringList &fields)
 {
+    // A misspelt column fails now rather than showing an empty column; a view whose structure
+    // cannot be known yet (an in-memory table before its first load) is checked when it is.
+    try {
+        m_set->ensureStructure();
+    } catch (const DbError &) {
+    }
+    QVector<int> columnFields;
+    for (const QString &f : fields)
+        columnFields << (m_set->fieldCount() > 0 ? m_set->checkedFieldIndex(f) : m_set->fieldIndex(f));
     beginResetModel();
     m_columnNames = fields;
     m_headers = fields;
-    m_columnFields.clear();
-    for (const QString &f : fields)
-        m_columnFields << m_set->fieldIndex(f);
+    m_columnFields = columnFields;
     endResetModel();
 }
 

@@ -1,6 +1,8 @@
 #include "core/Database.h"
 
 #include <QAtomicInt>
+#include <QHash>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -66,22 +68,86 @@ QString TextFromBlob(const QVariant &v)
     return v.toString();
 }
 
+struct DbTransaction::Shared {
+    bool failed = false; // an inner transaction was left without commit
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> rereads;
+};
+
+// The running transaction of each connection, by connection name (one thread uses a connection).
+static QHash<QString, DbTransaction::Shared *> &runningTransactions()
+{
+    static QHash<QString, DbTransaction::Shared *> running;
+    return running;
+}
+
 DbTransaction::DbTransaction(QSqlDatabase db) : m_db(db)
 {
-    if (!m_db.transaction()) throw DbError(m_db.lastError().text().trimmed());
+    Shared *&running = runningTransactions()[m_db.connectionName()];
+    if (running) {
+        m_shared = running;
+        return;
+    }
+    if (!m_db.transaction()) {
+        runningTransactions().remove(m_db.connectionName());
+        throw DbError(m_db.lastError().text().trimmed());
+    }
+    m_shared = running = new Shared;
+    m_outer = true;
 }
 
 DbTransaction::~DbTransaction()
 {
-    if (!m_done) m_db.rollback();
+    if (m_done) return;
+    if (!m_outer) {
+        m_shared->failed = true;
+        return;
+    }
+    rollback();
+}
+
+void DbTransaction::rollback()
+{
+    m_done = true;
+    m_db.rollback();
+    runningTransactions().remove(m_db.connectionName());
+    const auto rereads = std::move(m_shared->rereads);
+    delete m_shared;
+    m_shared = nullptr;
+    for (const auto &[owner, reread] : rereads)
+        if (owner) reread();
 }
 
 void DbTransaction::commit()
 {
-    m_done = true;
+    if (!m_outer) {
+        m_done = true;
+        return;
+    }
+    if (m_shared->failed) {
+        rollback();
+        throw DbError(QStringLiteral("the transaction was rolled back by a failed step"));
+    }
     if (!m_db.commit()) {
         const QString err = m_db.lastError().text().trimmed();
-        m_db.rollback();
+        rollback();
         throw DbError(err);
     }
+    m_done = true;
+    runningTransactions().remove(m_db.connectionName());
+    delete m_shared;
+    m_shared = nullptr;
+}
+
+bool DbTransaction::isActive(const QSqlDatabase &db)
+{
+    return runningTransactions().contains(db.connectionName());
+}
+
+void DbTransaction::onRollback(const QSqlDatabase &db, QObject *owner, std::function<void()> reread)
+{
+    Shared *shared = runningTransactions().value(db.connectionName());
+    if (!shared) return;
+    for (const auto &entry : std::as_const(shared->rereads))
+        if (entry.first == owner) return;
+    shared->rereads.append({QPointer<QObject>(owner), std::move(reread)});
 }

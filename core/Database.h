@@ -4,8 +4,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <stdexcept>
 
+class QObject;
 class QSqlQuery;
 
 // An error of a database or data-layer operation. Operations throw it; the record
@@ -55,15 +57,32 @@ void ExecSql(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
 // Decodes a text blob, which the driver returns as UTF-8 bytes.
 QString TextFromBlob(const QVariant &v);
 
-// A transaction on a connection: commits on commit(), rolls back when left otherwise.
+// A transaction on a connection: commits on commit(), rolls back when left otherwise. One opened
+// while another runs on the same connection joins it: only the outermost one commits, and an
+// inner one left without commit() makes the whole transaction roll back.
 class DbTransaction
 {
 public:
     explicit DbTransaction(QSqlDatabase db);
     ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
     void commit();
 
+    // Whether a transaction runs on the connection.
+    static bool isActive(const QSqlDatabase &db);
+    // Registers work to run when the running transaction on db rolls back (once per owner; the
+    // owner's destruction unregisters it). Views use it to reread rows they changed in memory, so
+    // that they show what the database holds. Nothing happens without a running transaction.
+    static void onRollback(const QSqlDatabase &db, QObject *owner, std::function<void()> reread);
+
+    struct Shared; // what the nested transactions of one connection share
+
 private:
+    void rollback();
+
     QSqlDatabase m_db;
+    Shared *m_shared = nullptr;
+    bool m_outer = false;
     bool m_done = false;
 };

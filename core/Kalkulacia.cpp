@@ -1,34 +1,84 @@
 // The job calculation: pieces and area of every board, edges and length of every edging strip.
 #include "core/Busy.h"
 #include "core/ErrorText.h"
+#include "core/JobTotals.h"
 #include "core/Msg.h"
 #include "core/Tab_f.h"
 
 #include <QHash>
 #include <QSqlQuery>
 
-namespace
+#include <algorithm>
+#include <climits>
+
+namespace JobTotals
 {
 
-// The scratch totals, indexed by material key, kept in order of first appearance.
-struct Totals {
-    QVector<int> order;
-    QHash<int, std::pair<qint64, qint64>> sums; // key -> count, amount
+namespace
+{
+// The totals by key, in order of first appearance.
+struct Sums {
+    Result &result;
+    QHash<int, int> index;
 
-    void AddToXK(int key, qint64 count, qint64 amount)
+    void add(int key, qint64 count, qint64 amount, bool overflow)
     {
-        auto it = sums.find(key);
-        if (it == sums.end()) {
-            order << key;
-            sums.insert(key, {count, amount});
-        } else {
-            it->first += count;
-            it->second += amount;
+        auto it = index.constFind(key);
+        if (it == index.constEnd()) {
+            it = index.insert(key, result.totals.size());
+            result.totals.append({key, 0, 0, false});
         }
+        Total &t = result.totals[it.value()];
+        t.overflow = t.overflow || overflow || __builtin_add_overflow(t.count, count, &t.count) ||
+                     __builtin_add_overflow(t.amount, amount, &t.amount);
     }
 };
-
 } // namespace
+
+Result Compute(const QVector<int> &materials, const QVector<Product> &products, const QVector<Part> &parts)
+{
+    Result result;
+    Sums sums{result, {}};
+    for (int key : materials)
+        sums.add(key, 0, 0, false);
+    QHash<int, qint32> productKs;
+    for (const Product &p : products)
+        productKs.insert(p.key, p.ks);
+    // A part of a missing product counts with the product before it, as the walk stands there.
+    qint32 currentKs = products.isEmpty() ? 0 : products.first().ks;
+    QVector<TTab::EdgeListEntry> edges;
+    edges.reserve(4);
+    for (const Part &p : parts) {
+        const auto found = productKs.constFind(p.product);
+        if (found != productKs.constEnd())
+            currentKs = found.value();
+        else
+            ++result.partsWithoutProduct;
+        // Both factors are 32-bit: their product fits 64 bits.
+        qint64 n = qint64(p.ks) * currentKs;
+        if (n == 0) n = p.ks; // a product with 0 pieces counts its parts once
+        qint64 area = 0;
+        const bool areaOverflow =
+            __builtin_mul_overflow(n, p.width, &area) || __builtin_mul_overflow(area, p.length, &area);
+        sums.add(p.material, n, area, areaOverflow);
+        edges.clear();
+        TTab::AddEdge(edges, p.strips[0], p.length);
+        TTab::AddEdge(edges, p.strips[1], p.width);
+        TTab::AddEdge(edges, p.strips[2], p.length);
+        TTab::AddEdge(edges, p.strips[3], p.width);
+        for (const TTab::EdgeListEntry &e : std::as_const(edges)) {
+            qint64 count = 0, length = 0;
+            const bool overflow =
+                __builtin_mul_overflow(n, qint64(e.count), &count) || __builtin_mul_overflow(n, e.total, &length);
+            sums.add(e.key, count, length, overflow);
+        }
+    }
+    for (int i = 0; i < materials.size() && result.unfit < 0; ++i)
+        if (!Fits(result.totals.at(i))) result.unfit = i;
+    return result;
+}
+
+} // namespace JobTotals
 
 void TTab::AddEdge(QVector<EdgeListEntry> &edges, int key, qint64 length)
 {
@@ -54,84 +104,79 @@ void TTab::prepareScratchTable()
     xK->clearRows();
 }
 
+QString TTab::UnfitTotalText(const QString &code, qint64 count, bool overflow)
+{
+    if (overflow) return tr("Súčet materiálu %1 je príliš veľký.").arg(code);
+    return tr("Počet pri materiáli %1 (%2) je väčší ako %3.").arg(code).arg(count).arg(JobTotals::MaxCount);
+}
+
 void TTab::KalkulaciaZakazky()
 {
     BusyCursor busy;
     prepareScratchTable();
-    // Sums are kept in a hash as the parts go by; xK receives them at the end.
-    Totals totals;
+    const int job = Z->key();
     bool written = false;
-    for (int r = 0; r < ZK->recordCount(); ++r)
-        totals.AddToXK(ZK->valueAt(r, QStringLiteral("PC")).toInt(), 0, 0);
-
+    int partsWithoutProduct = 0;
     try {
-        KaZV->open();
-        const int zvKs = KaZV->fieldIndex(QStringLiteral("KS"));
-        // One pass over the job's parts in product order, straight from the query: the view's
-        // rows are not kept, since nothing shows them.
-        int iPCZV = -1, iKs, iL, iW, iMat, iP[4];
-        QVector<EdgeListEntry> edges;
-        edges.reserve(4);
-        KaI->scanRows([&](const TRow &p) {
-            if (iPCZV < 0) {
-                iPCZV = KaI->fieldIndex(QStringLiteral("PCZV"));
-                iKs = KaI->fieldIndex(QStringLiteral("KS"));
-                iL = KaI->fieldIndex(QStringLiteral("L"));
-                iW = KaI->fieldIndex(QStringLiteral("W"));
-                iMat = KaI->fieldIndex(QStringLiteral("PCMAT"));
-                for (int e = 0; e < 4; ++e)
-                    iP[e] = KaI->fieldIndex(QStringLiteral("PCP") + QString::number(e + 1));
-            }
-            const int product = p.at(iPCZV).toInt();
-            if (KaZV->key() != product && !FindPC(product, KaZV)) ShowMsg(QStringLiteral("!"));
-            const qint32 partKs = p.at(iKs).toInt();
-            const qint32 productKs = KaZV->isEmpty() ? 0 : KaZV->valueAt(KaZV->recNo(), zvKs).toInt();
-            qint32 n = partKs * productKs;
-            if (n == 0) n = partKs;
-            const qint64 L = p.at(iL).toLongLong();
-            const qint64 W = p.at(iW).toLongLong();
-            edges.clear();
-            AddEdge(edges, p.at(iP[0]).toInt(), L);
-            AddEdge(edges, p.at(iP[1]).toInt(), W);
-            AddEdge(edges, p.at(iP[2]).toInt(), L);
-            AddEdge(edges, p.at(iP[3]).toInt(), W);
-            totals.AddToXK(p.at(iMat).toInt(), n, qint64(n) * W * L);
-            for (const EdgeListEntry &e : std::as_const(edges))
-                totals.AddToXK(e.key, qint64(n) * e.count, qint64(n) * e.total);
-        });
-        for (int key : std::as_const(totals.order)) {
-            const auto &[count, amount] = totals.sums.value(key);
-            xK->appendRow({key, qint32(count), amount});
+        // Read and written in one transaction: the totals belong to one state of the job, and a
+        // failure writes none of them.
+        DbTransaction tr(DB());
+        QSqlQuery q(DB());
+        q.setForwardOnly(true);
+        QVector<int> materials;
+        QHash<int, std::pair<qint64, qint64>> stored;
+        QHash<int, QString> codes;
+        ExecSql(q, QStringLiteral("SELECT PC, KS, PLDL, KOD FROM ZK WHERE PCZ = ? ORDER BY PC"), {job});
+        while (q.next()) {
+            const int key = q.value(0).toInt();
+            materials << key;
+            stored.insert(key, {q.value(1).toLongLong(), q.value(2).toLongLong()});
+            codes.insert(key, q.value(3).toString().trimmed());
         }
-        // Only totals that differ from the stored ones are written, and all of them together
-        // or none: a half-written set would show figures that belong to no state of the job.
-        QVector<std::pair<int, std::pair<qint64, qint64>>> changed;
-        for (int r = 0; r < ZK->recordCount(); ++r) {
-            const int key = ZK->valueAt(r, QStringLiteral("PC")).toInt();
-            const auto sum = totals.sums.value(key);
-            if (ZK->valueAt(r, QStringLiteral("KS")).toLongLong() != sum.first ||
-                ZK->valueAt(r, QStringLiteral("PLDL")).toLongLong() != sum.second)
-                changed.append({key, sum});
+        QVector<JobTotals::Product> products;
+        ExecSql(q, QStringLiteral("SELECT PC, KS FROM ZV WHERE PCZ = ? ORDER BY PC"), {job});
+        while (q.next())
+            products.append({q.value(0).toInt(), qint32(q.value(1).toInt())});
+        QVector<JobTotals::Part> parts;
+        ExecSql(q,
+                QStringLiteral("SELECT PCZV, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4 FROM I WHERE PCZ = ? "
+                               "ORDER BY PCZV"),
+                {job});
+        while (q.next())
+            parts.append({q.value(0).toInt(),
+                          qint32(q.value(1).toInt()),
+                          q.value(2).toLongLong(),
+                          q.value(3).toLongLong(),
+                          q.value(4).toInt(),
+                          {q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt(), q.value(8).toInt()}});
+        q.finish();
+
+        const JobTotals::Result result = JobTotals::Compute(materials, products, parts);
+        partsWithoutProduct = result.partsWithoutProduct;
+        for (const JobTotals::Total &t : result.totals)
+            xK->appendRow(
+                {QVariant(t.key), QVariant(qint32(std::clamp<qint64>(t.count, INT_MIN, INT_MAX))), QVariant(t.amount)});
+        if (result.unfit >= 0) {
+            const JobTotals::Total &t = result.totals.at(result.unfit);
+            throw DbError(UnfitTotalText(codes.value(t.key), t.count, t.overflow));
         }
-        if (!changed.isEmpty()) {
-            DbTransaction tr(DB());
-            QSqlQuery qUpd(DB());
-            for (const auto &[key, sum] : std::as_const(changed)) {
-                const auto &[count, amount] = sum;
-                if (count > 32767 || count < -32768)
-                    throw DbError(QStringLiteral("arithmetic exception, numeric overflow, or string truncation: "
-                                                 "%1 pieces do not fit the count of a material")
-                                      .arg(count));
-                ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"), {int(count), amount, key});
-            }
-            tr.commit();
+        // Only totals that differ from the stored ones are written.
+        QSqlQuery qUpd(DB());
+        for (int i = 0; i < materials.size(); ++i) {
+            const JobTotals::Total &t = result.totals.at(i);
+            if (stored.value(t.key) == std::pair<qint64, qint64>(t.count, t.amount)) continue;
+            ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"),
+                    {int(t.count), t.amount, t.key});
             written = true;
         }
+        tr.commit();
     } catch (const std::exception &e) {
+        written = false;
         ShowMsg(AppendErrorText(e, Text(5)));
     }
+    for (int i = 0; i < partsWithoutProduct; ++i)
+        ShowMsg(QStringLiteral("!"));
     xK->close();
-    KaZV->close();
     if (!written) return;
     try {
         ZK->refresh();

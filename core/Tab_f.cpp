@@ -115,6 +115,9 @@ void TTab::createViews()
 
 void TTab::openTables()
 {
+    for (TTable *t : {I, ZV, ZKPM, ZKHP})
+        t->ensureStructure();
+    resolveFields();
     // Masters before their details.
     for (TTable *t : {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I})
         t->open();
@@ -249,120 +252,4 @@ void TTab::SaveSettings()
     } catch (const std::exception &) {
         Stp->cancel();
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Record operations
-
-bool TTab::FindPC(int key, TDataSet *dataSet)
-{
-    if (key <= 0 || !dataSet) return false;
-    if (dataSet->recNo() >= 0 && dataSet->valueAt(dataSet->recNo(), QStringLiteral("PC")).toInt() == key) return true;
-    return dataSet->locate(QStringLiteral("PC"), key);
-}
-
-int TTab::NewKey(const QString &table, int step)
-{
-    // Generator and table names are the program's own constants, never user input; the
-    // statements cannot bind them as parameters.
-    const QString gen = table.toUpper() + QStringLiteral("_GEN");
-    auto fetch = [&]() -> int {
-        QSqlQuery qGen(DB());
-        if (!qGen.exec(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(gen).arg(step)) || !qGen.next())
-            return -1;
-        const qint64 v = qGen.value(0).toLongLong();
-        return v > std::numeric_limits<int>::max() ? -1 : int(v);
-    };
-    int result = fetch();
-    if (result >= 0) return result;
-    try {
-        QSqlQuery q(DB());
-        ExecSql(q, QStringLiteral("CREATE GENERATOR ") + gen);
-        ExecSql(q, QStringLiteral("SELECT MAX(PC) FROM ") + table.toUpper());
-        const qint64 max = q.next() ? q.value(0).toLongLong() : 0;
-        q.finish();
-        ExecSql(q, QStringLiteral("SET GENERATOR %1 TO %2").arg(gen).arg(max));
-    } catch (const std::exception &) {
-        // The second fetch tells whether the generator can be used after all.
-    }
-    result = fetch();
-    if (result == -1) ShowMsg(Text(18));
-    return result;
-}
-
-bool TTab::TryInsert(TDataSet *dataSet)
-{
-    BusyCursor busy;
-    try {
-        dataSet->insert();
-    } catch (const std::exception &e) {
-        ShowMsg(AppendErrorText(e, Text(18)));
-        return false;
-    }
-    return true;
-}
-
-bool TTab::TryEdit(TDataSet *dataSet)
-{
-    if (dataSet->isEmpty()) return false;
-    BusyCursor busy;
-    try {
-        dataSet->edit();
-    } catch (const std::exception &e) {
-        ShowMsg(AppendErrorText(e, Text(20)));
-        return false;
-    }
-    return true;
-}
-
-bool TTab::TryPost(TDataSet *dataSet)
-{
-    if (dataSet->hasField(QStringLiteral("PC"))) {
-        const QVariant pc = dataSet->value(QStringLiteral("PC"));
-        if (pc.isNull() || pc.toInt() == 0) {
-            const auto *table = qobject_cast<TTable *>(dataSet);
-            const int key = table ? NewKey(table->tableName(), 1) : -1;
-            if (key == -1) return false;
-            dataSet->setValue(QStringLiteral("PC"), key);
-        }
-    }
-    try {
-        dataSet->post();
-    } catch (const std::exception &e) {
-        ShowMsg(AppendErrorText(e, Text(23)));
-        return false;
-    }
-    return true;
-}
-
-void TTab::RenumberParts()
-{
-    BusyCursor busy;
-    const int p = I->key();
-    const int product = ZV->key();
-    try {
-        DbTransaction tr(DB());
-        QSqlQuery q(DB());
-        q.setForwardOnly(true);
-        ExecSql(q, QStringLiteral("SELECT PCX, PC FROM I WHERE PCZV = ? ORDER BY PCX"), {product});
-        QVector<QPair<int, int>> rows;
-        while (q.next())
-            rows.append({q.value(0).toInt(), q.value(1).toInt()});
-        q.finish();
-        QSqlQuery qUpd(DB());
-        int k = 1;
-        for (const auto &[pcx, pc] : std::as_const(rows)) {
-            if (pcx != k) ExecSql(qUpd, QStringLiteral("UPDATE I SET PCX = ? WHERE PC = ?"), {k, pc});
-            ++k;
-        }
-        tr.commit();
-    } catch (const std::exception &e) {
-        ShowMsg(AppendErrorText(e, Text(3)));
-    }
-    try {
-        I->refresh();
-    } catch (const std::exception &e) {
-        ShowMsg(AppendErrorText(e, Text(3)));
-    }
-    FindPC(p, I);
 }

@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 #include <memory>
 
@@ -66,7 +69,22 @@ public:
     bool TryInsert(TDataSet *dataSet);
     bool TryEdit(TDataSet *dataSet);
     bool TryPost(TDataSet *dataSet);
+    // Renumbers the current product's parts; shows IDS_3 on failure.
     void RenumberParts();
+
+    // Changes that span several statements, for the commands. Each runs in one transaction and
+    // leaves the views showing what the database holds, committed or rolled back. On failure the
+    // result is false and *error holds the database's error text; the caller shows the message.
+    // They refuse to start while a row of an affected view is being inserted or edited.
+    bool RenumberParts(int pcZV, QString *error);
+    // A job with its products, parts and materials.
+    bool DeleteJob(int pcZ, QString *error);
+    // A product with its parts.
+    bool DeleteProduct(int pcZV, QString *error);
+    // A part, and the parts of its product renumbered 1..n.
+    bool DeletePartAndRenumber(int pcI, QString *error);
+    // Whether a part of the job uses the material as its board or as a strip on any edge.
+    bool MaterialInUse(int pcZ, int pcMat, bool *used, QString *error);
 
     // Derived fields of the parts and products views and the display texts of numeric columns.
     void ICalcFields(TDataSet &set);
@@ -81,7 +99,11 @@ public:
         qint64 total;
         qint32 count;
     };
+    // Reads the job, computes its totals (JobTotals) and writes them in one transaction; totals
+    // that cannot be stored fail the run with IDS_5 and the reason, and nothing is written.
     void KalkulaciaZakazky();
+    // The reason given when a material's total cannot be stored.
+    static QString UnfitTotalText(const QString &code, qint64 count, bool overflow);
     static void AddEdge(QVector<EdgeListEntry> &edges, int key, qint64 length);
 
     // Texts of the module's table, in the active language.
@@ -95,6 +117,23 @@ private:
     void installDerivedFields();
     void prepareScratchTable();
     void terminate() { m_terminated = true; }
+    void resolveFields();
+    void ensureGenerator(const QString &table, const QString &gen);
+    // Runs change in one transaction, then rereads views (and runs afterReread), whatever the outcome.
+    bool runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
+                   const std::function<void()> &afterReread = {});
+
+    // Fields of the parts, products and lookup views, resolved once when the views are opened.
+    struct PartFields {
+        TFieldRef pcMat, kr, pcx, kod, pcP[4], xMat, xMatKod, xP[4], xPCXkod, xKr;
+    } m_partFields;
+    struct ProductFields {
+        TFieldRef nazov, kod, ks, xNazov;
+    } m_productFields;
+    struct LookupFields {
+        TFieldRef pc, kod, nazov;
+    } m_boardFields, m_stripFields;
+    QSet<QString> m_checkedGenerators;
 
     std::unique_ptr<DbConnection> m_conn;
     bool m_terminated = false;

@@ -238,8 +238,19 @@ FeetInches SplitValue(qint64 value, int unit)
     return {ToInt32(feet), ToInt32(inches), i - whole};
 }
 
-QString FormatFeetInches(const FeetInches &fi, int unit, bool withMarks)
+QString FormatFeetInches(const FeetInches &split, int unit, bool withMarks)
 {
+    // A fraction within half a 64th below the next inch shows as that inch, as the lists show it,
+    // never as "1/1".
+    FeetInches fi = split;
+    if (fi.fraction > 0.01L && RoundHalfEven(fi.fraction * 64) >= 64) {
+        fi.fraction = 0;
+        ++fi.inches;
+        if (unit == 6 && fi.inches >= 12) {
+            fi.feet += fi.inches / 12;
+            fi.inches %= 12;
+        }
+    }
     QString r;
     if (fi.feet > 0) {
         r = QString::number(fi.feet);

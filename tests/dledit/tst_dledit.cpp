@@ -1,5 +1,7 @@
 #include "ui/DlEdit.h"
 
+#include "core/Basic.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void parseFeetInches();
     void readDecimalValue_data();
     void readDecimalValue();
+    void inchTextsMatchTheLists();
 };
 
 void TestDlEdit::typing_data()
@@ -215,8 +218,11 @@ void TestDlEdit::display_data()
     // 20 hundredths of a mm is below 0.01 in: not shown, kept until the text is read with the focus.
     QTest::newRow("inch: tiny fraction hidden but kept")
         << English << 5 << qint64(12720) << u"5\""_s << qint64(12720) << u"5"_s << qint64(12700);
-    QTest::newRow("inch: just below a whole inch shows 1/1")
-        << English << 5 << qint64(7610) << u"2 1/1\""_s << qint64(7610) << u"2 1/1"_s << qint64(7620);
+    // Within half a 64th below a whole inch: that inch, as FormatDimension shows it.
+    QTest::newRow("inch: just below a whole inch carries to the inch")
+        << English << 5 << qint64(7610) << u"3\""_s << qint64(7610) << u"3"_s << qint64(7620);
+    QTest::newRow("feet: just below a whole foot carries to the foot")
+        << English << 6 << qint64(30470) << u"1' 0\""_s << qint64(30470) << u"1 0"_s << qint64(30480);
     QTest::newRow("feet: longest text is not cut") << English << 6 << qint64(99999999) << u"3280' 10 5/64\""_s
                                                    << qint64(99999999) << u"3280 10 5/64"_s << qint64(99999998);
     QTest::newRow("mm") << English << 0 << qint64(13652) << u"136.52 mm"_s << qint64(13652) << u"136.52"_s
@@ -537,6 +543,18 @@ void TestDlEdit::readDecimalValue()
     QFETCH(qint64, value);
     const std::optional<qint64> v = DimensionEdit::ReadDecimalValue(text, unit, ds);
     QCOMPARE(v.value_or(-1), value);
+}
+
+// Up to two feet, the edit shows a fraction exactly where the lists show one, and never "1/1".
+void TestDlEdit::inchTextsMatchTheLists()
+{
+    for (int unit : {5, 6})
+        for (qint64 v = 1; v <= 24 * 2540; ++v) {
+            const QString edit = DimensionEdit::ValueText(v, unit, true, u"."_s);
+            const QString list = FormatDimension(unit, true, v).replace(QChar(0x00A0), u' ');
+            QVERIFY2(!edit.contains(u"/1\""_s), qPrintable(edit));
+            QCOMPARE(edit.section(u' ', -1).contains(u'/'), list.section(u' ', -1).contains(u'/'));
+        }
 }
 
 QTEST_MAIN(TestDlEdit)
