@@ -344,6 +344,19 @@ QImage grainMark()
     });
 }
 
+// A part seen from above with one side marked as edged: 0 top, 1 right, 2 bottom, 3 left.
+QImage sideSymbol(int side)
+{
+    return painted(16, [side](QPainter &p, qreal) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        p.setBrush(QColor(0xe6, 0xbf, 0x83));
+        p.drawRect(QRect(2, 3, 11, 9));
+        const QRect band[] = {QRect(2, 2, 12, 3), QRect(12, 3, 3, 10), QRect(2, 11, 12, 3), QRect(1, 3, 3, 10)};
+        p.fillRect(band[side], QColor(0x1f, 0x5f, 0xbf));
+    });
+}
+
 QImage plusGlyph(int size)
 {
     return painted(size, [](QPainter &p, qreal k) {
@@ -712,6 +725,10 @@ int main(int argc, char *argv[])
         {"IL16", 152, minusGlyph(16)},
         {"IL16", 153, gearGlyph(16)},
         {"IL16", 154, aboutGlyph(16)},
+        {"IL16", 160, sideSymbol(0)},
+        {"IL16", 161, sideSymbol(1)},
+        {"IL16", 162, sideSymbol(2)},
+        {"IL16", 163, sideSymbol(3)},
         {"IL24", 96, plusGlyph(24)},
         {"IL24", 97, cloneGlyph(24)},
         {"IL24", 98, pencilGlyph(24)},

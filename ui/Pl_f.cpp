@@ -10,6 +10,7 @@
 #include "core/Sklad.h"
 #include "core/Tab_f.h"
 #include "ui/About_f.h"
+#include "ui/EI_f.h"
 #include "ui/EZV_f.h"
 #include "ui/EZ_f.h"
 #include "ui/Export.h"
@@ -92,6 +93,15 @@ TZTColumn column(int id, const char *field, int width, Qt::Alignment title, Qt::
     c.TitleAlignment = title | Qt::AlignVCenter;
     c.Alignment = cell | Qt::AlignVCenter;
     return c;
+}
+
+// The part editor on the pending row of I; it stores or cancels the row itself.
+void runPartEditor(TPl *pl)
+{
+    TEI editor(pl);
+    editor.exec();
+    // Nothing stays pending however the editor ended.
+    if (Tab->I->isEditing()) Tab->I->cancel();
 }
 
 // The right and bottom edges of a cell as the drawing rules count them: just past the cell.
@@ -899,22 +909,68 @@ void TPl::BZKDelClick()
     TimZK = 0;
 }
 
-// The part commands come with the part editor.
+// The part commands: the editor stores, renumbers and recalculates; delete works alone.
 void TPl::BINewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BINewClick"));
+    TDataSet *i = Tab->I;
+    if (Tab->Z->isEmpty() || Tab->ZV->isEmpty() || Tab->ZK->isEmpty()) return;
+    if (Tab->ZKPM->isEmpty()) {
+        // A job with strips only: a part needs a board first.
+        ShowMsg(tr("Najskôr vyberte aspoň jeden plošný materiál ...", "IDS_4"));
+        BZKNewClick();
+        return;
+    }
+    const int count = i->recordCount();
+    if (!Tab->TryInsert(i)) return;
+    i->setValue(QStringLiteral("PCZ"), Tab->Z->key());
+    i->setValue(QStringLiteral("PCZV"), Tab->ZV->key());
+    i->setValue(QStringLiteral("PCX"), count + 1);
+    CheckLastMat();
+    i->setValue(QStringLiteral("PCMAT"), LastMat);
+    i->setValue(QStringLiteral("KR"), 1);
+    i->setValue(QStringLiteral("KS"), 1);
+    runPartEditor(this);
 }
+
 void TPl::BICloneClick()
 {
     Q_EMIT commandRun(QStringLiteral("BICloneClick"));
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0) return;
+    // The view holds the part as stored; its derived fields are computed again on store.
+    const TRow source = i->row(i->recNo());
+    const int count = i->recordCount();
+    if (!Tab->TryInsert(i)) return;
+    const QVector<TField> &fields = i->fields();
+    for (int f = 0; f < fields.size(); ++f)
+        if (!fields.at(f).calculated) i->setValue(fields.at(f).name, source.value(f));
+    i->setValue(QStringLiteral("PC"), QVariant());
+    i->setValue(QStringLiteral("PCX"), count + 1);
+    CheckLastMat();
+    runPartEditor(this);
 }
+
 void TPl::BIEdClick()
 {
     Q_EMIT commandRun(QStringLiteral("BIEdClick"));
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0) return;
+    CheckLastMat();
+    if (!Tab->TryEdit(i)) return;
+    runPartEditor(this);
 }
+
 void TPl::BIDelClick()
 {
     Q_EMIT commandRun(QStringLiteral("BIDelClick"));
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0) return;
+    if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
+    // The deletion and the new numbering are one transaction: a failure leaves both as they were.
+    QString error;
+    if (!Tab->DeletePartAndRenumber(i->key(), &error)) ShowMsg(AppendErrorText(error, TTab::Text(3)));
+    Tab->KalkulaciaZakazky();
 }
 
 void TPl::BPrintClick()

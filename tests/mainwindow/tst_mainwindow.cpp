@@ -6,12 +6,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -80,6 +82,22 @@ struct Program {
     {
         return g->visualRect(g->model()->index(row, g->logicalIndexOfId(id))).center();
     }
+};
+
+// Closes with Cancel every modal dialog that a command opens, while it lives.
+class ModalCanceller
+{
+public:
+    ModalCanceller()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
 };
 
 int storedGrain(int partKey)
@@ -193,6 +211,7 @@ void MainWindowTest::grainToggleStoresAtOnceWithoutEditor()
     QVERIFY(p.show());
     TZTDBGrid *gi = p.grid("GI");
     QSignalSpy commands(p.pl.get(), &TPl::commandRun);
+    ModalCanceller cancelEditor;
 
     QTest::mouseDClick(gi->viewport(), Qt::LeftButton, {}, p.cell(gi, 0, 5));
     QCOMPARE(storedGrain(1), 0);
@@ -236,6 +255,7 @@ void MainWindowTest::typedPlusGoesToTheGridUnderTheMouse()
     QTRY_COMPARE(QApplication::focusWidget(), target);
 
     QSignalSpy commands(p.pl.get(), &TPl::commandRun);
+    ModalCanceller cancelEditor;
     QTest::keyClick(QApplication::focusWidget(), '+');
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toString(), handler);
