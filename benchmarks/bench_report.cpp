@@ -1,6 +1,6 @@
-// Cost of preparing the cutting list of a job of 2,000 parts in 50 products (the products walked
-// through the views, every part's display texts, the layout of the bands on pages) against one
-// SELECT of the same part rows; and the time until the preview can show its first page, which
+// Cost of preparing the cutting list of a job of 2,000 parts in 50 products (the parts with their
+// derived fields and display texts, the layout of the bands on pages) against one SELECT of the
+// same part rows; and the time until the preview can show its first page, which
 // is when the preview has painted every page.
 
 #include "RatioReporter.h"

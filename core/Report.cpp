@@ -5,6 +5,7 @@
 #include "core/Tab_f.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -85,51 +86,61 @@ TReportData CollectReportData(TTab &tab)
     data.printed = QDateTime::currentDateTime();
     data.title = tab.Z->asString(u"NAZOV"_s);
 
-    TDataSet *zv = tab.ZV;
-    TDataSet *parts = tab.I;
-    const int product = zv->key();
-    // The parts view follows the products view: walking the products rereads it for each.
-    struct Restore {
-        TDataSet *set;
-        int key;
-        ~Restore() { TTab::FindPC(key, set); }
-    } restore{zv, product};
+    // All parts of the job in one read, through a view with the parts view's derived fields and
+    // display texts. Walking the products instead would reread the parts view once per product
+    // and make every grid follow it.
+    TTable parts(u"ReportI"_s, tab.I->tableName());
+    parts.setDatabase(tab.DB());
+    parts.setMaster(tab.Z, u"PCZ"_s);
+    for (const TField &f : tab.I->fields())
+        if (f.calculated) parts.addCalcField(f.name, f.type);
+    parts.setCalcHandler([&tab](TDataSet &set) { tab.ICalcFields(set); });
+    parts.setDisplayText(u"L"_s, TTab::GetRozmer);
+    parts.setDisplayText(u"W"_s, TTab::GetRozmer);
+    parts.setDisplayText(u"KS"_s, TTab::GetKusy);
+    parts.open();
 
-    const int fLabel = parts->fieldIndex(u"xPCXkod"_s), fName = parts->fieldIndex(u"NAZOV"_s),
-              fL = parts->fieldIndex(u"L"_s), fW = parts->fieldIndex(u"W"_s), fKs = parts->fieldIndex(u"KS"_s),
-              fMat = parts->fieldIndex(u"xMatKod"_s), fKr = parts->fieldIndex(u"xKr"_s),
-              fNote = parts->fieldIndex(u"POPIS"_s);
+    const int fProduct = parts.fieldIndex(u"PCZV"_s), fLabel = parts.fieldIndex(u"xPCXkod"_s),
+              fName = parts.fieldIndex(u"NAZOV"_s), fL = parts.fieldIndex(u"L"_s), fW = parts.fieldIndex(u"W"_s),
+              fKs = parts.fieldIndex(u"KS"_s), fMat = parts.fieldIndex(u"xMatKod"_s), fKr = parts.fieldIndex(u"xKr"_s),
+              fNote = parts.fieldIndex(u"POPIS"_s);
     std::array<int, 4> fCode{}, fKey{};
     for (int s = 0; s < 4; ++s) {
-        fCode[size_t(s)] = parts->fieldIndex(u"xP"_s + QString::number(s + 1));
-        fKey[size_t(s)] = parts->fieldIndex(u"PCP"_s + QString::number(s + 1));
+        fCode[size_t(s)] = parts.fieldIndex(u"xP"_s + QString::number(s + 1));
+        fKey[size_t(s)] = parts.fieldIndex(u"PCP"_s + QString::number(s + 1));
+    }
+    // Grouped by product in the order the rows are read, which is the order the parts view
+    // gives a product's parts.
+    QHash<int, QVector<TReportPart>> partsOfProduct;
+    for (int i = 0; i < parts.recordCount(); ++i) {
+        TReportPart part;
+        part.label = parts.displayText(i, fLabel);
+        part.name = parts.displayText(i, fName);
+        part.length = parts.displayText(i, fL);
+        part.width = parts.displayText(i, fW);
+        part.quantity = parts.displayText(i, fKs);
+        part.materialCode = parts.displayText(i, fMat);
+        part.grain = parts.displayText(i, fKr);
+        for (size_t s = 0; s < 4; ++s) {
+            part.edgeCodes[s] = parts.displayText(i, fCode[s]);
+            part.edged[s] = parts.valueAt(i, fKey[s]).toInt() > 0;
+        }
+        part.note = parts.valueAt(i, fNote).toString();
+        partsOfProduct[parts.valueAt(i, fProduct).toInt()].append(std::move(part));
     }
 
+    // The products view holds the job's products in key order; its rows are read where they are.
+    TDataSet *zv = tab.ZV;
+    const int fPc = zv->fieldIndex(u"PC"_s), fPieces = zv->fieldIndex(u"KS"_s), fCode2 = zv->fieldIndex(u"KOD"_s),
+              fName2 = zv->fieldIndex(u"NAZOV"_s), fNote2 = zv->fieldIndex(u"POZN"_s);
     data.products.reserve(zv->recordCount());
     for (int r = 0; r < zv->recordCount(); ++r) {
-        zv->setRecNo(r);
         TReportProduct p;
-        p.pieces = zv->displayText(u"KS"_s);
-        p.code = zv->asString(u"KOD"_s);
-        p.name = zv->asString(u"NAZOV"_s);
-        p.note = zv->asString(u"POZN"_s);
-        p.parts.reserve(parts->recordCount());
-        for (int i = 0; i < parts->recordCount(); ++i) {
-            TReportPart part;
-            part.label = parts->displayText(i, fLabel);
-            part.name = parts->displayText(i, fName);
-            part.length = parts->displayText(i, fL);
-            part.width = parts->displayText(i, fW);
-            part.quantity = parts->displayText(i, fKs);
-            part.materialCode = parts->displayText(i, fMat);
-            part.grain = parts->displayText(i, fKr);
-            for (size_t s = 0; s < 4; ++s) {
-                part.edgeCodes[s] = parts->displayText(i, fCode[s]);
-                part.edged[s] = parts->valueAt(i, fKey[s]).toInt() > 0;
-            }
-            part.note = parts->valueAt(i, fNote).toString();
-            p.parts.append(std::move(part));
-        }
+        p.pieces = zv->displayText(r, fPieces);
+        p.code = zv->valueAt(r, fCode2).toString();
+        p.name = zv->valueAt(r, fName2).toString();
+        p.note = zv->valueAt(r, fNote2).toString();
+        p.parts = partsOfProduct.take(zv->valueAt(r, fPc).toInt());
         data.products.append(std::move(p));
     }
 

@@ -65,9 +65,9 @@ struct TReportData {
     QDateTime printed;
 };
 
-// Reads the current job through the data module's views: its products in key order, the parts
-// of each (the parts view follows the products view, which is put back where it was), and its
-// materials; texts are the views' display texts. Throws DbError when a view cannot be read.
+// Reads the current job: its products in key order with their parts, and its materials, with the
+// derived fields and display texts the views show. No view's current row moves. Throws DbError
+// when the parts cannot be read.
 TReportData CollectReportData(TTab &tab);
 
 // ---- Layout -----------------------------------------------------------------------------------

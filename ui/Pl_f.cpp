@@ -980,7 +980,7 @@ void TPl::BPrintClick()
     SetPrintVariables();
     PreviewCurrentJob(this);
     TTab::FindPC(part, Tab->I);
-    // Preparing the list walks the products.
+    // The combo names the current product again, whatever preparing the list touched.
     CBZV->setKeyValue(Tab->ZV->key());
 }
 

@@ -207,6 +207,7 @@ private Q_SLOTS:
     void pdfReplacesOnlyWhenWritten();
 
     void printCommandPreviewsAndRestores();
+    void failedPreparationShowsNoPreview();
 
 private:
     QTemporaryDir m_out;
@@ -570,6 +571,38 @@ void ReportTest::printCommandPreviewsAndRestores()
     QCOMPARE(tab->I->key(), 2);
     QCOMPARE(pl.findChild<QComboBox *>(u"CBZV"_s)->currentText(), u"Skrinka"_s);
     QCOMPARE(rec.messages, QStringList());
+}
+
+// A job that cannot be read is reported; no preview opens, and the part and product stay current.
+void ReportTest::failedPreparationShowsNoPreview()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    TPl pl;
+    pl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pl));
+    QVERIFY(TTab::FindPC(1, tab->ZV));
+    QVERIFY(TTab::FindPC(2, tab->I));
+    tab->DB().close();
+
+    bool previewShown = false;
+    QTimer::singleShot(0, &pl, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            previewShown = true;
+            dialog->reject();
+        }
+    });
+    pl.BPrintClick();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!previewShown);
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY2(rec.messages.first().startsWith(TReportPreview::PrepareFailed()), qPrintable(rec.messages.first()));
+    QCOMPARE(tab->ZV->key(), 1);
+    QCOMPARE(tab->I->key(), 2);
 }
 
 QTEST_MAIN(ReportTest)
