@@ -194,6 +194,38 @@
         <source>Kódovanie:</source>
         <translation>Kodierung:</translation>
     </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>Na zariadení nie je voľné miesto</source>
+        <comment>ENOSPC</comment>
+        <translation>Kein freier Speicherplatz auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Prekročená kvóta disku</source>
+        <comment>EDQUOT</comment>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Chýba oprávnenie na zápis</source>
+        <comment>EACCES</comment>
+        <translation>Keine Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>Zariadenie je len na čítanie</source>
+        <comment>EROFS</comment>
+        <translation>Das Gerät ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Priečinok neexistuje</source>
+        <comment>ENOENT</comment>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -341,7 +373,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Teil Nr. </translation>
+        <translation>Teil Nr.&#xa0;</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>

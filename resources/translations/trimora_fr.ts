@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-        <translation>Largeur inconnue de la longueur de valeur : %1 (%2).</translation>
+        <translation>Largeur inconnue de la longueur de valeur&#x202f;: %1 (%2).</translation>
     </message>
     <message>
         <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-        <translation>Paquet XML invalide : %1 (ligne %2, colonne %3).</translation>
+        <translation>Paquet XML invalide&#x202f;: %1 (ligne %2, colonne %3).</translation>
     </message>
     <message>
         <source>chýba koreňový prvok</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-        <translation>Valeur invalide « %1 » dans la colonne %2, ligne %3.</translation>
+        <translation>Valeur invalide «&#x202f;%1&#x202f;» dans la colonne %2, ligne %3.</translation>
     </message>
     <message>
         <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Súbor %1 sa nedá otvoriť: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Chýba stĺpec %1.</source>
@@ -170,7 +170,7 @@
     <message>
         <source>Chcete prepísať existujúci súbor ?</source>
         <comment>IDS_9</comment>
-        <translation>Voulez-vous remplacer le fichier existant ?</translation>
+        <translation>Voulez-vous remplacer le fichier existant&#x202f;?</translation>
     </message>
     <message>
         <source>Objednávka</source>
@@ -184,15 +184,47 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-        <translation>Désolé, impossible d&apos;écrire le fichier %1 !</translation>
+        <translation>Désolé, impossible d&apos;écrire le fichier %1&#x202f;!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-        <translation>Désolé, impossible de lire les données du projet !</translation>
+        <translation>Désolé, impossible de lire les données du projet&#x202f;!</translation>
     </message>
     <message>
         <source>Kódovanie:</source>
-        <translation>Encodage :</translation>
+        <translation>Encodage&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Le dossier %1 n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>Na zariadení nie je voľné miesto</source>
+        <comment>ENOSPC</comment>
+        <translation>Plus d&apos;espace libre sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Prekročená kvóta disku</source>
+        <comment>EDQUOT</comment>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Chýba oprávnenie na zápis</source>
+        <comment>EACCES</comment>
+        <translation>Pas d&apos;autorisation d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Zariadenie je len na čítanie</source>
+        <comment>EROFS</comment>
+        <translation>Le périphérique est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Priečinok neexistuje</source>
+        <comment>ENOENT</comment>
+        <translation>Le dossier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -331,87 +363,87 @@
     <message>
         <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
         <comment>IDS_3</comment>
-        <translation>Désolé, impossible de modifier les numéros d&apos;ordre !</translation>
+        <translation>Désolé, impossible de modifier les numéros d&apos;ordre&#x202f;!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
         <comment>IDS_4</comment>
-        <translation>Désolé, impossible d&apos;ouvrir le fichier de base de données %s !</translation>
+        <translation>Désolé, impossible d&apos;ouvrir le fichier de base de données %s&#x202f;!</translation>
     </message>
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Pièce n° </translation>
+        <translation>Pièce n°&#xa0;</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
         <comment>IDS_18</comment>
-        <translation>Désolé, impossible de créer un nouvel enregistrement !</translation>
+        <translation>Désolé, impossible de créer un nouvel enregistrement&#x202f;!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem editovať tento záznam !</source>
         <comment>IDS_20</comment>
-        <translation>Désolé, impossible de modifier cet enregistrement !</translation>
+        <translation>Désolé, impossible de modifier cet enregistrement&#x202f;!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
         <comment>IDS_23</comment>
-        <translation>Désolé, impossible d&apos;écrire les données dans la base !</translation>
+        <translation>Désolé, impossible d&apos;écrire les données dans la base&#x202f;!</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
         <comment>IDS_24</comment>
-        <translation>Désolé, cette base de données ne peut pas être ouverte avec cette ancienne version du programme !</translation>
+        <translation>Désolé, cette base de données ne peut pas être ouverte avec cette ancienne version du programme&#x202f;!</translation>
     </message>
     <message>
         <source>Nemôžem nájsť súbor pre prílohu !</source>
         <comment>IDS_19</comment>
-        <translation>Impossible de trouver le fichier à joindre !</translation>
+        <translation>Impossible de trouver le fichier à joindre&#x202f;!</translation>
     </message>
     <message>
         <source>Nemôžem otvoriť súbor pre prílohu !</source>
         <comment>IDS_25</comment>
-        <translation>Impossible d&apos;ouvrir le fichier à joindre !</translation>
+        <translation>Impossible d&apos;ouvrir le fichier à joindre&#x202f;!</translation>
     </message>
     <message>
         <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
         <comment>IDS_26</comment>
-        <translation>Mémoire disponible insuffisante pour envoyer le message !</translation>
+        <translation>Mémoire disponible insuffisante pour envoyer le message&#x202f;!</translation>
     </message>
     <message>
         <source>Neúspešné prihlásenie !</source>
         <comment>IDS_27</comment>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#x202f;!</translation>
     </message>
     <message>
         <source>Text správy je príliš dlhý !</source>
         <comment>IDS_28</comment>
-        <translation>Le texte du message est trop long !</translation>
+        <translation>Le texte du message est trop long&#x202f;!</translation>
     </message>
     <message>
         <source>Príliš veľa súborov v prílohe !</source>
         <comment>IDS_29</comment>
-        <translation>Trop de fichiers joints !</translation>
+        <translation>Trop de fichiers joints&#x202f;!</translation>
     </message>
     <message>
         <source>Príliš veľa príjemcov !</source>
         <comment>IDS_30</comment>
-        <translation>Trop de destinataires !</translation>
+        <translation>Trop de destinataires&#x202f;!</translation>
     </message>
     <message>
         <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
         <comment>IDS_31</comment>
-        <translation>Le destinataire ne peut pas être associé à la liste d&apos;adresses !</translation>
+        <translation>Le destinataire ne peut pas être associé à la liste d&apos;adresses&#x202f;!</translation>
     </message>
     <message>
         <source>Proces bol zrušený užívateľom !</source>
         <comment>IDS_32</comment>
-        <translation>Opération annulée par l&apos;utilisateur !</translation>
+        <translation>Opération annulée par l&apos;utilisateur&#x202f;!</translation>
     </message>
     <message>
         <source>Neznáma chyba %s !</source>
         <comment>IDS_33</comment>
-        <translation>Erreur inconnue %s !</translation>
+        <translation>Erreur inconnue %s&#x202f;!</translation>
     </message>
     <message>
         <source>Správa nebola odoslaná.</source>
@@ -421,7 +453,7 @@
     <message>
         <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
         <comment>IDS_5</comment>
-        <translation>Désolé, impossible d&apos;effectuer le calcul en raison d&apos;un problème d&apos;accès à la base de données !</translation>
+        <translation>Désolé, impossible d&apos;effectuer le calcul en raison d&apos;un problème d&apos;accès à la base de données&#x202f;!</translation>
     </message>
     <message>
         <source>Chýba súbor so zoznamom materiálu.</source>
@@ -431,7 +463,7 @@
     <message>
         <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
         <comment>IDS_36</comment>
-        <translation>Voulez-vous le télécharger depuis le site de votre fournisseur ?</translation>
+        <translation>Voulez-vous le télécharger depuis le site de votre fournisseur&#x202f;?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
@@ -458,12 +490,12 @@
     <message>
         <source>Server odpovedal: %1 %2</source>
         <comment>HttpStatus</comment>
-        <translation>Le serveur a répondu : %1 %2</translation>
+        <translation>Le serveur a répondu&#x202f;: %1 %2</translation>
     </message>
     <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
-        <translation>Le serveur renvoie vers une autre adresse (%1) ; la redirection n&apos;est pas suivie.</translation>
+        <translation>Le serveur renvoie vers une autre adresse (%1)&#x202f;; la redirection n&apos;est pas suivie.</translation>
     </message>
     <message>
         <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
@@ -481,7 +513,7 @@
     <message>
         <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
         <comment>IDS_1</comment>
-        <translation>Aucune adresse de téléchargement du fichier n&apos;est indiquée !</translation>
+        <translation>Aucune adresse de téléchargement du fichier n&apos;est indiquée&#x202f;!</translation>
     </message>
     <message>
         <source>Pri sťahovaní vznikla chyba.</source>

@@ -194,6 +194,38 @@
         <source>Kódovanie:</source>
         <translation>Кодировка:</translation>
     </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>Na zariadení nie je voľné miesto</source>
+        <comment>ENOSPC</comment>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>Prekročená kvóta disku</source>
+        <comment>EDQUOT</comment>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Chýba oprávnenie na zápis</source>
+        <comment>EACCES</comment>
+        <translation>Нет прав на запись</translation>
+    </message>
+    <message>
+        <source>Zariadenie je len na čítanie</source>
+        <comment>EROFS</comment>
+        <translation>Устройство доступно только для чтения</translation>
+    </message>
+    <message>
+        <source>Priečinok neexistuje</source>
+        <comment>ENOENT</comment>
+        <translation>Папка не существует</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -341,7 +373,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Деталь № </translation>
+        <translation>Деталь №&#xa0;</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>

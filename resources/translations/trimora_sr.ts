@@ -194,6 +194,38 @@
         <source>Kódovanie:</source>
         <translation>Kodiranje:</translation>
     </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Fascikla %1 ne postoji. Proverite putanju i pokušajte ponovo.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>Na zariadení nie je voľné miesto</source>
+        <comment>ENOSPC</comment>
+        <translation>Na uređaju nema slobodnog prostora</translation>
+    </message>
+    <message>
+        <source>Prekročená kvóta disku</source>
+        <comment>EDQUOT</comment>
+        <translation>Prekoračena kvota diska</translation>
+    </message>
+    <message>
+        <source>Chýba oprávnenie na zápis</source>
+        <comment>EACCES</comment>
+        <translation>Nema dozvole za upis</translation>
+    </message>
+    <message>
+        <source>Zariadenie je len na čítanie</source>
+        <comment>EROFS</comment>
+        <translation>Uređaj je samo za čitanje</translation>
+    </message>
+    <message>
+        <source>Priečinok neexistuje</source>
+        <comment>ENOENT</comment>
+        <translation>Fascikla ne postoji</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -341,7 +373,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Deo br. </translation>
+        <translation>Deo br.&#xa0;</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>

@@ -194,6 +194,38 @@
         <source>Kódovanie:</source>
         <translation>Kodlama:</translation>
     </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>%1 klasörü yok. Yolu denetleyip yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWrite</name>
+    <message>
+        <source>Na zariadení nie je voľné miesto</source>
+        <comment>ENOSPC</comment>
+        <translation>Aygıtta boş alan kalmadı</translation>
+    </message>
+    <message>
+        <source>Prekročená kvóta disku</source>
+        <comment>EDQUOT</comment>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>Chýba oprávnenie na zápis</source>
+        <comment>EACCES</comment>
+        <translation>Yazma izni yok</translation>
+    </message>
+    <message>
+        <source>Zariadenie je len na čítanie</source>
+        <comment>EROFS</comment>
+        <translation>Aygıt salt okunur</translation>
+    </message>
+    <message>
+        <source>Priečinok neexistuje</source>
+        <comment>ENOENT</comment>
+        <translation>Klasör yok</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -341,7 +373,7 @@
     <message>
         <source>Dielec č.</source>
         <comment>IDS_15</comment>
-        <translation>Parça No. </translation>
+        <translation>Parça No.&#xa0;</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
