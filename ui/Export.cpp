@@ -15,8 +15,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
+#include <QTreeView>
 
 #include <memory>
 
@@ -137,6 +139,12 @@ QFileDialog *CreateExportSaveDialog(QWidget *parent, const QString &proposedName
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(encodings, row, 1);
+    }
+    // The file list's columns as wide as their titles: Qt's widths cut the longer languages.
+    if (auto *files = dialog->findChild<QTreeView *>(u"treeView"_s)) {
+        QHeaderView *header = files->header();
+        for (int i = 0; i < header->count(); ++i)
+            header->resizeSection(i, qMax(header->sectionSize(i), header->sectionSizeHint(i)));
     }
     return dialog;
 }
