@@ -1,24 +1,28 @@
 #include "core/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 static const LanguageInfo g_languages[LanguageCount] = {
-    {"Slovak", u"Slovenčina", "", 124},
-    {"Czech", u"Čeština", "cs", 119},
-    {"English", u"English", "en", 125},
-    {"Poland", u"Polski", "pl", 122},
-    {"Serbian", u"Srpski", "sr", 123},
-    {"Italian", u"Italiano", "it", 121},
-    {"German", u"Deutsch", "de", 120},
-    {"Turkish", u"Türkçe", "tr", 127},
-    {"Spanish", u"Español", "es", 128},
-    {"French", u"Français", "fr", 129},
+    {"Slovak", u"Slovenčina", "", 124, "sk"},
+    {"Czech", u"Čeština", "cs", 119, "cs"},
+    {"English", u"English", "en", 125, "en"},
+    {"Poland", u"Polski", "pl", 122, "pl"},
+    // Qt has no Serbian texts; the Croatian ones read naturally in Latin-script Serbian.
+    {"Serbian", u"Srpski", "sr", 123, "hr"},
+    {"Italian", u"Italiano", "it", 121, "it"},
+    {"German", u"Deutsch", "de", 120, "de"},
+    {"Turkish", u"Türkçe", "tr", 127, "tr"},
+    {"Spanish", u"Español", "es", 128, "es"},
+    {"French", u"Français", "fr", 129, "fr"},
     // The native name is written with these very characters, as the program always had it.
-    {"Russian", u"\u0050\u0079\u0063\u0063\u0138\u0438\u0439", "ru", 149},
+    {"Russian", u"\u0050\u0079\u0063\u0063\u0138\u0438\u0439", "ru", 149, "ru"},
 };
 
 const LanguageInfo &LanguageAt(int number)
@@ -97,16 +101,24 @@ static int g_active = LanguageSlovak;
 static int g_fallback = LanguageEnglish;
 static std::vector<std::unique_ptr<QTranslator>> g_translators;
 
-static void installFor(int language)
+static void install(const QString &file, const QString &folder)
 {
-    if (language < 1 || language > LanguageCount) return;
-    const QString code = QString::fromLatin1(LanguageAt(language).code);
-    if (code.isEmpty()) return; // Slovak is the source text
     auto t = std::make_unique<QTranslator>();
-    if (t->load(QStringLiteral(":/i18n/trimora_") + code + QStringLiteral(".qm"))) {
+    if (t->load(file, folder)) {
         QCoreApplication::installTranslator(t.get());
         g_translators.push_back(std::move(t));
     }
+}
+
+// The program's texts of a language and Qt's own texts of the same language.
+static void installFor(int language, bool programTexts)
+{
+    if (language < 1 || language > LanguageCount) return;
+    const LanguageInfo &info = LanguageAt(language);
+    install(u"qtbase_"_s + QLatin1String(info.qtCode), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString code = QString::fromLatin1(info.code);
+    if (programTexts && !code.isEmpty()) // Slovak is the source text
+        install(u"trimora_"_s + code, u":/i18n"_s);
 }
 
 void LanguageDispatcher::setLanguage(int active, int fallback)
@@ -117,9 +129,9 @@ void LanguageDispatcher::setLanguage(int active, int fallback)
     g_active = active;
     g_fallback = fallback;
     // The translator installed last is asked first; an untranslated text passes on to the one
-    // before it and finally to the Slovak source text.
-    if (active != LanguageSlovak && fallback != LanguageSlovak && fallback != active) installFor(fallback);
-    installFor(active);
+    // before it and finally to the Slovak source text. A Slovak fallback needs no program texts.
+    if (fallback != active) installFor(fallback, active != LanguageSlovak && fallback != LanguageSlovak);
+    installFor(active, true);
     if (g_translators.empty()) {
         // removeTranslator() already sent LanguageChange when something was removed; send one
         // for a switch back to Slovak from nothing as well.

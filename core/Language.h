@@ -13,8 +13,9 @@ constexpr int LanguageEnglish = 3;
 struct LanguageInfo {
     const char *name; // "Slovak"
     const char16_t *nativeName;
-    const char *code; // translation file suffix; empty for the built-in Slovak
-    int flagPicture;  // index in the 16-pixel image list
+    const char *code;   // translation file suffix; empty for the built-in Slovak
+    int flagPicture;    // index in the 16-pixel image list
+    const char *qtCode; // suffix of Qt's own translations (file dialog, network errors)
 };
 
 // The language table (number - 1 indexes it).
@@ -28,6 +29,7 @@ int LanguageFromPrimaryId(int primaryId);
 // Installs the translators for a language, so that an empty text falls back to Slovak for
 // Czech and to English (then Slovak) for every other language; sends LanguageChange to every
 // window. Numbers with no texts of their own (Portuguese, 12) show the fallback's texts.
+// Qt's own texts follow the same languages and fallback, from Qt's installed translations.
 class LanguageDispatcher
 {
 public:

@@ -49,9 +49,8 @@ TAbout::TAbout(QWidget *parent) : QDialog(parent)
     buttons->addWidget(BClose);
     layout->addLayout(buttons);
 
+    setFixedWidth(FixedWidth);
     retranslateUi();
-    setFixedWidth(420);
-    adjustSize();
 }
 
 void TAbout::retranslateUi()
@@ -64,6 +63,10 @@ void TAbout::retranslateUi()
     LLinks->setText(QStringLiteral("<a href=\"https://www.qt.io/licensing\">Qt</a> &nbsp; "
                                    "<a href=\"https://firebirdsql.org/en/licensing/\">Firebird</a>"));
     BClose->setText(tr("Zavrieť"));
+    // The notice wraps within the fixed width; the box grows to hold all its lines.
+    const QMargins m = layout()->contentsMargins();
+    LNotice->setMinimumHeight(LNotice->heightForWidth(FixedWidth - m.left() - m.right()));
+    adjustSize();
 }
 
 void TAbout::changeEvent(QEvent *event)

@@ -16,6 +16,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static constexpr int FixedWidth = 420;
     void retranslateUi();
 
     QLabel *LName = nullptr;

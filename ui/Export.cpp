@@ -6,6 +6,7 @@
 #include "core/Basic.h"
 #include "core/Email.h"
 #include "core/ExportWriter.h"
+#include "core/FileWrite.h"
 #include "core/Tab_f.h"
 #include "ui/BasicMsg_f.h"
 
@@ -14,9 +15,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTimer>
+#include <QTreeView>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +50,11 @@ QString TExport::ReadFailed()
     return tr("Prepáčte, nemôžem načítať údaje zákazky !");
 }
 
+QString TExport::FolderMissing(const QString &folder)
+{
+    return tr("Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.").arg(QDir::toNativeSeparators(folder));
+}
+
 QString TExport::EncodingLabel()
 {
     return tr("Kódovanie:");
@@ -54,41 +63,38 @@ QString TExport::EncodingLabel()
 namespace
 {
 
+// The folder of the typed path must exist: the dialog keeps the user until it does.
+class ExportSaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo info(files.constFirst());
+            if (!info.isDir() && !info.absoluteDir().exists()) {
+                ShowMsg(TExport::FolderMissing(info.absolutePath()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 class SaveFileDialog : public ExportFileDialog
 {
 public:
     Choice ask(QWidget *parent, const QString &proposedName) override
     {
-        QFileDialog dialog(parent);
-        // The Qt dialog, so that the encoding list can join its layout.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        // The command asks about overwriting itself.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(u"Data for Trimora (*.csv)"_s);
-        dialog.setDefaultSuffix(u"csv"_s);
-        dialog.setSizeGripEnabled(true);
-        if (!m_lastFolder.isEmpty()) dialog.setDirectory(m_lastFolder);
-        dialog.selectFile(proposedName);
-
-        auto *encodings = new QComboBox(&dialog);
-        encodings->setObjectName(u"encodingList"_s);
-        encodings->addItems(ExportEncodingNames());
-        encodings->setCurrentIndex(0);
-        auto *label = new QLabel(TExport::EncodingLabel(), &dialog);
-        label->setBuddy(encodings);
-        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
-            const int row = grid->rowCount();
-            grid->addWidget(label, row, 0);
-            grid->addWidget(encodings, row, 1);
-        }
-
+        std::unique_ptr<QFileDialog> dialog(CreateExportSaveDialog(parent, proposedName, m_lastFolder));
+        auto *encodings = dialog->findChild<QComboBox *>(u"encodingList"_s);
         Choice choice;
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
-        m_lastFolder = dialog.directory().absolutePath();
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return choice;
+        m_lastFolder = dialog->directory().absolutePath();
         choice.accepted = true;
-        choice.path = dialog.selectedFiles().constFirst();
+        choice.path = dialog->selectedFiles().constFirst();
         choice.encodingIndex = encodings->currentIndex();
         return choice;
     }
@@ -107,20 +113,47 @@ ExportFileDialog &fileDialog()
 
 } // namespace
 
+QFileDialog *CreateExportSaveDialog(QWidget *parent, const QString &proposedName, const QString &folder)
+{
+    auto *dialog = new ExportSaveDialog(parent);
+    // The Qt dialog, so that the encoding list can join its layout.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The command asks about overwriting itself.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(u"Data for Trimora (*.csv)"_s);
+    dialog->setDefaultSuffix(u"csv"_s);
+    dialog->setSizeGripEnabled(true);
+    if (!folder.isEmpty()) dialog->setDirectory(folder);
+    dialog->selectFile(proposedName);
+
+    auto *encodings = new QComboBox(dialog);
+    encodings->setObjectName(u"encodingList"_s);
+    encodings->addItems(ExportEncodingNames());
+    encodings->setCurrentIndex(0);
+    auto *label = new QLabel(TExport::EncodingLabel(), dialog);
+    label->setObjectName(u"encodingLabel"_s);
+    label->setBuddy(encodings);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(encodings, row, 1);
+    }
+    // The file list's columns as wide as their titles: Qt's widths cut the longer languages.
+    if (auto *files = dialog->findChild<QTreeView *>(u"treeView"_s)) {
+        QHeaderView *header = files->header();
+        for (int i = 0; i < header->count(); ++i)
+            header->resizeSection(i, qMax(header->sectionSize(i), header->sectionSizeHint(i)));
+    }
+    return dialog;
+}
+
 ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
 {
     ExportFileDialog *previous = currentDialog;
     currentDialog = dialog;
     return previous;
-}
-
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
 }
 
 void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)

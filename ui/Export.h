@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFileDialog;
 class QTimer;
 class QWidget;
 
@@ -21,6 +22,7 @@ public:
     static QString WriteFailed(const QString &path, const QString &reason);
     static QString ReadFailed();
     static QString EncodingLabel();
+    static QString FolderMissing(const QString &folder);
 };
 
 // The save dialog of the command; tests put a stand-in in its place.
@@ -36,8 +38,8 @@ public:
     virtual Choice ask(QWidget *parent, const QString &proposedName) = 0;
 };
 
+// The real save dialog with its encoding list (object name "encodingList"), not yet shown.
+QFileDialog *CreateExportSaveDialog(QWidget *parent, const QString &proposedName, const QString &folder = {});
+
 // Installs a dialog (nullptr restores the real one); returns the one it replaces.
 ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog);
-
-// Writes the bytes so that the file is either replaced whole or left as it was.
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error);

@@ -257,6 +257,9 @@ void TPl::buildUi()
     for (QToolButton *b : {BPrint, BExp}) {
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // At least 68 wide; a longer caption of another language widens the button rather than clip.
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     top->addWidget(BPrint);
     top->addSpacing(4);
@@ -385,7 +388,8 @@ void TPl::setupGrids()
     TZTColumn kod = column(ZKKod, "KOD", 85, centre, left);
     kod.Color = QColor(0xF8, 0xF8, 0xF8);
     GZK->setDataSet(Tab->ZK);
-    GZK->setColumns({typ, kod, column(ZKNazov, "NAZOV", 167, left, left), column(ZKWT, "WT", 63, centre, right),
+    // The thickness column is 80 wide, not 63, so that its title fits in every language.
+    GZK->setColumns({typ, kod, column(ZKNazov, "NAZOV", 150, left, left), column(ZKWT, "WT", 80, centre, right),
                      column(ZKKs, "KS", 66, centre, right), column(ZKPlDl, "PLDL", 100, centre, right)});
 
     TZTColumn kr = column(IKr, "KR", 35, centre, centre);

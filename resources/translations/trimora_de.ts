@@ -257,6 +257,10 @@
             <source>Kódovanie:</source>
             <translation>Kodierung:</translation>
         </message>
+        <message>
+            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+            <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>TPl</name>
@@ -842,6 +846,34 @@
         <message>
             <source>Záznam už v databáze nie je.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TFileWrite</name>
+        <message>
+            <source>Na zariadení nie je voľné miesto</source>
+            <comment>ENOSPC</comment>
+            <translation>Kein freier Speicherplatz auf dem Gerät</translation>
+        </message>
+        <message>
+            <source>Prekročená kvóta disku</source>
+            <comment>EDQUOT</comment>
+            <translation>Speicherkontingent überschritten</translation>
+        </message>
+        <message>
+            <source>Chýba oprávnenie na zápis</source>
+            <comment>EACCES</comment>
+            <translation>Keine Schreibberechtigung</translation>
+        </message>
+        <message>
+            <source>Zariadenie je len na čítanie</source>
+            <comment>EROFS</comment>
+            <translation>Das Gerät ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>Priečinok neexistuje</source>
+            <comment>ENOENT</comment>
+            <translation>Der Ordner existiert nicht</translation>
         </message>
     </context>
 </TS>

@@ -257,6 +257,10 @@
             <source>Kódovanie:</source>
             <translation>Encoding:</translation>
         </message>
+        <message>
+            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+            <translation>The folder %1 does not exist. Check the path and try again.</translation>
+        </message>
     </context>
     <context>
         <name>TPl</name>
@@ -842,6 +846,34 @@
         <message>
             <source>Záznam už v databáze nie je.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TFileWrite</name>
+        <message>
+            <source>Na zariadení nie je voľné miesto</source>
+            <comment>ENOSPC</comment>
+            <translation>No space left on the device</translation>
+        </message>
+        <message>
+            <source>Prekročená kvóta disku</source>
+            <comment>EDQUOT</comment>
+            <translation>Disk quota exceeded</translation>
+        </message>
+        <message>
+            <source>Chýba oprávnenie na zápis</source>
+            <comment>EACCES</comment>
+            <translation>No permission to write</translation>
+        </message>
+        <message>
+            <source>Zariadenie je len na čítanie</source>
+            <comment>EROFS</comment>
+            <translation>The device is read-only</translation>
+        </message>
+        <message>
+            <source>Priečinok neexistuje</source>
+            <comment>ENOENT</comment>
+            <translation>The folder does not exist</translation>
         </message>
     </context>
 </TS>

@@ -257,6 +257,10 @@
             <source>Kódovanie:</source>
             <translation>Codificación:</translation>
         </message>
+        <message>
+            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+            <translation>La carpeta %1 no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>TPl</name>
@@ -842,6 +846,34 @@
         <message>
             <source>Záznam už v databáze nie je.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TFileWrite</name>
+        <message>
+            <source>Na zariadení nie je voľné miesto</source>
+            <comment>ENOSPC</comment>
+            <translation>No queda espacio libre en el dispositivo</translation>
+        </message>
+        <message>
+            <source>Prekročená kvóta disku</source>
+            <comment>EDQUOT</comment>
+            <translation>Cuota de disco superada</translation>
+        </message>
+        <message>
+            <source>Chýba oprávnenie na zápis</source>
+            <comment>EACCES</comment>
+            <translation>No hay permiso de escritura</translation>
+        </message>
+        <message>
+            <source>Zariadenie je len na čítanie</source>
+            <comment>EROFS</comment>
+            <translation>El dispositivo es de solo lectura</translation>
+        </message>
+        <message>
+            <source>Priečinok neexistuje</source>
+            <comment>ENOENT</comment>
+            <translation>La carpeta no existe</translation>
         </message>
     </context>
 </TS>

@@ -257,6 +257,10 @@
             <source>Kódovanie:</source>
             <translation>Kodowanie:</translation>
         </message>
+        <message>
+            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+            <translation>Folder %1 nie istnieje. Należy sprawdzić ścieżkę i spróbować ponownie.</translation>
+        </message>
     </context>
     <context>
         <name>TPl</name>
@@ -842,6 +846,34 @@
         <message>
             <source>Záznam už v databáze nie je.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TFileWrite</name>
+        <message>
+            <source>Na zariadení nie je voľné miesto</source>
+            <comment>ENOSPC</comment>
+            <translation>Brak wolnego miejsca na urządzeniu</translation>
+        </message>
+        <message>
+            <source>Prekročená kvóta disku</source>
+            <comment>EDQUOT</comment>
+            <translation>Przekroczono limit miejsca na dysku</translation>
+        </message>
+        <message>
+            <source>Chýba oprávnenie na zápis</source>
+            <comment>EACCES</comment>
+            <translation>Brak uprawnień do zapisu</translation>
+        </message>
+        <message>
+            <source>Zariadenie je len na čítanie</source>
+            <comment>EROFS</comment>
+            <translation>Urządzenie jest tylko do odczytu</translation>
+        </message>
+        <message>
+            <source>Priečinok neexistuje</source>
+            <comment>ENOENT</comment>
+            <translation>Folder nie istnieje</translation>
         </message>
     </context>
 </TS>

@@ -257,6 +257,10 @@
             <source>Kódovanie:</source>
             <translation>Кодировка:</translation>
         </message>
+        <message>
+            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+            <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>TPl</name>
@@ -842,6 +846,34 @@
         <message>
             <source>Záznam už v databáze nie je.</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TFileWrite</name>
+        <message>
+            <source>Na zariadení nie je voľné miesto</source>
+            <comment>ENOSPC</comment>
+            <translation>На устройстве не осталось свободного места</translation>
+        </message>
+        <message>
+            <source>Prekročená kvóta disku</source>
+            <comment>EDQUOT</comment>
+            <translation>Превышена дисковая квота</translation>
+        </message>
+        <message>
+            <source>Chýba oprávnenie na zápis</source>
+            <comment>EACCES</comment>
+            <translation>Нет прав на запись</translation>
+        </message>
+        <message>
+            <source>Zariadenie je len na čítanie</source>
+            <comment>EROFS</comment>
+            <translation>Устройство доступно только для чтения</translation>
+        </message>
+        <message>
+            <source>Priečinok neexistuje</source>
+            <comment>ENOENT</comment>
+            <translation>Папка не существует</translation>
         </message>
     </context>
 </TS>

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void utf7DecodesBack();
 
     void saveDialog();
+    void saveDialogKeepsUserForMissingFolder();
     void commandWritesAndMails();
     void commandProposesCleanName_data();
     void commandProposesCleanName();
@@ -513,6 +514,55 @@ void ExportTest::saveDialog()
     QCOMPARE(readFile(out.filePath(u"plain.csv"_s)),
              readFile(QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf8.csv")));
     QCOMPARE(rec.messages, QStringList());
+}
+
+// A name in a folder that does not exist is refused inside the dialog; the user then picks another.
+void ExportTest::saveDialogKeepsUserForMissingFolder()
+{
+    const auto typeName = [](QFileDialog *dialog, const QString &name) {
+        auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+    };
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 0;
+    QTemporaryDir out;
+
+    int attempts = 0;
+    bool stayedOpen = false;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) return;
+        dialog->setDirectory(out.path());
+        if (attempts++ == 0) {
+            typeName(dialog, u"missing/job"_s);
+            static_cast<QDialog *>(dialog)->accept();
+            stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+            return;
+        }
+        driver.stop();
+        typeName(dialog, u"job"_s);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    driver.start();
+    ExportCurrentJob(nullptr, nullptr);
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(attempts, 2);
+    QCOMPARE(rec.messages, QStringList{u"Priečinok "_s + QDir::toNativeSeparators(out.filePath(u"missing"_s)) +
+                                       u" neexistuje. Skontrolujte cestu a skúste to znova."_s});
+    QVERIFY(!QFile::exists(out.filePath(u"missing"_s)));
+    QVERIFY(QFile::exists(out.filePath(u"job.csv"_s)));
 }
 
 void ExportTest::commandWritesAndMails()

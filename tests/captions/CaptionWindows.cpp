@@ -1,0 +1,34 @@
+#include "CaptionWindows.h"
+
+#include "ui/About_f.h"
+#include "ui/BasicMsg_f.h"
+#include "ui/Export.h"
+#include "ui/Pl_f.h"
+#include "ui/Upd_f.h"
+
+#include <QFileDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The message dialog laid out for the longest question it asks.
+QWidget *questionDialog()
+{
+    auto *dialog = new TBasicMsg;
+    dialog->prepare(1, TExport::OverwriteQuestion());
+    return dialog;
+}
+} // namespace
+
+// A new window joins with one line: {u"name"_s, [] { return new TWindow; }}, plus its include.
+QList<CaptionWindow> CaptionWindows()
+{
+    return {
+        {u"main window"_s, [] { return new TPl; }},
+        {u"about box"_s, [] { return new TAbout; }},
+        {u"download window"_s, [] { return new TUpd; }},
+        {u"message dialog"_s, questionDialog},
+        {u"export save dialog"_s, [] { return CreateExportSaveDialog(nullptr, u"Kuchyňa"_s); }},
+    };
+}
