@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 #include <cmath>
@@ -16,30 +17,64 @@ QRect span(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// The picture is redrawn on every keystroke in the editor, so it is written straight into the
+// bitmap's lines rather than through a painter.
+// QImage::scanLine checks for sharing on every call, so the lines are reached from bits() once.
+void fill(QImage &image, const QRect &r, QRgb colour)
+{
+    const QRect clipped = r & image.rect();
+    if (clipped.isEmpty()) return;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + clipped.left(), clipped.width(), colour);
+}
+
 // A one-pixel border just inside r.
-void frame(QPainter &p, const QRect &r, QRgb pen)
+void frame(QImage &image, const QRect &r, QRgb pen)
 {
     if (r.isEmpty()) return;
-    const QColor c = QColor::fromRgb(pen);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+    fill(image, QRect(r.left(), r.top(), r.width(), 1), pen);
+    fill(image, QRect(r.left(), r.bottom(), r.width(), 1), pen);
+    fill(image, QRect(r.left(), r.top(), 1, r.height()), pen);
+    fill(image, QRect(r.right(), r.top(), 1, r.height()), pen);
 }
 
-void rectangle(QPainter &p, const QRect &r, QRgb pen, QRgb fill)
+// The texture repeated from the bitmap's corner, shown only inside r.
+void tile(QImage &image, const QRect &r, const QImage &texture)
 {
-    if (r.isEmpty()) return;
-    p.fillRect(r, QColor::fromRgb(fill));
-    frame(p, r, pen);
+    const QRect inner = r & image.rect();
+    if (inner.isEmpty()) return;
+    if (texture.format() != QImage::Format_RGB32) {
+        // A picture with transparency is blended over the background.
+        QPainter p(&image);
+        p.setBrushOrigin(0, 0);
+        p.fillRect(inner, QBrush(texture));
+        return;
+    }
+    const int tw = texture.width(), th = texture.height();
+    const uchar *sourceBits = texture.constBits();
+    const qsizetype sourceStride = texture.bytesPerLine();
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        const QRgb *source = reinterpret_cast<const QRgb *>(sourceBits + (y % th) * sourceStride);
+        QRgb *target = reinterpret_cast<QRgb *>(bits + y * stride);
+        for (int x = inner.left(); x <= inner.right();) {
+            const int from = x % tw;
+            const int n = qMin(tw - from, inner.right() + 1 - x);
+            std::copy_n(source + from, n, target + x);
+            x += n;
+        }
+    }
 }
 
-// Draws a board (type 1, with bands) or another flat material (type 2, without) into image.
+// Draws a board (type 1, with bands) or another flat material (type 2, without) into image,
+// which holds the background.
 void drawBoard(QImage &image, const TPartPicture &part, int t)
 {
     const int w = image.width(), h = image.height();
-    QPainter p(&image);
-    rectangle(p, span(0, 0, w, h), qRgb(0, 0, 0), PartPictureBackground);
+    constexpr QRgb black = 0xFF000000;
     if (5 * t > w) t = w / 5;
     if (5 * t > h) t = h / 5;
 
@@ -54,17 +89,15 @@ void drawBoard(QImage &image, const TPartPicture &part, int t)
                             : side == 1 ? span(w - t, 0, w, h)
                             : side == 2 ? span(0, h - t, w, h)
                                         : span(0, 0, t, h);
+            fill(image, r, *colour | black);
             // A thin band shows its colour only; a black border would hide it.
-            rectangle(p, r, t > 3 ? qRgb(0, 0, 0) : *colour, *colour);
+            if (t > 3) frame(image, r, black);
             band[size_t(side)] = t;
         }
     }
-    if (!part.texture.isNull()) {
-        // Tiles start at the picture's corner whatever the bands cover.
-        p.setBrushOrigin(0, 0);
-        p.fillRect(span(band[3], band[0], w - band[1], h - band[2]), QBrush(part.texture));
-    }
-    frame(p, span(0, 0, w, h), qRgb(0, 0, 0));
+    if (!part.texture.isNull()) tile(image, span(band[3], band[0], w - band[1], h - band[2]), part.texture);
+    // The outline and the frame are the same pixels; the frame comes last, over the bands.
+    frame(image, span(0, 0, w, h), black);
 }
 } // namespace
 

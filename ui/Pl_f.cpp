@@ -725,8 +725,8 @@ void TPl::ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, 
             if (TTab::FindPC(key, Tab->ZKHP))
                 part.strips[size_t(side)] = PartPictureColor(Tab->ZKHP->asInt(QStringLiteral("COLOR")));
     }
-    const QImage picture = DrawPartPicture(part, img->contentsRect().size());
-    if (!picture.isNull()) img->setPixmap(QPixmap::fromImage(picture));
+    QImage picture = DrawPartPicture(part, img->contentsRect().size());
+    if (!picture.isNull()) img->setPixmap(QPixmap::fromImage(std::move(picture)));
 }
 
 // ---------------------------------------------------------------------------------------------

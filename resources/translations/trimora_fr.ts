@@ -258,61 +258,61 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished">Saisissez le nom&#x202f;!</translation>
+        <translation>Saisissez le nom&#x202f;!</translation>
     </message>
     <message>
         <source>Zadajte dĺžku !</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la longueur&#x202f;!</translation>
     </message>
     <message>
         <source>Zadajte šírku !</source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la largeur&#x202f;!</translation>
     </message>
     <message>
         <source>Dielec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Materiál</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Množstvo</source>
-        <translation type="unfinished">Quantité</translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Dĺžka</source>
-        <translation type="unfinished">Longueur</translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Šírka</source>
-        <translation type="unfinished">Largeur</translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Dodržať kresbu</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter le sens du fil</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Hranovacie pásky</source>
-        <translation type="unfinished">Chants</translation>
+        <translation>Chants</translation>
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser/retirer le chant</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord au moins un panneau ...</translation>
     </message>
 </context>
 <context>

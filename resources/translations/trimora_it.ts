@@ -258,61 +258,61 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished">Inserire il nome !</translation>
+        <translation>Inserire il nome !</translation>
     </message>
     <message>
         <source>Zadajte dĺžku !</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la lunghezza !</translation>
     </message>
     <message>
         <source>Zadajte šírku !</source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la larghezza !</translation>
     </message>
     <message>
         <source>Dielec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pezzo</translation>
     </message>
     <message>
         <source>Materiál</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Množstvo</source>
-        <translation type="unfinished">Quantità</translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Dĺžka</source>
-        <translation type="unfinished">Lunghezza</translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Šírka</source>
-        <translation type="unfinished">Larghezza</translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Dodržať kresbu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispettare la venatura</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Codice</translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished">Descrizione</translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Hranovacie pásky</source>
-        <translation type="unfinished">Bordi</translation>
+        <translation>Bordi</translation>
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica/togli il bordo</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima almeno un pannello ...</translation>
     </message>
 </context>
 <context>

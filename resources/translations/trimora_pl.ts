@@ -258,61 +258,61 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished">Należy podać nazwę !</translation>
+        <translation>Należy podać nazwę !</translation>
     </message>
     <message>
         <source>Zadajte dĺžku !</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Należy podać długość !</translation>
     </message>
     <message>
         <source>Zadajte šírku !</source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Należy podać szerokość !</translation>
     </message>
     <message>
         <source>Dielec</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatka</translation>
     </message>
     <message>
         <source>Materiál</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Množstvo</source>
-        <translation type="unfinished">Ilość</translation>
+        <translation>Ilość</translation>
     </message>
     <message>
         <source>Dĺžka</source>
-        <translation type="unfinished">Długość</translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Šírka</source>
-        <translation type="unfinished">Szerokość</translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Dodržať kresbu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj usłojenie</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Kod</translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished">Opis</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Hranovacie pásky</source>
-        <translation type="unfinished">Obrzeża</translation>
+        <translation>Obrzeża</translation>
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/usuń obrzeże</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw należy wybrać co najmniej jedną płytę ...</translation>
     </message>
 </context>
 <context>

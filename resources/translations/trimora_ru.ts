@@ -258,61 +258,61 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished">Введите название !</translation>
+        <translation>Введите название !</translation>
     </message>
     <message>
         <source>Zadajte dĺžku !</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите длину !</translation>
     </message>
     <message>
         <source>Zadajte šírku !</source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите ширину !</translation>
     </message>
     <message>
         <source>Dielec</source>
-        <translation type="unfinished"></translation>
+        <translation>Деталь</translation>
     </message>
     <message>
         <source>Materiál</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Množstvo</source>
-        <translation type="unfinished">Количество</translation>
+        <translation>Количество</translation>
     </message>
     <message>
         <source>Dĺžka</source>
-        <translation type="unfinished">Длина</translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Šírka</source>
-        <translation type="unfinished">Ширина</translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Dodržať kresbu</source>
-        <translation type="unfinished"></translation>
+        <translation>Соблюдать направление текстуры</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Код</translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Hranovacie pásky</source>
-        <translation type="unfinished">Кромки</translation>
+        <translation>Кромки</translation>
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить/снять кромку</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите хотя бы один плитный материал ...</translation>
     </message>
 </context>
 <context>

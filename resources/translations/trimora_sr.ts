@@ -258,61 +258,61 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_0</comment>
-        <translation type="unfinished">Unesite naziv !</translation>
+        <translation>Unesite naziv !</translation>
     </message>
     <message>
         <source>Zadajte dĺžku !</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unesite dužinu !</translation>
     </message>
     <message>
         <source>Zadajte šírku !</source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unesite širinu !</translation>
     </message>
     <message>
         <source>Dielec</source>
-        <translation type="unfinished"></translation>
+        <translation>Deo</translation>
     </message>
     <message>
         <source>Materiál</source>
-        <translation type="unfinished"></translation>
+        <translation>Materijal</translation>
     </message>
     <message>
         <source>Množstvo</source>
-        <translation type="unfinished">Količina</translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <source>Dĺžka</source>
-        <translation type="unfinished">Dužina</translation>
+        <translation>Dužina</translation>
     </message>
     <message>
         <source>Šírka</source>
-        <translation type="unfinished">Širina</translation>
+        <translation>Širina</translation>
     </message>
     <message>
         <source>Dodržať kresbu</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštuj šaru</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation type="unfinished">Šifra</translation>
+        <translation>Šifra</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished">Naziv</translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation type="unfinished">Opis</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Hranovacie pásky</source>
-        <translation type="unfinished">Kant trake</translation>
+        <translation>Kant trake</translation>
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi/ukloni kant traku</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Najpre izaberite bar jednu ploču ...</translation>
     </message>
 </context>
 <context>

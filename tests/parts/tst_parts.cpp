@@ -1,10 +1,10 @@
+#include "TestSupport.h"
 #include "core/Tab_f.h"
 #include "ui/Binder.h"
 #include "ui/DlEdit.h"
 #include "ui/EI_f.h"
 #include "ui/Pl_f.h"
 #include "ui/ZTGrid.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,7 +160,7 @@ StoredPart stored(int key)
     StoredPart s;
     if (!q.exec() || !q.next()) return s;
     s = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(),
-         q.value(5).toInt(),  q.value(6).toInt(),    q.value(7),         q.value(8),         q.value(9),
+         q.value(5).toInt(), q.value(6).toInt(),    q.value(7),         q.value(8),         q.value(9),
          q.value(10)};
     return s;
 }
@@ -374,15 +374,30 @@ void PartsTest::missingFieldsAreReportedInOrder_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("all empty: the name first") << "" << "" << "" << "Zadajte názov !"
+    QTest::newRow("all empty: the name first") << ""
+                                               << ""
+                                               << ""
+                                               << "Zadajte názov !"
                                                << "ENaz";
-    QTest::newRow("name given: the length") << "Bok" << "" << "" << "Zadajte dĺžku !"
+    QTest::newRow("name given: the length") << "Bok"
+                                            << ""
+                                            << ""
+                                            << "Zadajte dĺžku !"
                                             << "EL";
-    QTest::newRow("width without length") << "Bok" << "" << "300" << "Zadajte dĺžku !"
+    QTest::newRow("width without length") << "Bok"
+                                          << ""
+                                          << "300"
+                                          << "Zadajte dĺžku !"
                                           << "EL";
-    QTest::newRow("length of 0") << "Bok" << "0" << "300" << "Zadajte dĺžku !"
+    QTest::newRow("length of 0") << "Bok"
+                                 << "0"
+                                 << "300"
+                                 << "Zadajte dĺžku !"
                                  << "EL";
-    QTest::newRow("name and length: the width") << "Bok" << "500" << "" << "Zadajte šírku !"
+    QTest::newRow("name and length: the width") << "Bok"
+                                                << "500"
+                                                << ""
+                                                << "Zadajte šírku !"
                                                 << "EW";
 }
 
