@@ -15,8 +15,8 @@
 #include "ui/EZ_f.h"
 #include "ui/Export.h"
 #include "ui/ReportPreview.h"
-#include "ui/Stp_f.h"
 #include "ui/Skl_f.h"
+#include "ui/Stp_f.h"
 #include "ui/ZTGrid.h"
 
 #include <QApplication>
@@ -973,7 +973,8 @@ void TPl::BIDelClick()
     if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
     // The deletion and the new numbering are one transaction: a failure leaves both as they were.
     QString error;
-    if (!Tab->DeletePartAndRenumber(i->key(), &error)) ShowMsg(AppendErrorText(error, TTab::Text(3)));
+    if (!Tab->DeletePartAndRenumber(i->key(), &error))
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
     Tab->KalkulaciaZakazky();
 }
 

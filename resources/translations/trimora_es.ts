@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-        <translation>Lo sentimos, no se puede eliminar este registro !</translation>
+        <translation>¡Lo sentimos, no se puede eliminar este registro!</translation>
     </message>
     <message>
         <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>

@@ -2,6 +2,7 @@
 
 #include "ui/About_f.h"
 #include "ui/BasicMsg_f.h"
+#include "ui/EI_f.h"
 #include "ui/Export.h"
 #include "ui/Pl_f.h"
 #include "ui/Upd_f.h"
@@ -19,6 +20,15 @@ QWidget *questionDialog()
     dialog->prepare(1, TExport::OverwriteQuestion());
     return dialog;
 }
+
+// The part editor needs the main window it reports to; the window goes with the editor.
+QWidget *partEditor()
+{
+    auto *pl = new TPl;
+    auto *editor = new TEI(pl);
+    QObject::connect(editor, &QObject::destroyed, pl, &QObject::deleteLater);
+    return editor;
+}
 } // namespace
 
 // A new window joins with one line: {u"name"_s, [] { return new TWindow; }}, plus its include.
@@ -29,6 +39,7 @@ QList<CaptionWindow> CaptionWindows()
         {u"about box"_s, [] { return new TAbout; }},
         {u"download window"_s, [] { return new TUpd; }},
         {u"message dialog"_s, questionDialog},
+        {u"part editor"_s, partEditor},
         {u"export save dialog"_s, [] { return CreateExportSaveDialog(nullptr, u"Kuchyňa"_s); }},
     };
 }
