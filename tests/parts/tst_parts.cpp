@@ -307,6 +307,8 @@ void PartsTest::newPartsTakeTheLowestBoardThenTheLastOneUsed()
     QVERIFY(QTest::qWaitForWindowActive(p.pl.get()));
     p.pl->TimTimer();
     QVERIFY(!p.pl->findChild<QLabel *>(QStringLiteral("ImgI"))->pixmap().isNull());
+    // Drawing the part marks its board in the materials grid.
+    QCOMPARE(Tab->ZK->key(), 12);
 
     // The next part starts on the board the last one used.
     EditorScript second([](TEI *ei) {
@@ -594,7 +596,14 @@ void PartsTest::deleteRenumbersAndRecalculates()
     for (int r = 0; r < Tab->I->recordCount(); ++r)
         QCOMPARE(Tab->I->valueAt(r, QStringLiteral("PCX")).toInt(),
                  expected.at(left.indexOf(Tab->I->valueAt(r, QStringLiteral("PC")).toInt())).second);
-    if (left.isEmpty()) QCOMPARE(materialPieces(50), 0);
+    if (left.isEmpty()) {
+        QCOMPARE(materialPieces(50), 0);
+        // A product without parts shows no picture.
+        QApplication::setActiveWindow(p.pl.get());
+        QVERIFY(QTest::qWaitForWindowActive(p.pl.get()));
+        p.pl->TimTimer();
+        QVERIFY(p.pl->findChild<QLabel *>(QStringLiteral("ImgI"))->pixmap().isNull());
+    }
     if (!yes) QCOMPARE(materialPieces(10), 5);
 }
 
