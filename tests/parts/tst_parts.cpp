@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+#include "core/DataPacket.h"
+#include "core/Sklad.h"
 #include "core/Tab_f.h"
 #include "ui/Binder.h"
 #include "ui/DlEdit.h"
@@ -233,14 +235,27 @@ void PartsTest::newPartNeedsAProductAndABoard()
     QFETCH(QStringList, commands);
     TestProgramDir dir;
     dir.exec(Jobs);
+    // A stock list for the add-material command to open.
+    TDataPacketWriter stock;
+    AddStockColumns(stock);
+    stock.addRow({QStringLiteral("Dosky"), 1, QStringLiteral("D1"), QStringLiteral("Doska"), QStringLiteral("Popis"),
+                  1800, 0, 1.0, 1.0, QByteArray()});
+    QFile stockFile(dir.path() + QStringLiteral("Stock.dat"));
+    QVERIFY(stockFile.open(QIODevice::WriteOnly));
+    stockFile.write(stock.toCompact());
+    stockFile.close();
     MessageRecorder rec;
     Program p(dir);
     QVERIFY(p.show());
     p.chooseJob(job);
-    // The add-material command may open its own window; nothing here is to be kept.
+    // The add-material command opens the stock browser; nothing here is to be kept.
+    QStringList opened;
     QTimer closer;
-    connect(&closer, &QTimer::timeout, [] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+    connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened << d->objectName();
+            d->reject();
+        }
     });
     closer.start(20);
     QSignalSpy run(p.pl.get(), &TPl::commandRun);
@@ -250,9 +265,9 @@ void PartsTest::newPartNeedsAProductAndABoard()
     for (const QList<QVariant> &args : run)
         ran << args.at(0).toString();
     QCOMPARE(ran, commands);
-    // The add-material command goes on with messages of its own.
-    QCOMPARE(rec.messages.mid(0, messages.size()), messages);
-    if (messages.isEmpty()) QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(rec.messages, messages);
+    QCOMPARE(opened,
+             commands.contains(QStringLiteral("BZKNewClick")) ? QStringList{QStringLiteral("Skl")} : QStringList());
     QCOMPARE(partCount(), before);
     QVERIFY(!Tab->I->isEditing());
 }
