@@ -1,4 +1,5 @@
 #include "ModalScript.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/DataPacket.h"
 #include "core/Sklad.h"
@@ -96,24 +97,8 @@ QString snapshot()
     return s.join(u' ');
 }
 
-struct Program {
-    std::unique_ptr<TTab> tab;
-    std::unique_ptr<TPl> pl;
-    explicit Program(const TestProgramDir &dir) : tab(StartTab(dir)), pl(std::make_unique<TPl>()) {}
-    ~Program()
-    {
-        pl.reset();
-        tab.reset();
-    }
-    bool show()
-    {
-        pl->show();
-        QApplication::setActiveWindow(pl.get());
-        return QTest::qWaitForWindowActive(pl.get());
-    }
-    template <class T> T *child(const char *name) const { return pl->findChild<T *>(QLatin1String(name)); }
-    void click(const char *button) { QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton); }
-    QString combo(const char *name) const { return child<QComboBox>(name)->currentText(); }
+struct Program : RunningProgram {
+    using RunningProgram::RunningProgram;
 };
 
 template <class T> T *in(QWidget *dialog, const char *name)

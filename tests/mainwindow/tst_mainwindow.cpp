@@ -1,3 +1,4 @@
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/Tab_f.h"
 #include "ui/About_f.h"
@@ -42,33 +43,8 @@ const QStringList Jobs = {
 };
 
 // The program as it starts: the data module, then the main window, shown and active.
-struct Program {
-    std::unique_ptr<TTab> tab;
-    std::unique_ptr<TPl> pl;
-
-    explicit Program(const TestProgramDir &dir) : tab(StartTab(dir)), pl(std::make_unique<TPl>()) {}
-    ~Program()
-    {
-        pl.reset();
-        tab.reset();
-    }
-    bool show()
-    {
-        pl->show();
-        QApplication::setActiveWindow(pl.get());
-        return QTest::qWaitForWindowActive(pl.get());
-    }
-    // Closes the window as the user would, then ends the program.
-    void quit()
-    {
-        pl->close();
-        pl.reset();
-        tab.reset();
-    }
-    template <class T> T *child(const char *name) const { return pl->findChild<T *>(QLatin1String(name)); }
-    TZTDBGrid *grid(const char *name) const { return child<TZTDBGrid>(name); }
-    QString combo(const char *name) const { return child<QComboBox>(name)->currentText(); }
-    bool enabled(const char *name) const { return child<QAbstractButton>(name)->isEnabled(); }
+struct Program : RunningProgram {
+    using RunningProgram::RunningProgram;
     // Chooses the next entry of a combo with the keyboard.
     void chooseNext(const char *name, int times = 1)
     {

@@ -1,3 +1,4 @@
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/DataPacket.h"
 #include "core/Sklad.h"
@@ -68,23 +69,9 @@ const QStringList Jobs = {
                    "VALUES (6, 5, 5, 1, 'Čelo', 1, 1, 190000, 40000, 50)"),
 };
 
-struct Program {
-    std::unique_ptr<TTab> tab;
-    std::unique_ptr<TPl> pl;
-
-    explicit Program(const TestProgramDir &dir) : tab(StartTab(dir)), pl(std::make_unique<TPl>()) {}
-    ~Program()
-    {
-        pl.reset();
-        tab.reset();
-    }
-    bool show()
-    {
-        pl->show();
-        QApplication::setActiveWindow(pl.get());
-        return QTest::qWaitForWindowActive(pl.get());
-    }
-    TZTDBGrid *parts() const { return pl->findChild<TZTDBGrid *>(QStringLiteral("GI")); }
+struct Program : RunningProgram {
+    using RunningProgram::RunningProgram;
+    TZTDBGrid *parts() const { return grid("GI"); }
     // Makes a job and its first product current, as choosing them in the combos does.
     void chooseJob(int job, int product = 0)
     {
