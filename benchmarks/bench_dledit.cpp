@@ -2,6 +2,8 @@
 // Each iteration selects the whole text and types a digit over it (press and release), so the
 // text keeps its length and every key really changes it.
 
+#include "WidgetBenchMain.h"
+
 #include "ui/DlEdit.h"
 
 #include <QApplication>
@@ -69,12 +71,5 @@ BENCHMARK(BM_TDlEdit_TypeDigit)->Arg(0)->Arg(4)->Arg(6);
 
 int main(int argc, char **argv)
 {
-    // Widgets need a platform; without a display the offscreen one serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, {});
 }

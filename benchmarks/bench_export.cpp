@@ -1,6 +1,9 @@
-// Cost of exporting a job of 20,000 parts (reading the views with their derived codes, building
-// the lines, encoding and writing the file) against one SELECT of the same columns plus writing
-// the same number of bytes. The ratio of the two is printed at the end of the run.
+// Cost of exporting a job of 20,000 parts (reading the job with its material codes, building the
+// lines, encoding and writing the file), also with the main window shown, against one SELECT of
+// the same columns plus writing the same number of bytes. The ratios are printed at the end.
+
+#include "BenchJob.h"
+#include "WidgetBenchMain.h"
 
 #include "core/Database.h"
 #include "core/DbCreate.h"
@@ -19,8 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 
 namespace
@@ -43,52 +44,6 @@ struct Fixture {
     qsizetype exportSize = 0;
 };
 
-void FillJob(const QString &dataFile)
-{
-    DbConnection conn(dataFile);
-    QString error;
-    if (!conn.open(&error)) qFatal("cannot open %s: %s", qPrintable(dataFile), qPrintable(error));
-    DbTransaction tr(conn.database());
-    QSqlQuery q(conn.database());
-    ExecSql(q, QStringLiteral("INSERT INTO Z (PC, NAZOV, POZN) VALUES (1, ?, ?)"),
-            {QStringLiteral("Kuchyňa"), QStringLiteral("Dvere; lesk\r\ndruhý riadok")});
-    for (int m = 1; m <= 8; ++m)
-        ExecSql(q,
-                QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
-                               "VALUES (?, 1, ?, ?, ?, 0, 0, 1800, 0)"),
-                {m, m <= 4 ? 1 : 3, QStringLiteral("MAT%1").arg(m), QStringLiteral("Materiál %1").arg(m)});
-    QSqlQuery part(conn.database());
-    part.prepare(QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, "
-                                "PCP2, PCP3, PCP4) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    int pc = 0;
-    for (int p = 1; p <= ProductCount; ++p) {
-        ExecSql(q, QStringLiteral("INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (?, 1, ?, ?, 2)"),
-                {p, QStringLiteral("V%1").arg(p), QStringLiteral("Výrobok %1").arg(p)});
-        for (int i = 1; i <= PartsPerProduct; ++i) {
-            ++pc;
-            const QVariantList values{pc,
-                                      p,
-                                      i,
-                                      QStringLiteral("D%1").arg(pc),
-                                      QStringLiteral("Dielec; %1").arg(pc),
-                                      pc % 10 == 0 ? QVariant(QStringLiteral("poznámka\r\n%1").arg(pc)) : QVariant(),
-                                      pc % 2,
-                                      1 + pc % 4,
-                                      50000 + (pc * 37) % 200000,
-                                      30000 + (pc * 53) % 90000,
-                                      1 + pc % 4,
-                                      5 + pc % 4,
-                                      pc % 3 ? 6 : 0,
-                                      7,
-                                      pc % 5 ? 8 : 0};
-            for (int v = 0; v < values.size(); ++v)
-                part.bindValue(v, values.at(v));
-            if (!part.exec()) qFatal("insert failed");
-        }
-    }
-    tr.commit();
-}
-
 Fixture &TheFixture()
 {
     static Fixture f = [] {
@@ -96,7 +51,7 @@ Fixture &TheFixture()
         const QString dataFile = fx.dir.filePath(QStringLiteral("Data.dat"));
         const QString error = CreateDataFile(dataFile, DefaultSchemaScript());
         if (!error.isEmpty()) qFatal("cannot create Data.dat: %s", qPrintable(error));
-        FillJob(dataFile);
+        FillBenchJob(dataFile, ProductCount, PartsPerProduct);
         static Decline decline;
         SetMessagePresenter(&decline);
         fx.tab = std::make_unique<TTab>(fx.dir.path());
@@ -186,38 +141,11 @@ void BM_SelectAndWrite(benchmark::State &state)
 }
 BENCHMARK(BM_SelectAndWrite)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so that main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto exported = reporter.times.find("BM_ExportJob");
-    const auto floor = reporter.times.find("BM_SelectAndWrite");
-    if (exported != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-        std::printf("export / select and write, 20000 parts: %.2f\n", exported->second / floor->second);
-    const auto shown = reporter.times.find("BM_ExportJobWithMainWindow");
-    if (shown != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-        std::printf("export with the main window shown / select and write: %.2f\n", shown->second / floor->second);
-    TheFixture().tab.reset();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(
+        argc, argv, {{"BM_ExportJob", "BM_SelectAndWrite"}, {"BM_ExportJobWithMainWindow", "BM_SelectAndWrite"}},
+        [] { TheFixture().tab.reset(); });
 }

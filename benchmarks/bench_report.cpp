@@ -3,7 +3,8 @@
 // same part rows; and the time until the preview can show its first page, which
 // is when the preview has painted every page.
 
-#include "RatioReporter.h"
+#include "BenchJob.h"
+#include "WidgetBenchMain.h"
 
 #include "core/Database.h"
 #include "core/DbCreate.h"
@@ -38,51 +39,6 @@ struct Fixture {
     std::unique_ptr<TTab> tab;
 };
 
-void FillJob(const QString &dataFile)
-{
-    DbConnection conn(dataFile);
-    QString error;
-    if (!conn.open(&error)) qFatal("cannot open %s: %s", qPrintable(dataFile), qPrintable(error));
-    DbTransaction tr(conn.database());
-    QSqlQuery q(conn.database());
-    ExecSql(q, QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, ?)"), {QStringLiteral("Kuchyňa")});
-    for (int m = 1; m <= 8; ++m)
-        ExecSql(q,
-                QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
-                               "VALUES (?, 1, ?, ?, ?, 10, 123456789, 1800, 0)"),
-                {m, m <= 4 ? 1 : 3, QStringLiteral("MAT%1").arg(m), QStringLiteral("Materiál %1").arg(m)});
-    QSqlQuery part(conn.database());
-    part.prepare(QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, "
-                                "PCP2, PCP3, PCP4) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    int pc = 0;
-    for (int p = 1; p <= ProductCount; ++p) {
-        ExecSql(q, QStringLiteral("INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (?, 1, ?, ?, 2)"),
-                {p, QStringLiteral("V%1").arg(p), QStringLiteral("Výrobok %1").arg(p)});
-        for (int i = 1; i <= PartsPerProduct; ++i) {
-            ++pc;
-            const QVariantList values{pc,
-                                      p,
-                                      i,
-                                      QStringLiteral("D%1").arg(pc),
-                                      QStringLiteral("Dielec %1").arg(pc),
-                                      pc % 10 == 0 ? QVariant(QStringLiteral("poznámka\r\n%1").arg(pc)) : QVariant(),
-                                      pc % 2,
-                                      1 + pc % 4,
-                                      50000 + (pc * 37) % 200000,
-                                      30000 + (pc * 53) % 90000,
-                                      1 + pc % 4,
-                                      5 + pc % 4,
-                                      pc % 3 ? 6 : 0,
-                                      7,
-                                      pc % 5 ? 8 : 0};
-            for (int v = 0; v < values.size(); ++v)
-                part.bindValue(v, values.at(v));
-            if (!part.exec()) qFatal("insert failed");
-        }
-    }
-    tr.commit();
-}
-
 Fixture &TheFixture()
 {
     static Fixture f = [] {
@@ -90,7 +46,7 @@ Fixture &TheFixture()
         const QString dataFile = fx.dir.filePath(QStringLiteral("Data.dat"));
         const QString error = CreateDataFile(dataFile, DefaultSchemaScript());
         if (!error.isEmpty()) qFatal("cannot create Data.dat: %s", qPrintable(error));
-        FillJob(dataFile);
+        FillBenchJob(dataFile, ProductCount, PartsPerProduct, 123456789);
         static Decline decline;
         SetMessagePresenter(&decline);
         fx.tab = std::make_unique<TTab>(fx.dir.path());
@@ -170,15 +126,9 @@ BENCHMARK(BM_FirstPreviewPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter({{"BM_PrepareReport", "BM_SelectParts"},
-                            {"BM_LayoutOnly", "BM_SelectParts"},
-                            {"BM_FirstPreviewPage", "BM_SelectParts"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    TheFixture().tab.reset();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv,
+                               {{"BM_PrepareReport", "BM_SelectParts"},
+                                {"BM_LayoutOnly", "BM_SelectParts"},
+                                {"BM_FirstPreviewPage", "BM_SelectParts"}},
+                               [] { TheFixture().tab.reset(); });
 }

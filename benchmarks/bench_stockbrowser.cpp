@@ -2,7 +2,7 @@
 // next item with its picture, each against a plain table view over the same rows with a label
 // showing the same picture. The ratios are printed at the end of the run.
 
-#include "RatioReporter.h"
+#include "WidgetBenchMain.h"
 #include "core/DataPacket.h"
 #include "core/DbCreate.h"
 #include "core/Sklad.h"
@@ -216,13 +216,7 @@ BENCHMARK(BM_PlainTableView_NextItem)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter({{"BM_StockBrowser_Open", "BM_PlainTableView_Open"},
-                            {"BM_StockBrowser_NextItem", "BM_PlainTableView_NextItem"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv,
+                               {{"BM_StockBrowser_Open", "BM_PlainTableView_Open"},
+                                {"BM_StockBrowser_NextItem", "BM_PlainTableView_NextItem"}});
 }
