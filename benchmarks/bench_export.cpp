@@ -8,7 +8,7 @@
 #include "core/Database.h"
 #include "core/DbCreate.h"
 #include "core/ExportWriter.h"
-#include "core/FileWrite.h"
+#include "core/FileError.h"
 #include "core/Tab_f.h"
 #include "ui/BasicMsg_f.h"
 #include "ui/Export.h"

@@ -6,7 +6,7 @@
 #include "core/Basic.h"
 #include "core/Email.h"
 #include "core/ExportWriter.h"
-#include "core/FileWrite.h"
+#include "core/FileError.h"
 #include "core/Tab_f.h"
 #include "ui/BasicMsg_f.h"
 

@@ -250,7 +250,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam v seznamu %1 se právě upravuje; nejprve jej uložte nebo zrušte.</translation>
     </message>
 </context>
 <context>
@@ -396,34 +396,6 @@
     <message>
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Složka %1 neexistuje. Zkontrolujte cestu a zkuste to znovu.</translation>
-    </message>
-</context>
-<context>
-    <name>TFileWrite</name>
-    <message>
-        <source>Na zariadení nie je voľné miesto</source>
-        <comment>ENOSPC</comment>
-        <translation>Na zařízení není volné místo</translation>
-    </message>
-    <message>
-        <source>Prekročená kvóta disku</source>
-        <comment>EDQUOT</comment>
-        <translation>Překročena disková kvóta</translation>
-    </message>
-    <message>
-        <source>Chýba oprávnenie na zápis</source>
-        <comment>EACCES</comment>
-        <translation>Chybí oprávnění k zápisu</translation>
-    </message>
-    <message>
-        <source>Zariadenie je len na čítanie</source>
-        <comment>EROFS</comment>
-        <translation>Zařízení je jen pro čtení</translation>
-    </message>
-    <message>
-        <source>Priečinok neexistuje</source>
-        <comment>ENOENT</comment>
-        <translation>Složka neexistuje</translation>
     </message>
 </context>
 <context>
@@ -863,18 +835,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet materiálu %1 je příliš velký.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet u materiálu %1 (%2) je větší než %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam už v databázi není.</translation>
     </message>
 </context>
 <context>

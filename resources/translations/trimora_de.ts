@@ -250,7 +250,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz in der Liste %1 wird gerade bearbeitet; speichern oder verwerfen Sie ihn zuerst.</translation>
     </message>
 </context>
 <context>
@@ -396,34 +396,6 @@
     <message>
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>TFileWrite</name>
-    <message>
-        <source>Na zariadení nie je voľné miesto</source>
-        <comment>ENOSPC</comment>
-        <translation>Kein freier Speicherplatz auf dem Gerät</translation>
-    </message>
-    <message>
-        <source>Prekročená kvóta disku</source>
-        <comment>EDQUOT</comment>
-        <translation>Speicherkontingent überschritten</translation>
-    </message>
-    <message>
-        <source>Chýba oprávnenie na zápis</source>
-        <comment>EACCES</comment>
-        <translation>Keine Schreibberechtigung</translation>
-    </message>
-    <message>
-        <source>Zariadenie je len na čítanie</source>
-        <comment>EROFS</comment>
-        <translation>Das Gerät ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>Priečinok neexistuje</source>
-        <comment>ENOENT</comment>
-        <translation>Der Ordner existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -585,7 +557,7 @@
     <name>TReportPreview</name>
     <message>
         <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-        <translation>Entschuldigung, die Teileliste kann nicht für den Druck vorbereitet werden !</translation>
+        <translation>Die Teileliste kann nicht für den Druck vorbereitet werden !</translation>
     </message>
     <message>
         <source>Uložiť ako PDF</source>
@@ -593,7 +565,7 @@
     </message>
     <message>
         <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-        <translation>Entschuldigung, die Datei %1 kann nicht geschrieben werden !</translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
     </message>
     <message>
         <source>Súbory PDF (*.pdf)</source>
@@ -863,18 +835,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des Materials %1 ist zu groß.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl beim Material %1 (%2) ist größer als %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ist nicht mehr in der Datenbank.</translation>
     </message>
 </context>
 <context>

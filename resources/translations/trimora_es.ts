@@ -88,7 +88,7 @@
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
-        <translation>¡Introduzca un número de %1 a %2 !</translation>
+        <translation>¡Introduzca un número de %1 a %2!</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la lista %1 se está editando; guárdelo o cancélelo primero.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_2</comment>
-        <translation>¡Introduzca el nombre !</translation>
+        <translation>¡Introduzca el nombre!</translation>
     </message>
     <message>
         <source>Zákazka</source>
@@ -336,12 +336,12 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_2</comment>
-        <translation>¡Introduzca el nombre !</translation>
+        <translation>¡Introduzca el nombre!</translation>
     </message>
     <message>
         <source>Zadajte počet výrobkov !</source>
         <comment>IDS_3</comment>
-        <translation>¡Introduzca el número de productos !</translation>
+        <translation>¡Introduzca el número de productos!</translation>
     </message>
     <message>
         <source>Výrobok</source>
@@ -396,34 +396,6 @@
     <message>
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>La carpeta %1 no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
-    </message>
-</context>
-<context>
-    <name>TFileWrite</name>
-    <message>
-        <source>Na zariadení nie je voľné miesto</source>
-        <comment>ENOSPC</comment>
-        <translation>No queda espacio libre en el dispositivo</translation>
-    </message>
-    <message>
-        <source>Prekročená kvóta disku</source>
-        <comment>EDQUOT</comment>
-        <translation>Cuota de disco superada</translation>
-    </message>
-    <message>
-        <source>Chýba oprávnenie na zápis</source>
-        <comment>EACCES</comment>
-        <translation>No hay permiso de escritura</translation>
-    </message>
-    <message>
-        <source>Zariadenie je len na čítanie</source>
-        <comment>EROFS</comment>
-        <translation>El dispositivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>Priečinok neexistuje</source>
-        <comment>ENOENT</comment>
-        <translation>La carpeta no existe</translation>
     </message>
 </context>
 <context>
@@ -549,12 +521,12 @@
     <message>
         <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
         <comment>IDS_0</comment>
-        <translation>¿Realmente desea eliminar este proyecto y todos sus productos y elementos ?</translation>
+        <translation>¿Realmente desea eliminar este proyecto y todos sus productos y elementos?</translation>
     </message>
     <message>
         <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
         <comment>IDS_1</comment>
-        <translation>¡El cambio es irreversible ! ¿Realmente desea continuar ?</translation>
+        <translation>¡El cambio es irreversible! ¿Realmente desea continuar?</translation>
     </message>
     <message>
         <source>Prepáčte, nemôžem vymazať tento záznam !</source>
@@ -563,17 +535,17 @@
     <message>
         <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
         <comment>IDS_8</comment>
-        <translation>¿Realmente desea eliminar este producto y todos sus elementos ?</translation>
+        <translation>¿Realmente desea eliminar este producto y todos sus elementos?</translation>
     </message>
     <message>
         <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
         <comment>IDS_2</comment>
-        <translation>¡No se puede eliminar este elemento porque ya se ha utilizado !</translation>
+        <translation>¡No se puede eliminar este elemento porque ya se ha utilizado!</translation>
     </message>
     <message>
         <source>Skutočne chcete vymazať túto položku ?</source>
         <comment>IDS_3</comment>
-        <translation>¿Realmente desea eliminar este elemento ?</translation>
+        <translation>¿Realmente desea eliminar este elemento?</translation>
     </message>
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
@@ -682,7 +654,7 @@
     <message>
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
-        <translation>¡Este material ya está en el proyecto !</translation>
+        <translation>¡Este material ya está en el proyecto!</translation>
     </message>
 </context>
 <context>
@@ -863,18 +835,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>El total del material %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad del material %1 (%2) es mayor que %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro ya no está en la base de datos.</translation>
     </message>
 </context>
 <context>

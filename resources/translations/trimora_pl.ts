@@ -250,7 +250,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord na liście %1 jest właśnie edytowany; należy go najpierw zapisać lub anulować.</translation>
     </message>
 </context>
 <context>
@@ -396,34 +396,6 @@
     <message>
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Folder %1 nie istnieje. Należy sprawdzić ścieżkę i spróbować ponownie.</translation>
-    </message>
-</context>
-<context>
-    <name>TFileWrite</name>
-    <message>
-        <source>Na zariadení nie je voľné miesto</source>
-        <comment>ENOSPC</comment>
-        <translation>Brak wolnego miejsca na urządzeniu</translation>
-    </message>
-    <message>
-        <source>Prekročená kvóta disku</source>
-        <comment>EDQUOT</comment>
-        <translation>Przekroczono limit miejsca na dysku</translation>
-    </message>
-    <message>
-        <source>Chýba oprávnenie na zápis</source>
-        <comment>EACCES</comment>
-        <translation>Brak uprawnień do zapisu</translation>
-    </message>
-    <message>
-        <source>Zariadenie je len na čítanie</source>
-        <comment>EROFS</comment>
-        <translation>Urządzenie jest tylko do odczytu</translation>
-    </message>
-    <message>
-        <source>Priečinok neexistuje</source>
-        <comment>ENOENT</comment>
-        <translation>Folder nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -863,18 +835,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma materiału %1 jest zbyt duża.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba przy materiale %1 (%2) jest większa niż %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordu nie ma już w bazie danych.</translation>
     </message>
 </context>
 <context>

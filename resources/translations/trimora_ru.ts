@@ -250,7 +250,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в списке %1 сейчас редактируется; сначала сохраните или отмените её.</translation>
     </message>
 </context>
 <context>
@@ -396,34 +396,6 @@
     <message>
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
-    </message>
-</context>
-<context>
-    <name>TFileWrite</name>
-    <message>
-        <source>Na zariadení nie je voľné miesto</source>
-        <comment>ENOSPC</comment>
-        <translation>На устройстве не осталось свободного места</translation>
-    </message>
-    <message>
-        <source>Prekročená kvóta disku</source>
-        <comment>EDQUOT</comment>
-        <translation>Превышена дисковая квота</translation>
-    </message>
-    <message>
-        <source>Chýba oprávnenie na zápis</source>
-        <comment>EACCES</comment>
-        <translation>Нет прав на запись</translation>
-    </message>
-    <message>
-        <source>Zariadenie je len na čítanie</source>
-        <comment>EROFS</comment>
-        <translation>Устройство доступно только для чтения</translation>
-    </message>
-    <message>
-        <source>Priečinok neexistuje</source>
-        <comment>ENOENT</comment>
-        <translation>Папка не существует</translation>
     </message>
 </context>
 <context>
@@ -863,18 +835,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог по материалу %1 слишком велик.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество по материалу %1 (%2) больше %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи больше нет в базе данных.</translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis na listi %1 se upravo menja; najpre ga sačuvajte ili otkažite.</translation>
     </message>
 </context>
 <context>
@@ -396,34 +396,6 @@
     <message>
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Fascikla %1 ne postoji. Proverite putanju i pokušajte ponovo.</translation>
-    </message>
-</context>
-<context>
-    <name>TFileWrite</name>
-    <message>
-        <source>Na zariadení nie je voľné miesto</source>
-        <comment>ENOSPC</comment>
-        <translation>Na uređaju nema slobodnog prostora</translation>
-    </message>
-    <message>
-        <source>Prekročená kvóta disku</source>
-        <comment>EDQUOT</comment>
-        <translation>Prekoračena kvota diska</translation>
-    </message>
-    <message>
-        <source>Chýba oprávnenie na zápis</source>
-        <comment>EACCES</comment>
-        <translation>Nema dozvole za upis</translation>
-    </message>
-    <message>
-        <source>Zariadenie je len na čítanie</source>
-        <comment>EROFS</comment>
-        <translation>Uređaj je samo za čitanje</translation>
-    </message>
-    <message>
-        <source>Priečinok neexistuje</source>
-        <comment>ENOENT</comment>
-        <translation>Fascikla ne postoji</translation>
     </message>
 </context>
 <context>
@@ -863,18 +835,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbir materijala %1 je prevelik.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj kod materijala %1 (%2) je veći od %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis više nije u bazi podataka.</translation>
     </message>
 </context>
 <context>

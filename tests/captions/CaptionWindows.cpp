@@ -3,8 +3,12 @@
 #include "ui/About_f.h"
 #include "ui/BasicMsg_f.h"
 #include "ui/EI_f.h"
+#include "ui/EZV_f.h"
+#include "ui/EZ_f.h"
 #include "ui/Export.h"
 #include "ui/Pl_f.h"
+#include "ui/Skl_f.h"
+#include "ui/Stp_f.h"
 #include "ui/Upd_f.h"
 
 #include <QFileDialog>
@@ -41,5 +45,9 @@ QList<CaptionWindow> CaptionWindows()
         {u"message dialog"_s, questionDialog},
         {u"part editor"_s, partEditor},
         {u"export save dialog"_s, [] { return CreateExportSaveDialog(nullptr, u"Kuchyňa"_s); }},
+        {u"job editor"_s, [] { return new TEZ; }},
+        {u"product editor"_s, [] { return new TEZV; }},
+        {u"stock browser"_s, [] { return new TSkl; }},
+        {u"settings dialog"_s, [] { return new TStp; }},
     };
 }

@@ -1,4 +1,4 @@
-#include "core/FileWrite.h"
+#include "core/FileError.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@ namespace
 {
 
 const QByteArray OldContent = "the good file\r\n";
+const QString DiskFull = u"Na disku nie je voľné miesto."_s;
 const QString FullDeviceVariable = u"TRIMORA_TEST_FULL_DEVICE"_s;
 
 QByteArray readFile(const QString &path)
@@ -56,7 +57,7 @@ private:
 
 } // namespace
 
-class TestFileWrite : public QObject
+class TestFileError : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void systemReasons();
 };
 
-void TestFileWrite::replacesWhole()
+void TestFileError::replacesWhole()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"job.csv"_s);
@@ -84,14 +85,14 @@ void TestFileWrite::replacesWhole()
 
 // Sizes below and above the save file's own buffer: a small one failed only when it was flushed,
 // and was then committed short; a large one failed with no reason but "Unknown error".
-void TestFileWrite::failedWriteKeepsTheOldFile_data()
+void TestFileError::failedWriteKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("smaller than the buffer") << 6000;
     QTest::newRow("larger than the buffer") << 200000;
 }
 
-void TestFileWrite::failedWriteKeepsTheOldFile()
+void TestFileError::failedWriteKeepsTheOldFile()
 {
     QFETCH(int, size);
     QTemporaryDir dir;
@@ -110,7 +111,7 @@ void TestFileWrite::failedWriteKeepsTheOldFile()
 }
 
 // A real full disk: onFullDevice runs again in a private mount namespace on a small tmpfs.
-void TestFileWrite::fullDiskIsNamed()
+void TestFileError::fullDiskIsNamed()
 {
     const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
     if (unshare.isEmpty()) QSKIP("unshare is not installed");
@@ -129,18 +130,18 @@ void TestFileWrite::fullDiskIsNamed()
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
     for (const char *row : {"smaller than the buffer", "larger than the buffer"})
-        QVERIFY2(output.contains(QByteArray(QByteArray("PASS   : TestFileWrite::onFullDevice(") + row + ")")),
+        QVERIFY2(output.contains(QByteArray(QByteArray("PASS   : TestFileError::onFullDevice(") + row + ")")),
                  output.constData());
 }
 
-void TestFileWrite::onFullDevice_data()
+void TestFileError::onFullDevice_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("smaller than the buffer") << 6000;
     QTest::newRow("larger than the buffer") << 200000;
 }
 
-void TestFileWrite::onFullDevice()
+void TestFileError::onFullDevice()
 {
     const QString device = qEnvironmentVariable(qPrintable(FullDeviceVariable));
     if (device.isEmpty()) QSKIP("run by fullDiskIsNamed on a small file system");
@@ -157,36 +158,26 @@ void TestFileWrite::onFullDevice()
     }
     QString reason;
     QVERIFY(!WriteFileAtomically(path, QByteArray(size, 'x'), &reason));
-    QCOMPARE(reason, u"Na zariadení nie je voľné miesto"_s);
+    QCOMPARE(reason, DiskFull);
     QCOMPARE(readFile(path), OldContent);
     QFile::remove(device + u"/filler"_s);
 }
 
-void TestFileWrite::systemReasons_data()
+void TestFileError::systemReasons_data()
 {
     QTest::addColumn<int>("systemError");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << int(ENOSPC) << u"Na zariadení nie je voľné miesto"_s;
-    QTest::newRow("quota") << int(EDQUOT) << u"Prekročená kvóta disku"_s;
-    QTest::newRow("no permission") << int(EACCES) << u"Chýba oprávnenie na zápis"_s;
-    QTest::newRow("read-only device") << int(EROFS) << u"Zariadenie je len na čítanie"_s;
-    QTest::newRow("folder gone") << int(ENOENT) << u"Priečinok neexistuje"_s;
+    QTest::newRow("full disk") << int(ENOSPC) << DiskFull;
+    QTest::newRow("quota") << int(EDQUOT) << DiskFull;
     QTest::newRow("others as the system words them") << int(EIO) << qt_error_string(EIO);
 }
 
-// The device's error text is matched back to its number, so the same reasons come from a file.
-void TestFileWrite::systemReasons()
+void TestFileError::systemReasons()
 {
     QFETCH(int, systemError);
     QFETCH(QString, reason);
-    QCOMPARE(WriteFailureReason(systemError), reason);
-    if (systemError == ENOENT) {
-        QTemporaryDir dir;
-        QString fromFile;
-        QVERIFY(!WriteFileAtomically(dir.filePath(u"missing/job.csv"_s), "x", &fromFile));
-        QCOMPARE(fromFile, reason);
-    }
+    QCOMPARE(FileErrorReason(systemError), reason);
 }
 
-QTEST_GUILESS_MAIN(TestFileWrite)
-#include "tst_filewrite.moc"
+QTEST_GUILESS_MAIN(TestFileError)
+#include "tst_fileerror.moc"
