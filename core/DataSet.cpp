@@ -163,7 +163,7 @@ void TDataSet::close()
 
 QString TDataSet::pendingRowText(const TDataSet *holder)
 {
-    return tr("Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.").arg(holder->objectName());
+    return tr("Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.").arg(holder->objectName());
 }
 
 const TDataSet *TDataSet::pendingRowHolder() const

@@ -249,8 +249,8 @@
 <context>
     <name>TDataSet</name>
     <message>
-        <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Ein Datensatz wird gerade bearbeitet (%1); speichern oder verwerfen Sie ihn zuerst.</translation>
     </message>
 </context>
 <context>
@@ -863,18 +863,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe des Materials %1 ist zu groß.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl beim Material %1 (%2) ist größer als %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ist nicht mehr in der Datenbank.</translation>
     </message>
 </context>
 <context>

@@ -249,8 +249,8 @@
 <context>
     <name>TDataSet</name>
     <message>
-        <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>A record is being edited (%1); save or cancel it first.</translation>
     </message>
 </context>
 <context>
@@ -863,18 +863,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>The total of material %1 is too large.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The count of material %1 (%2) is greater than %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>The record is no longer in the database.</translation>
     </message>
 </context>
 <context>

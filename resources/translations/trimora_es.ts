@@ -249,8 +249,8 @@
 <context>
     <name>TDataSet</name>
     <message>
-        <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Se está editando un registro (%1); guárdelo o cancélelo primero.</translation>
     </message>
 </context>
 <context>
@@ -863,18 +863,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>El total del material %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad del material %1 (%2) es mayor que %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro ya no está en la base de datos.</translation>
     </message>
 </context>
 <context>

@@ -249,8 +249,8 @@
 <context>
     <name>TDataSet</name>
     <message>
-        <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Un record è in modifica (%1); salvarlo o annullarlo prima.</translation>
     </message>
 </context>
 <context>
@@ -863,18 +863,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il totale del materiale %1 è troppo grande.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità del materiale %1 (%2) supera %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il record non è più nel database.</translation>
     </message>
 </context>
 <context>

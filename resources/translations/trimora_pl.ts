@@ -249,8 +249,8 @@
 <context>
     <name>TDataSet</name>
     <message>
-        <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-        <translation type="unfinished"></translation>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Rekord jest właśnie edytowany (%1); najpierw należy go zapisać lub anulować.</translation>
     </message>
 </context>
 <context>
@@ -863,18 +863,18 @@
     </message>
     <message>
         <source>Súčet materiálu %1 je príliš veľký.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma dla materiału %1 jest zbyt duża.</translation>
     </message>
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba dla materiału %1 (%2) jest większa niż %3.</translation>
     </message>
 </context>
 <context>
     <name>TTable</name>
     <message>
         <source>Záznam už v databáze nie je.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordu nie ma już w bazie danych.</translation>
     </message>
 </context>
 <context>
