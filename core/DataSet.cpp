@@ -322,7 +322,12 @@ bool TDataSet::next()
         m_eof = true;
         return false;
     }
-    return setCurrent(m_current + 1);
+    // A refused move ends a walk (first, !eof, next) instead of repeating the row for ever.
+    if (!setCurrent(m_current + 1)) {
+        m_eof = true;
+        return false;
+    }
+    return true;
 }
 
 bool TDataSet::prior()

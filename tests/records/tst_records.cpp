@@ -356,7 +356,8 @@ void RecordsTest::pendingRowSurvivesRefreshAndMasterMoves()
 
     QVERIFY(!TTab::FindPC(11, tab->ZV)); // master move
     QVERIFY(!TTab::FindPC(2, tab->Z));   // master's master move
-    QVERIFY(!tab->I->next());            // its own move
+    QVERIFY(!tab->I->next());            // its own move, which also ends a walk
+    QVERIFY(tab->I->eof());
     QCOMPARE(tab->Z->key(), 1);
     QCOMPARE(tab->ZV->key(), 10);
     QVERIFY2(tab->Z->lastError().contains(QStringLiteral("(I)")), qPrintable(tab->Z->lastError()));
