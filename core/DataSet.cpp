@@ -163,7 +163,7 @@ void TDataSet::close()
 
 QString TDataSet::pendingRowText(const TDataSet *holder)
 {
-    return tr("Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.").arg(holder->objectName());
+    return tr("Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.").arg(holder->objectName());
 }
 
 const TDataSet *TDataSet::pendingRowHolder() const
@@ -322,7 +322,12 @@ bool TDataSet::next()
         m_eof = true;
         return false;
     }
-    return setCurrent(m_current + 1);
+    // A refused move ends a walk (first, !eof, next) instead of repeating the row for ever.
+    if (!setCurrent(m_current + 1)) {
+        m_eof = true;
+        return false;
+    }
+    return true;
 }
 
 bool TDataSet::prior()

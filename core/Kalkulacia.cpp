@@ -29,8 +29,9 @@ struct Sums {
             result.totals.append({key, 0, 0, false});
         }
         Total &t = result.totals[it.value()];
-        t.overflow = t.overflow || overflow || __builtin_add_overflow(t.count, count, &t.count) ||
-                     __builtin_add_overflow(t.amount, amount, &t.amount);
+        const bool countOverflow = __builtin_add_overflow(t.count, count, &t.count);
+        const bool amountOverflow = __builtin_add_overflow(t.amount, amount, &t.amount);
+        t.overflow = t.overflow || overflow || countOverflow || amountOverflow;
     }
 };
 } // namespace

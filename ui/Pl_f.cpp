@@ -355,6 +355,9 @@ void TPl::buildUi()
     bottomBar->setLayout(bottom);
     main->addWidget(bottomBar);
 
+    // Fields read for every painted cell, resolved once.
+    m_partFields = {Tab->I->field(QStringLiteral("POPIS")), Tab->I->field(QStringLiteral("KR"))};
+    m_materialFields = {Tab->ZK->field(QStringLiteral("TYP")), Tab->ZK->field(QStringLiteral("COLOR"))};
     CBZ->setListSource(Tab->Z);
     CBZV->setListSource(Tab->ZV);
     connect(CBZ, &TLookupCombo::changed, this, &TPl::CBZChange);
@@ -641,7 +644,7 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
     TDataSet *zk = Tab->ZK;
     if (zk->isEmpty() || row < 0 || row >= zk->recordCount()) return;
     const int left = rect.x(), top = rect.y(), right = rightOf(rect), bottom = bottomOf(rect);
-    const int typ = zk->valueAt(row, QStringLiteral("TYP")).toInt();
+    const int typ = m_materialFields.typ.intAt(row);
     if (column.ID == ZKTyp) {
         ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 1, typ + SymTypeBase);
     } else if (column.ID == ZKNazov) {
@@ -650,7 +653,7 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
                                       : QRect(QPoint(right - 39, top + 7), QPoint(right - 3, bottom - 7));
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(Qt::black, 0));
-        painter->setBrush(fromWindowsColor(zk->valueAt(row, QStringLiteral("COLOR")).toInt()));
+        painter->setBrush(fromWindowsColor(m_materialFields.color.intAt(row)));
         // The corners are the outline's outer pixels, the far ones excluded.
         painter->drawRect(QRect(swatch.topLeft(), QSize(swatch.width() - 2, swatch.height() - 2)));
     }
@@ -663,11 +666,11 @@ void TPl::GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn
     const int left = rect.x(), top = rect.y(), right = rightOf(rect);
     if (column.ID == INazov) {
         // An empty note counts as none: the bubble would point at nothing.
-        if (!i->valueAt(row, QStringLiteral("POPIS")).toString().isEmpty())
+        if (!m_partFields.popis.stringAt(row).isEmpty())
             ImageLists::IL16()->draw(*painter, right - 20, top + 2, SymNote);
     } else if (column.ID == IKr) {
         painter->fillRect(rect, painter->brush());
-        if (i->valueAt(row, QStringLiteral("KR")).toInt() != 0)
+        if (m_partFields.kr.intAt(row) != 0)
             ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 2, SymGrain);
     }
 }
@@ -677,7 +680,7 @@ void TPl::GICellDblClick(TZTDBGrid *grid, const TZTColumn &column)
     TDataSet *i = Tab->I;
     if (i->recNo() < 0 || column.ID != IKr) return;
     if (Tab->TryEdit(i)) {
-        i->setValue(QStringLiteral("KR"), i->asBool(QStringLiteral("KR")) ? 0 : 1);
+        m_partFields.kr.setValue(m_partFields.kr.asBool() ? 0 : 1);
         // A row that could not be stored keeps its old flag.
         if (!Tab->TryPost(i)) i->cancel();
     }

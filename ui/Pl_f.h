@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataSet.h"
+
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPointer>
@@ -110,6 +112,13 @@ private:
     void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
+
+    struct {
+        TFieldRef popis, kr;
+    } m_partFields;
+    struct {
+        TFieldRef typ, color;
+    } m_materialFields;
 
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout

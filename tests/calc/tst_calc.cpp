@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 #include "core/Basic.h"
+#include "core/ExportWriter.h"
+#include "core/JobTotals.h"
 #include "core/Tab_f.h"
 
 #include <QSqlQuery>
@@ -18,6 +20,8 @@ struct Total {
 } // namespace
 Q_DECLARE_METATYPE(QList<Part>)
 Q_DECLARE_METATYPE(QList<Total>)
+Q_DECLARE_METATYPE(QVector<JobTotals::Part>)
+Q_DECLARE_METATYPE(QVector<JobTotals::Product>)
 
 class CalcTest : public QObject
 {
@@ -25,9 +29,13 @@ class CalcTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void jobTotals_data();
+    void jobTotals();
     void totals_data();
     void totals();
-    void countAboveSmallintWritesNothing();
+    void totalsThatDoNotFitWriteNothing_data();
+    void totalsThatDoNotFitWriteNothing();
+    void partLabelsFollowTheJob();
     void partOfMissingProductIsReported();
     void derivedFields();
     void displayTexts_data();
@@ -99,6 +107,64 @@ void CalcTest::cleanup()
     QLocale::setDefault(QLocale::system());
 }
 
+void CalcTest::jobTotals_data()
+{
+    using JobTotals::Part;
+    using JobTotals::Product;
+    QTest::addColumn<QVector<Product>>("products");
+    QTest::addColumn<QVector<Part>>("parts");
+    QTest::addColumn<QString>("expected"); // key:count/amount per total, then the unfit one
+    const QVector<Product> three{{1, 3}};
+    QTest::newRow("worked example") << three << QVector<Part>{{1, 2, 100000, 50000, 5, {7, 8, 7, 0}}}
+                                    << QStringLiteral("5:6/30000000000 7:12/1200000 8:6/300000");
+    QTest::newRow("no parts: materials at 0") << three << QVector<Part>{} << QStringLiteral("5:0/0 7:0/0 8:0/0");
+    QTest::newRow("part with 0 pieces adds nothing")
+        << three << QVector<Part>{{1, 0, 1000, 1000, 5, {7, 7, 7, 7}}} << QStringLiteral("5:0/0 7:0/0 8:0/0");
+    QTest::newRow("product with 0 pieces counts its parts once")
+        << QVector<Product>{{1, 0}} << QVector<Part>{{1, 2, 1000, 500, 5, {0, 0, 8, 0}}}
+        << QStringLiteral("5:2/1000000 7:0/0 8:2/2000");
+    QTest::newRow("one strip on all four edges")
+        << QVector<Product>{{1, 1}} << QVector<Part>{{1, 1, 60000, 40000, 5, {7, 7, 7, 7}}}
+        << QStringLiteral("5:1/2400000000 7:4/200000 8:0/0");
+    QTest::newRow("part without a board still counts its strips")
+        << QVector<Product>{{1, 1}} << QVector<Part>{{1, 1, 60000, 40000, 0, {0, 8, 0, 8}}}
+        << QStringLiteral("5:0/0 7:0/0 8:2/80000 0:1/2400000000");
+    QTest::newRow("part of a missing product counts with the product before it")
+        << QVector<Product>{{1, 3}, {2, 1}} << QVector<Part>{{2, 1, 1000, 1000, 5, {}}, {9, 1, 1000, 1000, 5, {}}}
+        << QStringLiteral("5:2/2000000 7:0/0 8:0/0 missing 1");
+    QTest::newRow("count above 32767 does not fit")
+        << QVector<Product>{{1, 3}} << QVector<Part>{{1, 10922, 10, 10, 5, {}}, {1, 1, 10, 10, 5, {}}}
+        << QStringLiteral("5:32769/3276900 7:0/0 8:0/0 unfit 5");
+    QTest::newRow("count of exactly 32767 fits") << QVector<Product>{{1, 1}} << QVector<Part>{{1, 32767, 10, 10, 5, {}}}
+                                                 << QStringLiteral("5:32767/3276700 7:0/0 8:0/0");
+    QTest::newRow("area beyond 64 bits does not fit")
+        << QVector<Product>{{1, 1000}} << QVector<Part>{{1, 1000, 99999999, 99999999, 5, {}}}
+        << QStringLiteral("5:1000000/overflow 7:0/0 8:0/0 unfit 5");
+    QTest::newRow("sum of lengths beyond 64 bits does not fit")
+        << QVector<Product>{{1, 32767}} << QVector<Part>(3, {1, 32767, Q_INT64_C(4000000000), 1, 0, {7, 0, 0, 0}})
+        << QStringLiteral("5:0/0 7:3221028867/overflow 8:0/0 0:3221028867/overflow unfit 7");
+    QTest::newRow("overflow of a key that is no material is not written")
+        << QVector<Product>{{1, 1000}} << QVector<Part>{{1, 1000, 99999999, 99999999, 0, {}}}
+        << QStringLiteral("5:0/0 7:0/0 8:0/0 0:1000000/overflow");
+}
+
+void CalcTest::jobTotals()
+{
+    QFETCH(QVector<JobTotals::Product>, products);
+    QFETCH(QVector<JobTotals::Part>, parts);
+    QFETCH(QString, expected);
+    const JobTotals::Result r = JobTotals::Compute({5, 7, 8}, products, parts);
+    QStringList got;
+    for (const JobTotals::Total &t : r.totals)
+        got << QStringLiteral("%1:%2/%3")
+                   .arg(t.key)
+                   .arg(t.count)
+                   .arg(t.overflow ? QStringLiteral("overflow") : QString::number(t.amount));
+    if (r.partsWithoutProduct > 0) got << QStringLiteral("missing %1").arg(r.partsWithoutProduct);
+    if (r.unfit >= 0) got << QStringLiteral("unfit %1").arg(r.totals.at(r.unfit).key);
+    QCOMPARE(got.join(u' '), expected);
+}
+
 void CalcTest::totals_data()
 {
     QTest::addColumn<QList<Part>>("parts");
@@ -144,21 +210,37 @@ void CalcTest::totals()
     QVERIFY(!tab->xK->isActive());
 }
 
-void CalcTest::countAboveSmallintWritesNothing()
+void CalcTest::totalsThatDoNotFitWriteNothing_data()
 {
-    TestProgramDir dir;
+    QTest::addColumn<QList<Part>>("parts");
+    QTest::addColumn<QString>("reason");
     // 3 × 11000 pieces of board 5 = 33000, beyond the count column; board 6 would be fine.
-    dir.exec(jobFixture({{3, 1, 1000, 1000, 6, 0, 0, 0, 0}, {1, 11000, 1000, 1000, 5, 0, 0, 0, 0}}));
+    QTest::newRow("count above 32767") << QList<Part>{{3, 1, 1000, 1000, 6, 0, 0, 0, 0},
+                                                      {1, 11000, 1000, 1000, 5, 0, 0, 0, 0}}
+                                       << QStringLiteral("Počet pri materiáli K5 (33000) je väčší ako 32767.");
+    // 1000 pieces of the largest part the dimension edit takes: 10^3 × (10^8)² overflows 64 bits.
+    QTest::newRow("area beyond 64 bits") << QList<Part>{{3, 1000, 99999999, 99999999, 6, 0, 0, 0, 0}}
+                                         << QStringLiteral("Súčet materiálu K6 je príliš veľký.");
+}
+
+void CalcTest::totalsThatDoNotFitWriteNothing()
+{
+    QFETCH(QList<Part>, parts);
+    QFETCH(QString, reason);
+    TestProgramDir dir;
+    dir.exec(jobFixture(parts));
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(TTab::FindPC(1, tab->Z));
     tab->KalkulaciaZakazky();
-    QCOMPARE(rec.messages.size(), 1);
-    QVERIFY2(rec.messages.first().startsWith(
-                 QStringLiteral("Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !\r\n(")),
-             qPrintable(rec.messages.first()));
-    // All or nothing: the stale totals stay as they were.
+    QCOMPARE(
+        rec.messages,
+        QStringList{QStringLiteral("Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !\r\n(") +
+                    reason + u')'});
+    // All or nothing: the stale totals stay as they were, in the database and on screen.
     QCOMPARE(describe(storedTotals(*tab)), QStringLiteral("5:99/99 6:99/99 7:99/99 8:99/99 9:42/42"));
+    QVERIFY(TTab::FindPC(6, tab->ZK));
+    QCOMPARE(tab->ZK->asInt(QStringLiteral("KS")), 99);
 }
 
 void CalcTest::partOfMissingProductIsReported()
@@ -241,6 +323,51 @@ void CalcTest::displayTexts()
     QCOMPARE(tab->ZK->displayText(QStringLiteral("PLDL")), expected);
     QCOMPARE(tab->ZK->displayText(QStringLiteral("KS")), QString());
     QCOMPARE(tab->ZK->displayText(QStringLiteral("WT")), QString());
+}
+
+// Each job has its own board and strip. The parts' labels name the current job's materials
+// whatever the order in which the views follow the job: after a switch, in the export, and when
+// the program starts on the second job.
+void CalcTest::partLabelsFollowTheJob()
+{
+    TestProgramDir dir;
+    QStringList sql;
+    for (int job : {1, 2}) {
+        sql << QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (%1, 'Job %1')").arg(job)
+            << QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (%1, %1, 'Product', 1)").arg(job);
+        for (int typ : {1, 3})
+            sql << QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                                  "VALUES (%1, %2, %3, 'K%1', 'M%1', 0, 0, 0, 0)")
+                       .arg(job * 10 + typ)
+                       .arg(job)
+                       .arg(typ);
+        sql << QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KS, L, W, PCMAT, PCP2) "
+                              "VALUES (%1, %1, %1, 1, 'Part', 1, 1000, 500, %2, %3)")
+                   .arg(job)
+                   .arg(job * 10 + 1)
+                   .arg(job * 10 + 3);
+    }
+    dir.exec(sql);
+    MessageRecorder rec;
+    const auto labels = [](TTab &tab) -> QString {
+        return tab.I->asString(QStringLiteral("xMat")) + u'/' + tab.I->asString(QStringLiteral("xMatKod")) + u'/' +
+               tab.I->asString(QStringLiteral("xP2"));
+    };
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(TTab::FindPC(1, tab->Z));
+        QCOMPARE(labels(*tab), QStringLiteral("M11/K11/K13"));
+        QVERIFY(TTab::FindPC(2, tab->Z));
+        QCOMPARE(labels(*tab), QStringLiteral("M21/K21/K23"));
+        const QString text = ExportFileText(BuildJobExportLines(*tab));
+        QVERIFY2(text.contains(QStringLiteral("K21")) && text.contains(QStringLiteral("K23")), qPrintable(text));
+        // The lookup lists stand where they stood: labels move no cursor.
+        QCOMPARE(tab->ZKPM->recNo(), 0);
+    }
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(2, tab->Z)); // as the main window restores the last job
+    QCOMPARE(labels(*tab), QStringLiteral("M21/K21/K23"));
+    QCOMPARE(rec.messages, QStringList());
 }
 
 QTEST_MAIN(CalcTest)

@@ -356,10 +356,11 @@ void RecordsTest::pendingRowSurvivesRefreshAndMasterMoves()
 
     QVERIFY(!TTab::FindPC(11, tab->ZV)); // master move
     QVERIFY(!TTab::FindPC(2, tab->Z));   // master's master move
-    QVERIFY(!tab->I->next());            // its own move
+    QVERIFY(!tab->I->next());            // its own move, which also ends a walk
+    QVERIFY(tab->I->eof());
     QCOMPARE(tab->Z->key(), 1);
     QCOMPARE(tab->ZV->key(), 10);
-    QVERIFY2(tab->Z->lastError().contains(QStringLiteral(" I ")), qPrintable(tab->Z->lastError()));
+    QVERIFY2(tab->Z->lastError().contains(QStringLiteral("(I)")), qPrintable(tab->Z->lastError()));
     QCOMPARE(tab->I->asString(QStringLiteral("NAZOV")), QStringLiteral("typed"));
     QVERIFY(TTab::FindPC(1, tab->Z)); // no move at all is fine
     // A move that leaves the detail's rows as they are is fine too.
@@ -386,7 +387,7 @@ void RecordsTest::pendingRowBlocksChangesThatWouldDropIt()
     QCOMPARE(rec.messages.size(), 1);
     QString error;
     QVERIFY(!tab->DeleteJob(1, &error));
-    QVERIFY2(error.contains(QStringLiteral("ZV")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("(ZV)")), qPrintable(error));
     QCOMPARE(keys(*tab, QStringLiteral("SELECT PC FROM Z ORDER BY PC")), (QList<int>{1, 2}));
     {
         QSqlQuery q(tab->DB());
