@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Použití: %1 [volba]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Připraví objednávku nářezu dílců z deskového materiálu s hranami a exportuje ji pro optimalizaci nářezu dodavatele.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Volby:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>zobrazí tuto nápovědu a skončí</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>zobrazí verzi programu a skončí</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Neznámá volba: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Na disku není volné místo.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Neznámá chyba.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>O programu</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Verze %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Program připraví seznam dílců zakázky pro dodavatele desek a exportuje jej do souboru pro jeho optimalizaci řezání. Program používá knihovnu Qt a databázi Firebird podle jejich licencí.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Zavřít</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Promiňte, databázi nemohu aktualizovat na novější verzi.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Ano</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Ne</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Zadejte číslo od %1 do %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Soubor končí předčasně (%1, bajt %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>hlavička</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>sloupec %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>vlastnosti paketu</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>řádek %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Počet vlastností (%1) přesahuje délku souboru (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Chybná délka pole (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Paket je příliš velký (více než %1 hodnot).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Neznámá šířka délky hodnoty: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>Délka hodnoty (%1 bajtů) přesahuje konec souboru (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Soubor není datový paket (chybný podpis).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Nepodporovaná verze paketu %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Paket neobsahuje popis sloupců.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Chybná poloha popisu sloupců (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Počet sloupců (%1) přesahuje délku souboru.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Počet řádků (%1) přesahuje délku souboru.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Chybný XML paket: %1 (řádek %2, sloupec %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>chybí kořenový prvek</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>kořenový prvek není DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>data před popisem sloupců</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>chybí popis sloupců (METADATA)</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>data za koncem paketu</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>sloupec bez názvu</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Chybná hodnota „%1“ ve sloupci %2, řádek %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Chybné kódování Base64 ve sloupci %1, řádek %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Nedostatek paměti pro načtení paketu.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Soubor %1 nelze otevřít: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Chybí sloupec %1.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>Sloupec %1 má nesprávný datový typ.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Příliš hluboko vnořené sloupce (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Počet vnořených sloupců (%1) přesahuje délku souboru (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Pole bez typu prvků (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Počet vnořených řádků (%1) přesahuje délku souboru (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>Popis sloupců končí na bajtu %1, ale řádky podle hlavičky začínají na bajtu %2: paket je poškozený nebo obsahuje neznámá data.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>chybná značka nebo atribut</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>dokument končí předčasně</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>chybný odkaz na znak</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Soubor %1 je příliš velký (%2 MB, seznam materiálu může mít nejvýše %3 MB).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>Záznam v seznamu %1 se právě upravuje; nejprve jej uložte nebo zrušte.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Záznam se právě upravuje (%1); nejprve jej uložte nebo zrušte.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Zadejte název !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Zadejte délku !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Zadejte šířku !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Dílec</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiál</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Množství</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Délka</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Šířka</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Dodržet kresbu</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kód</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Název</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Popis</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>ABS hrany</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Nastavit/zrušit hranu</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Zadejte název !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Zakázka</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Název</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Zadejte název !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Zadejte počet výrobků !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Výrobek</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kód</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Název</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Popis</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Počet kusů</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Chcete přepsat existující soubor ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Objednávka</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Objednáváme si u vás zhotovení dílců podle seznamu, který zasíláme v příloze.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Promiňte, nemohu zapsat soubor %1 !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Promiňte, nemohu načíst údaje zakázky !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Kódování:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>Složka %1 neexistuje. Zkontrolujte cestu a zkuste to znovu.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Zakázka</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Výrobek</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Nová zakázka</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Upravit zakázku</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Smazat zakázku</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Nový výrobek</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Upravit výrobek</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Smazat výrobek</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Tisk</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Přidat materiál [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Změnit materiál [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Smazat materiál [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Nový dílec [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Klonovat dílec [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Upravit dílec [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Smazat dílec [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Nastavení programu</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>O programu</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kód</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Název</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Tloušťka</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Ks</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Množství</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Délka</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Šířka</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiál</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>První zakázka</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>První výrobek</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Opravdu chcete smazat tuto zakázku a všechny její výrobky a položky ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>Změna je nevratná ! Opravdu chcete pokračovat ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Promiňte, tento záznam nelze smazat !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Opravdu chcete smazat tento výrobek a všechny jeho položky ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Tuto položku nelze smazat, protože už byla použita !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Opravdu chcete smazat tuto položku ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Nejprve vyberte alespoň jeden deskový materiál ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Promiňte, nemohu připravit seznam dílců k tisku !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Uložit jako PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Promiňte, nemohu zapsat soubor %1 !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>Soubory PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Kód</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Název</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Tloušťka</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Hrany</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Množství</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Délka</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Šířka</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Kresba</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Materiál</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Seznam materiálu</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiál</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Skupina</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kód</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Název</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Tloušťka</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Vyber materiál</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Tento materiál už v zakázce je !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Nastavení programu</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Jazyk</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Rozměry dílců</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Plocha</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Délka</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Odeslat exportovaná data e-mailem</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>milimetry</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centimetry</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>decimetry</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metry</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>desetinné palce</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>palce</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>stopy a palce</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Přístup odepřen</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>ks</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Promiňte, nemohu upravit pořadová čísla !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Promiňte, nemohu otevřít databázový soubor %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Dílec č. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Promiňte, nemohu vytvořit nový záznam !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Promiňte, nemohu upravit tento záznam !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Promiňte, nemohu zapsat údaje do databáze !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Promiňte, tuto databázi nemohu otevřít ve staré verzi programu !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Nemohu najít soubor pro přílohu !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Nemohu otevřít soubor pro přílohu !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Není dostatek volné paměti pro odeslání zprávy !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Přihlášení se nezdařilo !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Text zprávy je příliš dlouhý !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Příliš mnoho souborů v příloze !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Příliš mnoho příjemců !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Příjemce nemůže být přiřazen do seznamu adres !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Proces byl zrušen uživatelem !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Neznámá chyba %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Zpráva nebyla odeslána.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Promiňte, nemohu provést výpočet kvůli problému s přístupem k databázi !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Chybí soubor se seznamem materiálu.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Chcete jej stáhnout ze stránek Vašeho dodavatele ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Promiňte, nemohu otevřít soubor se skladovými položkami ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Součet materiálu %1 je příliš velký.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>Počet u materiálu %1 (%2) je větší než %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Záznam už v databázi není.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Soubor %1 nelze zapsat (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Soubor lze stáhnout jen z adresy http:// nebo https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Server neposlal žádná data %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Server odpověděl: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Server odkazuje na jinou adresu (%1); přesměrování se nesleduje.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>Spojení skončilo po %1 z %2 bajtů.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Průběh stahování</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Stahuji soubor s informacemi o sortimentu od Vašeho dodavatele</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Není zadána adresa pro stažení souboru !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Při stahování došlo k chybě.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Soubor na serveru je větší než %1 MB; takový seznam materiálu program nenačte.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Stahování trvalo déle než %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Stažený soubor není seznam materiálu: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Na zařízení není volné místo</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Překročena disková kvóta</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Chybí oprávnění k zápisu</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Zařízení je jen pro čtení</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Složka neexistuje</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Použití: %1 [volba]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Připraví objednávku nářezu dílců z deskového materiálu s hranami a exportuje ji pro optimalizaci nářezu dodavatele.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>zobrazí tuto nápovědu a skončí</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>zobrazí verzi programu a skončí</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Neznámá volba: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Na disku není volné místo.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Neznámá chyba.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Program připraví seznam dílců zakázky pro dodavatele desek a exportuje jej do souboru pro jeho optimalizaci řezání. Program používá knihovnu Qt a databázi Firebird podle jejich licencí.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Promiňte, databázi nemohu aktualizovat na novější verzi.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Ne</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Zadejte číslo od %1 do %2 !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Soubor končí předčasně (%1, bajt %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>hlavička</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>sloupec %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>vlastnosti paketu</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>řádek %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Počet vlastností (%1) přesahuje délku souboru (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Chybná délka pole (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Paket je příliš velký (více než %1 hodnot).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Neznámá šířka délky hodnoty: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>Délka hodnoty (%1 bajtů) přesahuje konec souboru (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Soubor není datový paket (chybný podpis).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Nepodporovaná verze paketu %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Paket neobsahuje popis sloupců.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Chybná poloha popisu sloupců (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Počet sloupců (%1) přesahuje délku souboru.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Počet řádků (%1) přesahuje délku souboru.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Chybný XML paket: %1 (řádek %2, sloupec %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>chybí kořenový prvek</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>kořenový prvek není DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>data před popisem sloupců</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>chybí popis sloupců (METADATA)</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>data za koncem paketu</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>sloupec bez názvu</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Chybná hodnota „%1“ ve sloupci %2, řádek %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Chybné kódování Base64 ve sloupci %1, řádek %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Nedostatek paměti pro načtení paketu.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Soubor %1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Chybí sloupec %1.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>Sloupec %1 má nesprávný datový typ.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Příliš hluboko vnořené sloupce (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Počet vnořených sloupců (%1) přesahuje délku souboru (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Pole bez typu prvků (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Počet vnořených řádků (%1) přesahuje délku souboru (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>Popis sloupců končí na bajtu %1, ale řádky podle hlavičky začínají na bajtu %2: paket je poškozený nebo obsahuje neznámá data.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>chybná značka nebo atribut</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>dokument končí předčasně</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>chybný odkaz na znak</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Soubor %1 je příliš velký (%2 MB, seznam materiálu může mít nejvýše %3 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Záznam se právě upravuje (%1); nejprve jej uložte nebo zrušte.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Zadejte název !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Zadejte délku !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Zadejte šířku !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Dílec</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Dodržet kresbu</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>ABS hrany</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Nastavit/zrušit hranu</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Zadejte název !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Zakázka</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Název</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Zadejte název !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Zadejte počet výrobků !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Výrobek</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Počet kusů</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Chcete přepsat existující soubor ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Objednávka</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Objednáváme si u vás zhotovení dílců podle seznamu, který zasíláme v příloze.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Promiňte, nemohu zapsat soubor %1 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Promiňte, nemohu načíst údaje zakázky !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Kódování:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Složka %1 neexistuje. Zkontrolujte cestu a zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Zakázka</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Výrobek</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nová zakázka</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Upravit zakázku</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Smazat zakázku</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Nový výrobek</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Upravit výrobek</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Smazat výrobek</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Přidat materiál [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Změnit materiál [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Smazat materiál [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Nový dílec [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Klonovat dílec [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Upravit dílec [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Smazat dílec [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Nastavení programu</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Tloušťka</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Ks</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>První zakázka</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>První výrobek</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Opravdu chcete smazat tuto zakázku a všechny její výrobky a položky ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>Změna je nevratná ! Opravdu chcete pokračovat ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Promiňte, tento záznam nelze smazat !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Opravdu chcete smazat tento výrobek a všechny jeho položky ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Tuto položku nelze smazat, protože už byla použita !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Opravdu chcete smazat tuto položku ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Nejprve vyberte alespoň jeden deskový materiál ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Promiňte, nemohu připravit seznam dílců k tisku !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Uložit jako PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Promiňte, nemohu zapsat soubor %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Tloušťka</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Hrany</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Kresba</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Seznam materiálu</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Skupina</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Tloušťka</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Vyber materiál</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Tento materiál už v zakázce je !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Nastavení programu</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Rozměry dílců</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Odeslat exportovaná data e-mailem</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetry</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetry</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetry</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>desetinné palce</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>palce</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>stopy a palce</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>ks</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Promiňte, nemohu upravit pořadová čísla !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Promiňte, nemohu otevřít databázový soubor %s !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Dílec č.&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Promiňte, nemohu vytvořit nový záznam !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Promiňte, nemohu upravit tento záznam !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Promiňte, nemohu zapsat údaje do databáze !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Promiňte, tuto databázi nemohu otevřít ve staré verzi programu !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Nemohu najít soubor pro přílohu !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Nemohu otevřít soubor pro přílohu !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Není dostatek volné paměti pro odeslání zprávy !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Přihlášení se nezdařilo !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Text zprávy je příliš dlouhý !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Příliš mnoho souborů v příloze !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Příliš mnoho příjemců !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Příjemce nemůže být přiřazen do seznamu adres !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Proces byl zrušen uživatelem !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Neznámá chyba %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Zpráva nebyla odeslána.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Promiňte, nemohu provést výpočet kvůli problému s přístupem k databázi !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Chybí soubor se seznamem materiálu.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Chcete jej stáhnout ze stránek Vašeho dodavatele ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Promiňte, nemohu otevřít soubor se skladovými položkami ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Součet materiálu %1 je příliš velký.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>Počet u materiálu %1 (%2) je větší než %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Záznam už v databázi není.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Soubor %1 nelze zapsat (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Soubor lze stáhnout jen z adresy http:// nebo https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Server neposlal žádná data %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Server odpověděl: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Server odkazuje na jinou adresu (%1); přesměrování se nesleduje.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>Spojení skončilo po %1 z %2 bajtů.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Průběh stahování</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Stahuji soubor s informacemi o sortimentu od Vašeho dodavatele</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Není zadána adresa pro stažení souboru !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Při stahování došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Soubor na serveru je větší než %1 MB; takový seznam materiálu program nenačte.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Stahování trvalo déle než %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Stažený soubor není seznam materiálu: %1</translation>
+    </message>
+</context>
 </TS>

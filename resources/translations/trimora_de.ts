@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Aufruf: %1 [Option]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Erstellt den Zuschnittauftrag der Teile aus Plattenmaterial mit Kanten und exportiert ihn für die Zuschnittoptimierung des Lieferanten.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Optionen:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>zeigt diese Hilfe an und beendet das Programm</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>zeigt die Programmversion an und beendet das Programm</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Unbekannte Option: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Auf dem Datenträger ist kein Speicherplatz mehr frei.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Unbekannter Fehler.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>Über das Programm</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Das Programm erstellt die Teileliste eines Auftrags für den Plattenlieferanten und exportiert sie in eine Datei für dessen Zuschnittoptimierung. Das Programm verwendet die Qt-Bibliothek und die Firebird-Datenbank gemäß deren Lizenzen.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Die Datenbank kann nicht auf die neuere Version aktualisiert werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Ja</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Nein</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Geben Sie eine Zahl von %1 bis %2 ein !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Die Datei endet vorzeitig (%1, Byte %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>Dateikopf</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>Spalte %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>Paketeigenschaften</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>Zeile %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Die Anzahl der Eigenschaften (%1) übersteigt die Dateilänge (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Ungültige Array-Länge (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Das Paket ist zu groß (mehr als %1 Werte).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Unbekannte Breite der Wertlänge: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>Die Wertlänge (%1 Byte) reicht über das Dateiende hinaus (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Die Datei ist kein Datenpaket (ungültige Signatur).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Nicht unterstützte Paketversion %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Das Paket enthält keine Spaltenbeschreibung.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Ungültige Position der Spaltenbeschreibung (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Die Anzahl der Spalten (%1) übersteigt die Dateilänge.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Die Anzahl der Zeilen (%1) übersteigt die Dateilänge.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Ungültiges XML-Paket: %1 (Zeile %2, Spalte %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>Wurzelelement fehlt</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>Wurzelelement ist nicht DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>Daten vor der Spaltenbeschreibung</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>Spaltenbeschreibung (METADATA) fehlt</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>Daten nach dem Paketende</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>Spalte ohne Namen</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Ungültiger Wert „%1“ in Spalte %2, Zeile %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Ungültige Base64-Kodierung in Spalte %1, Zeile %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Nicht genügend Speicher zum Laden des Pakets.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Spalte %1 fehlt.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>Spalte %1 hat einen falschen Datentyp.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Zu tief verschachtelte Spalten (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Die Anzahl verschachtelter Spalten (%1) übersteigt die Dateilänge (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Array ohne Elementtyp (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Die Anzahl verschachtelter Zeilen (%1) übersteigt die Dateilänge (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>Die Spaltenbeschreibungen enden bei Byte %1, laut Kopf beginnen die Zeilen aber bei Byte %2: Das Paket ist beschädigt oder enthält unbekannte Daten.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>ungültiges Tag oder Attribut</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>das Dokument endet vorzeitig</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>ungültiger Zeichenverweis</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Die Datei %1 ist zu groß (%2 MB; eine Materialliste darf höchstens %3 MB haben).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>Der Datensatz in der Liste %1 wird gerade bearbeitet; speichern oder verwerfen Sie ihn zuerst.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Ein Datensatz wird gerade bearbeitet (%1); speichern oder verwerfen Sie ihn zuerst.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Geben Sie die Bezeichnung ein !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Geben Sie die Länge ein !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Geben Sie die Breite ein !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Teil</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Länge</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Breite</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Maserung beachten</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Bezeichnung</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Kanten</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Kante setzen/entfernen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Geben Sie einen Namen ein !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Auftrag</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Geben Sie einen Namen ein !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Geben Sie die Anzahl der Produkte ein !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Produkt</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Stückzahl</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Möchten Sie die vorhandene Datei überschreiben ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Bestellung</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Wir bestellen bei Ihnen die Fertigung der Teile gemäß der Liste, die wir im Anhang senden.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Die Auftragsdaten können nicht gelesen werden !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Kodierung:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Auftrag</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Produkt</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Neuer Auftrag</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Auftrag bearbeiten</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Auftrag löschen</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Neues Produkt</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Produkt bearbeiten</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Produkt löschen</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Material hinzufügen [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Material ändern [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Material löschen [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Neues Teil [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Teil klonen [Strg+Einfg]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Teil bearbeiten [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Teil löschen [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Programmeinstellungen</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>Über das Programm</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Bezeichnung</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Stärke</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Stk.</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Länge</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Breite</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Erster Auftrag</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Erstes Produkt</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Möchten Sie diesen Auftrag mit allen Produkten und Positionen wirklich löschen ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>Die Änderung ist unwiderruflich ! Möchten Sie wirklich fortfahren ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Dieser Datensatz kann leider nicht gelöscht werden !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Möchten Sie dieses Produkt mit allen Positionen wirklich löschen ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Diese Position kann nicht gelöscht werden, da sie bereits verwendet wurde !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Möchten Sie diese Position wirklich löschen ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Wählen Sie zuerst mindestens ein Plattenmaterial aus ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Die Teileliste kann nicht für den Druck vorbereitet werden !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Als PDF speichern</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>PDF-Dateien (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Bezeichnung</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Stärke</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Kantenbänder</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Länge</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Breite</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Maserung</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Materialliste</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Sortiment</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Gruppe</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Stärke</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Material wählen</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Dieses Material ist bereits im Auftrag enthalten !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Programmeinstellungen</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Maße der Teile</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Fläche</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Länge</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Exportierte Daten per E-Mail senden</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>Millimeter</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>Zentimeter</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>Dezimeter</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>Meter</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>Dezimalzoll</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>Fuß und Zoll</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Zugriff verweigert</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>Stk.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Die laufenden Nummern können nicht geändert werden !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Die Datenbankdatei %s kann nicht geöffnet werden !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Teil Nr. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Ein neuer Datensatz kann nicht angelegt werden !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Dieser Datensatz kann nicht bearbeitet werden !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Die Daten können nicht in die Datenbank geschrieben werden !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Diese Datenbank kann mit dieser älteren Programmversion nicht geöffnet werden !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Die Datei für den Anhang wurde nicht gefunden !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Die Datei für den Anhang kann nicht geöffnet werden !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Nicht genügend freier Speicher zum Senden der Nachricht !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Anmeldung fehlgeschlagen !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Der Nachrichtentext ist zu lang !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Zu viele Dateien im Anhang !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Zu viele Empfänger !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Der Empfänger kann keinem Eintrag im Adressbuch zugeordnet werden !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Der Vorgang wurde vom Benutzer abgebrochen !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Unbekannter Fehler %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Die Nachricht wurde nicht gesendet.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Die Berechnung kann wegen eines Problems beim Datenbankzugriff nicht durchgeführt werden !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Die Datei mit der Materialliste fehlt.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Möchten Sie sie von der Website Ihres Lieferanten herunterladen ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Die Datei mit den Lagerartikeln kann nicht geöffnet werden ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Die Summe des Materials %1 ist zu groß.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>Die Anzahl beim Material %1 (%2) ist größer als %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Der Datensatz ist nicht mehr in der Datenbank.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Die Datei %1 kann nicht geschrieben werden (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Die Datei kann nur von einer Adresse mit http:// oder https:// heruntergeladen werden (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Der Server hat %1 s lang keine Daten gesendet.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Der Server antwortete: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Der Server verweist auf eine andere Adresse (%1); der Weiterleitung wird nicht gefolgt.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>Die Verbindung endete nach %1 von %2 Byte.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Downloadfortschritt</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Die Datei mit Informationen zum Sortiment Ihres Lieferanten wird heruntergeladen</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Es ist keine Adresse zum Herunterladen der Datei angegeben !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Beim Herunterladen ist ein Fehler aufgetreten.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Die Datei auf dem Server ist größer als %1 MB; eine solche Materialliste lädt das Programm nicht.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Der Download dauerte länger als %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Die heruntergeladene Datei ist keine Materialliste: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Kein freier Speicherplatz auf dem Gerät</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Speicherkontingent überschritten</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Keine Schreibberechtigung</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Das Gerät ist schreibgeschützt</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Der Ordner existiert nicht</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Aufruf: %1 [Option]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Erstellt den Zuschnittauftrag der Teile aus Plattenmaterial mit Kanten und exportiert ihn für die Zuschnittoptimierung des Lieferanten.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>zeigt diese Hilfe an und beendet das Programm</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>zeigt die Programmversion an und beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Auf dem Datenträger ist kein Speicherplatz mehr frei.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Das Programm erstellt die Teileliste eines Auftrags für den Plattenlieferanten und exportiert sie in eine Datei für dessen Zuschnittoptimierung. Das Programm verwendet die Qt-Bibliothek und die Firebird-Datenbank gemäß deren Lizenzen.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Die Datenbank kann nicht auf die neuere Version aktualisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Geben Sie eine Zahl von %1 bis %2 ein !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Die Datei endet vorzeitig (%1, Byte %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>Dateikopf</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>Paketeigenschaften</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Die Anzahl der Eigenschaften (%1) übersteigt die Dateilänge (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Ungültige Array-Länge (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Das Paket ist zu groß (mehr als %1 Werte).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Unbekannte Breite der Wertlänge: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>Die Wertlänge (%1 Byte) reicht über das Dateiende hinaus (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Die Datei ist kein Datenpaket (ungültige Signatur).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Nicht unterstützte Paketversion %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Das Paket enthält keine Spaltenbeschreibung.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Ungültige Position der Spaltenbeschreibung (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Die Anzahl der Spalten (%1) übersteigt die Dateilänge.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Die Anzahl der Zeilen (%1) übersteigt die Dateilänge.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Ungültiges XML-Paket: %1 (Zeile %2, Spalte %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>Wurzelelement fehlt</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>Wurzelelement ist nicht DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>Daten vor der Spaltenbeschreibung</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>Spaltenbeschreibung (METADATA) fehlt</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>Daten nach dem Paketende</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>Spalte ohne Namen</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Ungültiger Wert „%1“ in Spalte %2, Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Ungültige Base64-Kodierung in Spalte %1, Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Nicht genügend Speicher zum Laden des Pakets.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Spalte %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>Spalte %1 hat einen falschen Datentyp.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Zu tief verschachtelte Spalten (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Die Anzahl verschachtelter Spalten (%1) übersteigt die Dateilänge (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Array ohne Elementtyp (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Die Anzahl verschachtelter Zeilen (%1) übersteigt die Dateilänge (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>Die Spaltenbeschreibungen enden bei Byte %1, laut Kopf beginnen die Zeilen aber bei Byte %2: Das Paket ist beschädigt oder enthält unbekannte Daten.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>ungültiges Tag oder Attribut</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>das Dokument endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>ungültiger Zeichenverweis</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Die Datei %1 ist zu groß (%2 MB; eine Materialliste darf höchstens %3 MB haben).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Ein Datensatz wird gerade bearbeitet (%1); speichern oder verwerfen Sie ihn zuerst.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Geben Sie die Bezeichnung ein !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Geben Sie die Länge ein !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Geben Sie die Breite ein !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Maserung beachten</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Kanten</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Kante setzen/entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Geben Sie einen Namen ein !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Geben Sie einen Namen ein !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Geben Sie die Anzahl der Produkte ein !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Stückzahl</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Möchten Sie die vorhandene Datei überschreiben ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Wir bestellen bei Ihnen die Fertigung der Teile gemäß der Liste, die wir im Anhang senden.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Die Auftragsdaten können nicht gelesen werden !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Kodierung:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Neuer Auftrag</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Auftrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Auftrag löschen</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Neues Produkt</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Produkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Produkt löschen</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Material hinzufügen [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Material ändern [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Material löschen [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Neues Teil [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Teil klonen [Strg+Einfg]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Teil bearbeiten [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Teil löschen [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Erster Auftrag</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Erstes Produkt</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Möchten Sie diesen Auftrag mit allen Produkten und Positionen wirklich löschen ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>Die Änderung ist unwiderruflich ! Möchten Sie wirklich fortfahren ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Dieser Datensatz kann leider nicht gelöscht werden !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Möchten Sie dieses Produkt mit allen Positionen wirklich löschen ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Diese Position kann nicht gelöscht werden, da sie bereits verwendet wurde !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Möchten Sie diese Position wirklich löschen ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Wählen Sie zuerst mindestens ein Plattenmaterial aus ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Die Teileliste kann nicht für den Druck vorbereitet werden !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Kantenbänder</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Materialliste</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Sortiment</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Material wählen</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Dieses Material ist bereits im Auftrag enthalten !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Maße der Teile</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Exportierte Daten per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>Dezimalzoll</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>Fuß und Zoll</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Die laufenden Nummern können nicht geändert werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Die Datenbankdatei %s kann nicht geöffnet werden !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Teil Nr.&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Ein neuer Datensatz kann nicht angelegt werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Dieser Datensatz kann nicht bearbeitet werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Die Daten können nicht in die Datenbank geschrieben werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Diese Datenbank kann mit dieser älteren Programmversion nicht geöffnet werden !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Die Datei für den Anhang wurde nicht gefunden !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Die Datei für den Anhang kann nicht geöffnet werden !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Nicht genügend freier Speicher zum Senden der Nachricht !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Anmeldung fehlgeschlagen !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Der Nachrichtentext ist zu lang !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Zu viele Dateien im Anhang !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Zu viele Empfänger !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Der Empfänger kann keinem Eintrag im Adressbuch zugeordnet werden !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Der Vorgang wurde vom Benutzer abgebrochen !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Unbekannter Fehler %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Die Nachricht wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Die Berechnung kann wegen eines Problems beim Datenbankzugriff nicht durchgeführt werden !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Die Datei mit der Materialliste fehlt.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Möchten Sie sie von der Website Ihres Lieferanten herunterladen ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Die Datei mit den Lagerartikeln kann nicht geöffnet werden ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Die Summe des Materials %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>Die Anzahl beim Material %1 (%2) ist größer als %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Der Datensatz ist nicht mehr in der Datenbank.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Die Datei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Die Datei kann nur von einer Adresse mit http:// oder https:// heruntergeladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Der Server hat %1 s lang keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Der Server antwortete: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Der Server verweist auf eine andere Adresse (%1); der Weiterleitung wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>Die Verbindung endete nach %1 von %2 Byte.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Downloadfortschritt</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Die Datei mit Informationen zum Sortiment Ihres Lieferanten wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Es ist keine Adresse zum Herunterladen der Datei angegeben !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Beim Herunterladen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Die Datei auf dem Server ist größer als %1 MB; eine solche Materialliste lädt das Programm nicht.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Der Download dauerte länger als %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Die heruntergeladene Datei ist keine Materialliste: %1</translation>
+    </message>
+</context>
 </TS>

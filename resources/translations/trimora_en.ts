@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Usage: %1 [option]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Prepares the cutting order of panel parts with edging strips and exports it for the supplier's cutting optimizer.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Options:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>show this help and exit</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>show the program's version and exit</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Unknown option: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>There is no space left on the disk.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Unknown error.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>The program prepares the list of a job's components for the board supplier and exports it to a file for the supplier's cutting optimization. The program uses the Qt library and the Firebird database under their licences.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Sorry, database cannot be up dated to new version.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Yes</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;No</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Enter a number from %1 to %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>The file ends prematurely (%1, byte %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>header</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>column %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>packet properties</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>row %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>The number of properties (%1) exceeds the file length (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Invalid array length (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>The packet is too large (more than %1 values).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Unknown width of a value length: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>The value length (%1 bytes) goes past the end of the file (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>The file is not a data packet (invalid signature).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Unsupported packet version %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>The packet contains no column description.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Invalid position of the column description (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>The number of columns (%1) exceeds the file length.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>The number of rows (%1) exceeds the file length.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Invalid XML packet: %1 (line %2, column %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>the root element is missing</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>the root element is not DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>data before the column description</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>the column description (METADATA) is missing</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>data after the end of the packet</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>column without a name</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Invalid value “%1” in column %2, row %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Invalid Base64 encoding in column %1, row %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Not enough memory to load the packet.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>The file %1 cannot be opened: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Column %1 is missing.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>Column %1 has the wrong data type.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Columns nested too deeply (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>The number of nested columns (%1) exceeds the file length (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Array without an element type (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>The number of nested rows (%1) exceeds the file length (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>The column descriptions end at byte %1, but the header says the rows start at byte %2: the packet is damaged or holds unknown data.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>invalid tag or attribute</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>the document ends prematurely</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>invalid character reference</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>The file %1 is too large (%2 MB; a material list may have at most %3 MB).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>The record in list %1 is being edited; save or cancel it first.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>A record is being edited (%1); save or cancel it first.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Insert name !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Enter length !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Enter width !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Part</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Quantity</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Length</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Width</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Keep grain</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Edging strips</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Set/cancel edging strip</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Insert name !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Job</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Insert name !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Enter number of products !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Product</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Quantity</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Do you want to overwrite the existing text file ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Order</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>I would like to order computation of the components/parts from the list sent in the attachment. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Sorry, file %1 cannot be written !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Sorry, job data cannot be read !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Encoding:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>The folder %1 does not exist. Check the path and try again.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Job</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Product</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>New job</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Edit Group</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Delete Group</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>New product</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Edit product</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Delete product</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Print</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>New material [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Change material [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Delete material [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>New component [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Clone component [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Edit component [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Delete component [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Program settings</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Thickness</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Pcs</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Quantity</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Length</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Width</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>First Job</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>First Product</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Do you really want to delete this job and all its products and items ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>The change is irreversible! Do you really want to continue ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Sorry, this record cannot be deleted !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Do you really want to delete this product and all its items ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>This item cannot be deleted because it was already used !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Do you really want to delete this item ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>First select at least one panel material ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Sorry, the cutting list cannot be prepared for printing !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Save as PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Sorry, the file %1 cannot be written !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>PDF files (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Thickness</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Edging strips</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Quantity</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Length</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Width</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Grain</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>List of material</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Product assortment</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Group</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Thickness</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Choose material</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>This material already exists in the Job !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Program settings</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Part's dimensions</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Surface</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Length</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Send the exported data by e-mail</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>millimetres</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centimetres</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>decimetres</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metres</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>decimal inches</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>inches</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>feet and inches</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Access denied</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>pc</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Sorry, consecutive numbers cannot be edited !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Sorry, database file cannot be opened %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Part No. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Sorry, new record cannot be created !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Sorry, this record cannot be edited !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Sorry, data cannot be added to database !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Sorry, this database cannot be opened in this program version !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>The specified attachment was not found !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>The specified attachment could not be opened !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>There was insufficient memory to proceed !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>There was no default logon, and the user failed to log on successfully when the logon dialog box was displayed.</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>The text in the message is too large to send !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Too many file attachments !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Too many recipients !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Recipient did not appear in the address list !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>The user canceled the process !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Unknown error %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>No message was sent.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Sorry, calculation cannot be performed due to problem with database access !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>File with material list is missing.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Do you want to download it from the sites of your supplier ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Sorry, file with stock items cannot be opened ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>The total of material %1 is too large.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>The count of material %1 (%2) is greater than %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>The record is no longer in the database.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>The file %1 cannot be written (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>The file can only be downloaded from an http:// or https:// address (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>The server sent no data for %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>The server replied: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>The server refers to another address (%1); the redirection is not followed.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>The connection ended after %1 of %2 bytes.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Downloading</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Downloading assortment file from supplier</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Download link of the file is not defined !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>There was an error during downloading.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>The file on the server is larger than %1 MB; the program cannot load such a material list.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>The download took longer than %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>The downloaded file is not a material list: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>No space left on the device</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Disk quota exceeded</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>No permission to write</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>The device is read-only</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>The folder does not exist</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Usage: %1 [option]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Prepares the cutting order of panel parts with edging strips and exports it for the supplier&apos;s cutting optimizer.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>show the program&apos;s version and exit</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>The program prepares the list of a job&apos;s components for the board supplier and exports it to a file for the supplier&apos;s cutting optimization. The program uses the Qt library and the Firebird database under their licences.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Sorry, database cannot be up dated to new version.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Enter a number from %1 to %2 !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>The file ends prematurely (%1, byte %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>packet properties</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>The number of properties (%1) exceeds the file length (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Invalid array length (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>The packet is too large (more than %1 values).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Unknown width of a value length: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>The value length (%1 bytes) goes past the end of the file (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>The file is not a data packet (invalid signature).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Unsupported packet version %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>The packet contains no column description.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Invalid position of the column description (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>The number of columns (%1) exceeds the file length.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>The number of rows (%1) exceeds the file length.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Invalid XML packet: %1 (line %2, column %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>the root element is missing</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>the root element is not DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>data before the column description</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>the column description (METADATA) is missing</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>data after the end of the packet</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>column without a name</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Invalid value “%1” in column %2, row %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Invalid Base64 encoding in column %1, row %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Not enough memory to load the packet.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Column %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>Column %1 has the wrong data type.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Columns nested too deeply (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>The number of nested columns (%1) exceeds the file length (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Array without an element type (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>The number of nested rows (%1) exceeds the file length (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>The column descriptions end at byte %1, but the header says the rows start at byte %2: the packet is damaged or holds unknown data.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>invalid tag or attribute</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>the document ends prematurely</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>invalid character reference</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>The file %1 is too large (%2 MB; a material list may have at most %3 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>A record is being edited (%1); save or cancel it first.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Insert name !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Enter length !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Enter width !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Keep grain</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Edging strips</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Set/cancel edging strip</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Insert name !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Insert name !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Enter number of products !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Do you want to overwrite the existing text file ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>I would like to order computation of the components/parts from the list sent in the attachment. </translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Sorry, file %1 cannot be written !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Sorry, job data cannot be read !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>The folder %1 does not exist. Check the path and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>New job</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Edit Group</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Delete Group</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>New product</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Edit product</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Delete product</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>New material [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Change material [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Delete material [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>New component [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Clone component [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Edit component [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Delete component [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Pcs</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>First Job</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>First Product</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Do you really want to delete this job and all its products and items ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>The change is irreversible! Do you really want to continue ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Sorry, this record cannot be deleted !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Do you really want to delete this product and all its items ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>This item cannot be deleted because it was already used !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Do you really want to delete this item ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>First select at least one panel material ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Sorry, the cutting list cannot be prepared for printing !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Sorry, the file %1 cannot be written !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Edging strips</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>List of material</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Product assortment</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Choose material</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>This material already exists in the Job !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Part&apos;s dimensions</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Send the exported data by e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetres</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>decimal inches</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>feet and inches</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>pc</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Sorry, consecutive numbers cannot be edited !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Sorry, database file cannot be opened %s !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Part No.&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Sorry, new record cannot be created !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Sorry, this record cannot be edited !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Sorry, data cannot be added to database !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Sorry, this database cannot be opened in this program version !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>The specified attachment was not found !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>The specified attachment could not be opened !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>There was insufficient memory to proceed !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>There was no default logon, and the user failed to log on successfully when the logon dialog box was displayed.</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>The text in the message is too large to send !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Too many file attachments !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Too many recipients !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Recipient did not appear in the address list !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>The user canceled the process !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Unknown error %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>No message was sent.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Sorry, calculation cannot be performed due to problem with database access !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>File with material list is missing.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Do you want to download it from the sites of your supplier ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Sorry, file with stock items cannot be opened ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>The total of material %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>The count of material %1 (%2) is greater than %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>The record is no longer in the database.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>The file %1 cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>The file can only be downloaded from an http:// or https:// address (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>The server sent no data for %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>The server replied: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>The server refers to another address (%1); the redirection is not followed.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>The connection ended after %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Downloading assortment file from supplier</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Download link of the file is not defined !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>There was an error during downloading.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>The file on the server is larger than %1 MB; the program cannot load such a material list.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>The download took longer than %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>The downloaded file is not a material list: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Uso: %1 [opción]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Prepara el pedido de corte de piezas de tablero con cantos y lo exporta para la optimización de corte del proveedor.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Opciones:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>muestra esta ayuda y termina</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>muestra la versión del programa y termina</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Opción desconocida: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>No queda espacio libre en el disco.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Error desconocido.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>Acerca de</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Versión %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>El programa prepara la lista de piezas del proyecto para el proveedor de tableros y la exporta a un archivo para su optimización de corte. El programa utiliza la biblioteca Qt y la base de datos Firebird según sus licencias.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Lo sentimos, no se puede actualizar la base de datos a una versión más reciente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Sí</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;No</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>¡Introduzca un número de %1 a %2!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>El archivo termina antes de tiempo (%1, byte %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>encabezado</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>columna %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>propiedades del paquete</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>fila %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>El número de propiedades (%1) supera la longitud del archivo (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Longitud de matriz no válida (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>El paquete es demasiado grande (más de %1 valores).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Anchura desconocida de la longitud del valor: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>La longitud del valor (%1 bytes) sobrepasa el final del archivo (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>El archivo no es un paquete de datos (firma no válida).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Versión de paquete %1 no admitida.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>El paquete no contiene la descripción de las columnas.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Posición no válida de la descripción de las columnas (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>El número de columnas (%1) supera la longitud del archivo.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>El número de filas (%1) supera la longitud del archivo.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Paquete XML no válido: %1 (línea %2, columna %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>falta el elemento raíz</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>el elemento raíz no es DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>datos antes de la descripción de las columnas</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>falta la descripción de las columnas (METADATA)</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>datos después del final del paquete</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>columna sin nombre</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Valor no válido «%1» en la columna %2, fila %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Codificación Base64 no válida en la columna %1, fila %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Memoria insuficiente para cargar el paquete.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>No se puede abrir el archivo %1: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Falta la columna %1.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>La columna %1 tiene un tipo de datos incorrecto.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Columnas anidadas a demasiada profundidad (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>El número de columnas anidadas (%1) supera la longitud del archivo (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Matriz sin tipo de elementos (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>El número de filas anidadas (%1) supera la longitud del archivo (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>La descripción de las columnas termina en el byte %1, pero según la cabecera las filas empiezan en el byte %2: el paquete está dañado o contiene datos desconocidos.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>etiqueta o atributo no válido</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>el documento termina antes de tiempo</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>referencia de carácter no válida</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>El archivo %1 es demasiado grande (%2 MB; la lista de materiales puede tener como máximo %3 MB).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>El registro de la lista %1 se está editando; guárdelo o cancélelo primero.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Se está editando un registro (%1); guárdelo o cancélelo primero.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>¡Introduzca el nombre!</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>¡Introduzca el largo!</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>¡Introduzca el ancho!</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Pieza</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Largo</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Ancho</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Respetar la veta</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Cantos</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Poner/quitar canto</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>¡Introduzca el nombre!</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Proyecto</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nombre</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>¡Introduzca el nombre!</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>¡Introduzca el número de productos!</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Producto</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Cantidad</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>¿Desea sobrescribir el archivo existente?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Pedido</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Les encargamos la fabricación de las piezas según la lista que enviamos adjunta.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>¡Lo sentimos, no se pueden leer los datos del proyecto!</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Codificación:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>La carpeta %1 no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Proyecto</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Producto</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Nuevo proyecto</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Editar proyecto</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Eliminar proyecto</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Nuevo producto</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Editar producto</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Eliminar producto</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportar</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Añadir material [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Cambiar material [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Eliminar material [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Nueva pieza [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Clonar pieza [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Editar pieza [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Eliminar pieza [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Configuración del programa</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>Acerca de</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Espesor</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Uds.</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Largo</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Ancho</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Primer proyecto</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Primer producto</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>¿Realmente desea eliminar este proyecto y todos sus productos y elementos?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>¡El cambio es irreversible! ¿Realmente desea continuar?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>¡Lo sentimos, no se puede eliminar este registro!</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>¿Realmente desea eliminar este producto y todos sus elementos?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>¡No se puede eliminar este elemento porque ya se ha utilizado!</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>¿Realmente desea eliminar este elemento?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Primero seleccione al menos un tablero ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>¡Lo sentimos, no se puede preparar la lista de piezas para imprimir!</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Guardar como PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>Archivos PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Espesor</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Cantos</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Largo</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Ancho</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Veta</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Lista de materiales</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Surtido</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Grupo</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Espesor</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Elegir material</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>¡Este material ya está en el proyecto!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Configuración del programa</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Medidas de las piezas</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Superficie</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Longitud</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Enviar los datos exportados por correo electrónico</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>milímetros</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centímetros</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>decímetros</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metros</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>pulgadas decimales</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>pulgadas</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>pies y pulgadas</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Acceso denegado</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>uds.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>¡Lo sentimos, no se pueden modificar los números correlativos!</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>¡Lo sentimos, no se puede abrir el archivo de base de datos %s!</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Pieza n.º </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>¡Lo sentimos, no se puede crear un registro nuevo!</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>¡Lo sentimos, no se puede editar este registro!</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>¡Lo sentimos, no se pueden guardar los datos en la base de datos!</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>¡Lo sentimos, esta base de datos no se puede abrir con esta versión anterior del programa!</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>¡No se encuentra el archivo adjunto!</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>¡No se puede abrir el archivo adjunto!</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>¡No hay suficiente memoria libre para enviar el mensaje!</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>¡No se ha podido iniciar sesión!</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>¡El texto del mensaje es demasiado largo!</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>¡Demasiados archivos adjuntos!</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>¡Demasiados destinatarios!</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>¡El destinatario no se puede asignar a la libreta de direcciones!</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>¡El usuario ha cancelado el proceso!</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>¡Error desconocido %s!</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>El mensaje no se ha enviado.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>¡Lo sentimos, no se puede realizar el cálculo por un problema de acceso a la base de datos!</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Falta el archivo con la lista de materiales.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>¿Desea descargarlo del sitio de su proveedor?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Lo sentimos, no se puede abrir el archivo de artículos en existencia ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>El total del material %1 es demasiado grande.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>La cantidad del material %1 (%2) es mayor que %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>El registro ya no está en la base de datos.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>No se puede escribir el archivo %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>El archivo solo se puede descargar de una dirección http:// o https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>El servidor no ha enviado datos durante %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>El servidor respondió: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>El servidor remite a otra dirección (%1); la redirección no se sigue.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>La conexión terminó tras %1 de %2 bytes.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Progreso de la descarga</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Descargando el archivo con información sobre el surtido de su proveedor</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>¡No se ha indicado la dirección para descargar el archivo!</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Se ha producido un error durante la descarga.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>El archivo del servidor supera los %1 MB; el programa no carga una lista de materiales así.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>La descarga tardó más de %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>El archivo descargado no es una lista de materiales: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>No queda espacio libre en el dispositivo</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Cuota de disco superada</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>No hay permiso de escritura</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>El dispositivo es de solo lectura</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>La carpeta no existe</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Uso: %1 [opción]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Prepara el pedido de corte de piezas de tablero con cantos y lo exporta para la optimización de corte del proveedor.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>muestra la versión del programa y termina</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Opción desconocida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>No queda espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>El programa prepara la lista de piezas del proyecto para el proveedor de tableros y la exporta a un archivo para su optimización de corte. El programa utiliza la biblioteca Qt y la base de datos Firebird según sus licencias.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Lo sentimos, no se puede actualizar la base de datos a una versión más reciente.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>¡Introduzca un número de %1 a %2!</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>El archivo termina antes de tiempo (%1, byte %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>encabezado</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>propiedades del paquete</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>El número de propiedades (%1) supera la longitud del archivo (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Longitud de matriz no válida (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>El paquete es demasiado grande (más de %1 valores).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Anchura desconocida de la longitud del valor: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>La longitud del valor (%1 bytes) sobrepasa el final del archivo (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>El archivo no es un paquete de datos (firma no válida).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Versión de paquete %1 no admitida.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>El paquete no contiene la descripción de las columnas.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Posición no válida de la descripción de las columnas (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>El número de columnas (%1) supera la longitud del archivo.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>El número de filas (%1) supera la longitud del archivo.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Paquete XML no válido: %1 (línea %2, columna %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>falta el elemento raíz</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>el elemento raíz no es DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>datos antes de la descripción de las columnas</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>falta la descripción de las columnas (METADATA)</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>datos después del final del paquete</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>columna sin nombre</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Valor no válido «%1» en la columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Codificación Base64 no válida en la columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Memoria insuficiente para cargar el paquete.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Falta la columna %1.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>La columna %1 tiene un tipo de datos incorrecto.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Columnas anidadas a demasiada profundidad (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>El número de columnas anidadas (%1) supera la longitud del archivo (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Matriz sin tipo de elementos (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>El número de filas anidadas (%1) supera la longitud del archivo (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>La descripción de las columnas termina en el byte %1, pero según la cabecera las filas empiezan en el byte %2: el paquete está dañado o contiene datos desconocidos.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>etiqueta o atributo no válido</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>el documento termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>referencia de carácter no válida</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>El archivo %1 es demasiado grande (%2 MB; la lista de materiales puede tener como máximo %3 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Se está editando un registro (%1); guárdelo o cancélelo primero.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>¡Introduzca el nombre!</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>¡Introduzca el largo!</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>¡Introduzca el ancho!</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Respetar la veta</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Cantos</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Poner/quitar canto</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>¡Introduzca el nombre!</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>¡Introduzca el nombre!</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>¡Introduzca el número de productos!</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Les encargamos la fabricación de las piezas según la lista que enviamos adjunta.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>¡Lo sentimos, no se pueden leer los datos del proyecto!</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Codificación:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>La carpeta %1 no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Editar proyecto</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Eliminar proyecto</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Nuevo producto</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Editar producto</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Eliminar producto</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Añadir material [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Cambiar material [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Eliminar material [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Nueva pieza [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Clonar pieza [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Editar pieza [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Eliminar pieza [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Configuración del programa</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Uds.</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Primer proyecto</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Primer producto</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>¿Realmente desea eliminar este proyecto y todos sus productos y elementos?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>¡El cambio es irreversible! ¿Realmente desea continuar?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>¡Lo sentimos, no se puede eliminar este registro!</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>¿Realmente desea eliminar este producto y todos sus elementos?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>¡No se puede eliminar este elemento porque ya se ha utilizado!</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>¿Realmente desea eliminar este elemento?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Primero seleccione al menos un tablero ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>¡Lo sentimos, no se puede preparar la lista de piezas para imprimir!</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Cantos</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Veta</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Lista de materiales</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Surtido</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Elegir material</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>¡Este material ya está en el proyecto!</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Configuración del programa</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Medidas de las piezas</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Enviar los datos exportados por correo electrónico</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decímetros</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>pulgadas decimales</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>pies y pulgadas</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>uds.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>¡Lo sentimos, no se pueden modificar los números correlativos!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>¡Lo sentimos, no se puede abrir el archivo de base de datos %s!</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Pieza n.º&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>¡Lo sentimos, no se puede crear un registro nuevo!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>¡Lo sentimos, no se puede editar este registro!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>¡Lo sentimos, no se pueden guardar los datos en la base de datos!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>¡Lo sentimos, esta base de datos no se puede abrir con esta versión anterior del programa!</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>¡No se encuentra el archivo adjunto!</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>¡No se puede abrir el archivo adjunto!</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>¡No hay suficiente memoria libre para enviar el mensaje!</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>¡No se ha podido iniciar sesión!</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>¡El texto del mensaje es demasiado largo!</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>¡Demasiados archivos adjuntos!</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>¡Demasiados destinatarios!</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>¡El destinatario no se puede asignar a la libreta de direcciones!</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>¡El usuario ha cancelado el proceso!</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>¡Error desconocido %s!</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>El mensaje no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>¡Lo sentimos, no se puede realizar el cálculo por un problema de acceso a la base de datos!</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Falta el archivo con la lista de materiales.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>¿Desea descargarlo del sitio de su proveedor?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Lo sentimos, no se puede abrir el archivo de artículos en existencia ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>El total del material %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>La cantidad del material %1 (%2) es mayor que %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>El registro ya no está en la base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>No se puede escribir el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>El archivo solo se puede descargar de una dirección http:// o https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>El servidor no ha enviado datos durante %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>El servidor respondió: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>El servidor remite a otra dirección (%1); la redirección no se sigue.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>La conexión terminó tras %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Descargando el archivo con información sobre el surtido de su proveedor</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>¡No se ha indicado la dirección para descargar el archivo!</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Se ha producido un error durante la descarga.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>El archivo del servidor supera los %1 MB; el programa no carga una lista de materiales así.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>La descarga tardó más de %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>El archivo descargado no es una lista de materiales: %1</translation>
+    </message>
+</context>
 </TS>

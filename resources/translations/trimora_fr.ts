@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Utilisation : %1 [option]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Prépare la commande de découpe des pièces en panneau avec chants et l'exporte pour l'optimisation de découpe du fournisseur.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Options :</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>affiche cette aide et quitte</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>affiche la version du programme et quitte</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Option inconnue : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Il n'y a plus d'espace libre sur le disque.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Erreur inconnue.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>À propos</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Le programme prépare la liste des pièces du projet pour le fournisseur de panneaux et l'exporte dans un fichier pour son optimisation de découpe. Le programme utilise la bibliothèque Qt et la base de données Firebird conformément à leurs licences.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Fermer</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Désolé, impossible de mettre à jour la base de données vers une version plus récente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Oui</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Non</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Saisissez un nombre de %1 à %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Le fichier se termine prématurément (%1, octet %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>en-tête</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>colonne %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>propriétés du paquet</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>ligne %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Le nombre de propriétés (%1) dépasse la longueur du fichier (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Longueur de tableau invalide (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Le paquet est trop volumineux (plus de %1 valeurs).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Largeur inconnue de la longueur de valeur : %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>La longueur de la valeur (%1 octets) dépasse la fin du fichier (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Le fichier n'est pas un paquet de données (signature invalide).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Version de paquet %1 non prise en charge.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Le paquet ne contient pas la description des colonnes.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Position invalide de la description des colonnes (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Le nombre de colonnes (%1) dépasse la longueur du fichier.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Le nombre de lignes (%1) dépasse la longueur du fichier.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Paquet XML invalide : %1 (ligne %2, colonne %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>élément racine manquant</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>l'élément racine n'est pas DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>données avant la description des colonnes</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>description des colonnes (METADATA) manquante</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>données après la fin du paquet</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>colonne sans nom</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Valeur invalide « %1 » dans la colonne %2, ligne %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Encodage Base64 invalide dans la colonne %1, ligne %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Mémoire insuffisante pour charger le paquet.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Impossible d'ouvrir le fichier %1 : %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>La colonne %1 est manquante.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>La colonne %1 a un type de données incorrect.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Colonnes imbriquées trop profondément (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Le nombre de colonnes imbriquées (%1) dépasse la longueur du fichier (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Tableau sans type d'éléments (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Le nombre de lignes imbriquées (%1) dépasse la longueur du fichier (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>La description des colonnes se termine à l'octet %1, mais selon l'en-tête les lignes commencent à l'octet %2 : le paquet est endommagé ou contient des données inconnues.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>balise ou attribut invalide</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>le document se termine prématurément</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>référence de caractère invalide</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Le fichier %1 est trop volumineux (%2 Mo ; la liste des matériaux peut faire au plus %3 Mo).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>L'enregistrement de la liste %1 est en cours de modification ; enregistrez-le ou annulez-le d'abord.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Un enregistrement est en cours de modification (%1) ; enregistrez-le ou annulez-le d’abord.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Saisissez le nom !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Saisissez la longueur !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Saisissez la largeur !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Pièce</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Matériau</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Quantité</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Longueur</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Largeur</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Respecter le sens du fil</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Chants</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Poser/retirer le chant</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Saisissez le nom !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Projet</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nom</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Saisissez le nom !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Saisissez le nombre de produits !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Produit</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Quantité</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Voulez-vous remplacer le fichier existant ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Commande</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Nous vous commandons la fabrication des pièces selon la liste que nous envoyons en pièce jointe.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Désolé, impossible d'écrire le fichier %1 !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Désolé, impossible de lire les données du projet !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Encodage :</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>Le dossier %1 n'existe pas. Vérifiez le chemin et réessayez.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Projet</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Produit</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Nouveau projet</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Modifier le projet</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Supprimer le projet</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Nouveau produit</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Modifier le produit</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Supprimer le produit</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Ajouter un matériau [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Changer le matériau [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Supprimer le matériau [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Nouvelle pièce [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Cloner la pièce [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Modifier la pièce [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Supprimer la pièce [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Paramètres du programme</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>À propos</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Épaisseur</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Pce</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Quantité</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Longueur</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Largeur</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Matériau</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Premier projet</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Premier produit</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Voulez-vous vraiment supprimer ce projet avec tous ses produits et éléments ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>La modification est irréversible ! Voulez-vous vraiment continuer ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Désolé, impossible de supprimer cet enregistrement !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Voulez-vous vraiment supprimer ce produit avec tous ses éléments ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Impossible de supprimer cet élément, car il est déjà utilisé !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Choisissez d’abord au moins un panneau ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Désolé, impossible de préparer la liste des pièces pour l'impression !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Enregistrer en PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Désolé, impossible d'écrire le fichier %1 !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>Fichiers PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Épaisseur</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Chants</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Quantité</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Longueur</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Largeur</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Sens du fil</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Matériau</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Liste des matériaux</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Assortiment</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Groupe</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Code</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Épaisseur</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Choisir le matériau</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Ce matériau figure déjà dans le projet !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Paramètres du programme</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Langue</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Dimensions des pièces</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Surface</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Longueur</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Envoyer les données exportées par e-mail</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>millimètres</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centimètres</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>décimètres</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>mètres</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>pouces décimaux</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>pouces</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>pieds et pouces</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Accès refusé</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>pce</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Désolé, impossible de modifier les numéros d'ordre !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Désolé, impossible d'ouvrir le fichier de base de données %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Pièce n° </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Désolé, impossible de créer un nouvel enregistrement !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Désolé, impossible de modifier cet enregistrement !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Désolé, impossible d'écrire les données dans la base !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Désolé, cette base de données ne peut pas être ouverte avec cette ancienne version du programme !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Impossible de trouver le fichier à joindre !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Impossible d'ouvrir le fichier à joindre !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Mémoire disponible insuffisante pour envoyer le message !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Échec de la connexion !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Le texte du message est trop long !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Trop de fichiers joints !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Trop de destinataires !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Le destinataire ne peut pas être associé à la liste d'adresses !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Opération annulée par l'utilisateur !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Erreur inconnue %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Le message n'a pas été envoyé.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Désolé, impossible d'effectuer le calcul en raison d'un problème d'accès à la base de données !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Le fichier de la liste des matériaux est manquant.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Voulez-vous le télécharger depuis le site de votre fournisseur ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Désolé, impossible d'ouvrir le fichier des articles en stock ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Le total du matériau %1 est trop grand.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>La quantité du matériau %1 (%2) dépasse %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>L'enregistrement n'est plus dans la base de données.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Impossible d'écrire le fichier %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Le fichier ne peut être téléchargé que depuis une adresse http:// ou https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Le serveur n'a envoyé aucune donnée pendant %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Le serveur a répondu : %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Le serveur renvoie vers une autre adresse (%1) ; la redirection n'est pas suivie.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>La connexion s'est terminée après %1 octets sur %2.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Progression du téléchargement</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Téléchargement du fichier d'informations sur l'assortiment de votre fournisseur</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Aucune adresse de téléchargement du fichier n'est indiquée !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Une erreur s'est produite lors du téléchargement.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Le fichier sur le serveur dépasse %1 Mo ; le programme ne charge pas une telle liste des matériaux.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Le téléchargement a duré plus de %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Le fichier téléchargé n'est pas une liste des matériaux : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Plus d'espace libre sur le périphérique</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Quota de disque dépassé</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Pas d'autorisation d'écriture</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Le périphérique est en lecture seule</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Le dossier n'existe pas</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Utilisation&#x202f;: %1 [option]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Prépare la commande de découpe des pièces en panneau avec chants et l&apos;exporte pour l&apos;optimisation de découpe du fournisseur.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Options&#x202f;:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>affiche la version du programme et quitte</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Option inconnue&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Il n&apos;y a plus d&apos;espace libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Le programme prépare la liste des pièces du projet pour le fournisseur de panneaux et l&apos;exporte dans un fichier pour son optimisation de découpe. Le programme utilise la bibliothèque Qt et la base de données Firebird conformément à leurs licences.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Désolé, impossible de mettre à jour la base de données vers une version plus récente.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Saisissez un nombre de %1 à %2&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Le fichier se termine prématurément (%1, octet %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>en-tête</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>propriétés du paquet</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Le nombre de propriétés (%1) dépasse la longueur du fichier (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Longueur de tableau invalide (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Le paquet est trop volumineux (plus de %1 valeurs).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Largeur inconnue de la longueur de valeur&#x202f;: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>La longueur de la valeur (%1 octets) dépasse la fin du fichier (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Le fichier n&apos;est pas un paquet de données (signature invalide).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Version de paquet %1 non prise en charge.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Le paquet ne contient pas la description des colonnes.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Position invalide de la description des colonnes (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Le nombre de colonnes (%1) dépasse la longueur du fichier.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Le nombre de lignes (%1) dépasse la longueur du fichier.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Paquet XML invalide&#x202f;: %1 (ligne %2, colonne %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>élément racine manquant</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>l&apos;élément racine n&apos;est pas DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>données avant la description des colonnes</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>description des colonnes (METADATA) manquante</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>données après la fin du paquet</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>colonne sans nom</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Valeur invalide «&#x202f;%1&#x202f;» dans la colonne %2, ligne %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Encodage Base64 invalide dans la colonne %1, ligne %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Mémoire insuffisante pour charger le paquet.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>La colonne %1 est manquante.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>La colonne %1 a un type de données incorrect.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Colonnes imbriquées trop profondément (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Le nombre de colonnes imbriquées (%1) dépasse la longueur du fichier (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Tableau sans type d&apos;éléments (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Le nombre de lignes imbriquées (%1) dépasse la longueur du fichier (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>La description des colonnes se termine à l&apos;octet %1, mais selon l&apos;en-tête les lignes commencent à l&apos;octet %2&#x202f;: le paquet est endommagé ou contient des données inconnues.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>balise ou attribut invalide</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>le document se termine prématurément</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>référence de caractère invalide</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Le fichier %1 est trop volumineux (%2 Mo&#x202f;; la liste des matériaux peut faire au plus %3 Mo).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Un enregistrement est en cours de modification (%1)&#x202f;; enregistrez-le ou annulez-le d’abord.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Saisissez le nom&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Saisissez la longueur&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Saisissez la largeur&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Respecter le sens du fil</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Chants</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Poser/retirer le chant</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Saisissez le nom&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Saisissez le nom&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Saisissez le nombre de produits&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Quantité</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Voulez-vous remplacer le fichier existant&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Nous vous commandons la fabrication des pièces selon la liste que nous envoyons en pièce jointe.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Désolé, impossible d&apos;écrire le fichier %1&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Désolé, impossible de lire les données du projet&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Encodage&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Le dossier %1 n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Modifier le projet</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Nouveau produit</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Modifier le produit</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Supprimer le produit</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Ajouter un matériau [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Changer le matériau [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Supprimer le matériau [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Nouvelle pièce [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Cloner la pièce [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Modifier la pièce [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Supprimer la pièce [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Paramètres du programme</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Pce</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Premier projet</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Premier produit</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Voulez-vous vraiment supprimer ce projet avec tous ses produits et éléments&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>La modification est irréversible&#x202f;! Voulez-vous vraiment continuer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Désolé, impossible de supprimer cet enregistrement&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Voulez-vous vraiment supprimer ce produit avec tous ses éléments&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Impossible de supprimer cet élément, car il est déjà utilisé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Voulez-vous vraiment supprimer cet élément&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Choisissez d’abord au moins un panneau ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Désolé, impossible de préparer la liste des pièces pour l&apos;impression&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Désolé, impossible d&apos;écrire le fichier %1&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Chants</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Sens du fil</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Liste des matériaux</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Assortiment</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Choisir le matériau</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Ce matériau figure déjà dans le projet&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Paramètres du programme</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Dimensions des pièces</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Envoyer les données exportées par e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>décimètres</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>pouces décimaux</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>pieds et pouces</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>pce</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Désolé, impossible de modifier les numéros d&apos;ordre&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Désolé, impossible d&apos;ouvrir le fichier de base de données %s&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Pièce n°&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Désolé, impossible de créer un nouvel enregistrement&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Désolé, impossible de modifier cet enregistrement&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Désolé, impossible d&apos;écrire les données dans la base&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Désolé, cette base de données ne peut pas être ouverte avec cette ancienne version du programme&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Impossible de trouver le fichier à joindre&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Impossible d&apos;ouvrir le fichier à joindre&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Mémoire disponible insuffisante pour envoyer le message&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Échec de la connexion&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Le texte du message est trop long&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Trop de fichiers joints&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Trop de destinataires&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Le destinataire ne peut pas être associé à la liste d&apos;adresses&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Opération annulée par l&apos;utilisateur&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Erreur inconnue %s&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Le message n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Désolé, impossible d&apos;effectuer le calcul en raison d&apos;un problème d&apos;accès à la base de données&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Le fichier de la liste des matériaux est manquant.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Voulez-vous le télécharger depuis le site de votre fournisseur&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Désolé, impossible d&apos;ouvrir le fichier des articles en stock ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Le total du matériau %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>La quantité du matériau %1 (%2) dépasse %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>L&apos;enregistrement n&apos;est plus dans la base de données.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Impossible d&apos;écrire le fichier %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Le fichier ne peut être téléchargé que depuis une adresse http:// ou https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Le serveur n&apos;a envoyé aucune donnée pendant %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Le serveur a répondu&#x202f;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Le serveur renvoie vers une autre adresse (%1)&#x202f;; la redirection n&apos;est pas suivie.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>La connexion s&apos;est terminée après %1 octets sur %2.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Téléchargement du fichier d&apos;informations sur l&apos;assortiment de votre fournisseur</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Aucune adresse de téléchargement du fichier n&apos;est indiquée&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Une erreur s&apos;est produite lors du téléchargement.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Le fichier sur le serveur dépasse %1 Mo&#x202f;; le programme ne charge pas une telle liste des matériaux.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Le téléchargement a duré plus de %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Le fichier téléchargé n&apos;est pas une liste des matériaux&#x202f;: %1</translation>
+    </message>
+</context>
 </TS>

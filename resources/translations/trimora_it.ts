@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Uso: %1 [opzione]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Prepara l'ordine di taglio dei pezzi in pannello con bordi e lo esporta per l'ottimizzazione del taglio del fornitore.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Opzioni:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>mostra questa guida ed esce</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>mostra la versione del programma ed esce</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Opzione sconosciuta: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Spazio esaurito sul disco.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Errore sconosciuto.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>Informazioni</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Versione %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Il programma prepara l'elenco dei pezzi della commessa per il fornitore di pannelli e lo esporta in un file per la sua ottimizzazione del taglio. Il programma utilizza la libreria Qt e il database Firebird secondo le rispettive licenze.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Chiudi</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Spiacenti, impossibile aggiornare il database alla versione più recente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Sì</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;No</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Inserire un numero da %1 a %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Il file termina prematuramente (%1, byte %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>intestazione</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>colonna %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>proprietà del pacchetto</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>riga %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Il numero di proprietà (%1) supera la lunghezza del file (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Lunghezza dell'array non valida (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Il pacchetto è troppo grande (più di %1 valori).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Larghezza sconosciuta della lunghezza del valore: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>La lunghezza del valore (%1 byte) supera la fine del file (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Il file non è un pacchetto dati (firma non valida).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Versione del pacchetto %1 non supportata.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Il pacchetto non contiene la descrizione delle colonne.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Posizione non valida della descrizione delle colonne (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Il numero di colonne (%1) supera la lunghezza del file.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Il numero di righe (%1) supera la lunghezza del file.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Pacchetto XML non valido: %1 (riga %2, colonna %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>elemento radice mancante</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>l'elemento radice non è DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>dati prima della descrizione delle colonne</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>descrizione delle colonne (METADATA) mancante</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>dati dopo la fine del pacchetto</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>colonna senza nome</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Valore non valido «%1» nella colonna %2, riga %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Codifica Base64 non valida nella colonna %1, riga %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Memoria insufficiente per caricare il pacchetto.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Impossibile aprire il file %1: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Manca la colonna %1.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>La colonna %1 ha un tipo di dati errato.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Colonne annidate troppo in profondità (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Il numero di colonne annidate (%1) supera la lunghezza del file (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Array senza tipo di elementi (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Il numero di righe annidate (%1) supera la lunghezza del file (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>La descrizione delle colonne termina al byte %1, ma secondo l'intestazione le righe iniziano al byte %2: il pacchetto è danneggiato o contiene dati sconosciuti.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>tag o attributo non valido</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>il documento termina prematuramente</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>riferimento a carattere non valido</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Il file %1 è troppo grande (%2 MB; l'elenco dei materiali può avere al massimo %3 MB).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>Il record dell'elenco %1 è in modifica; salvarlo o annullarlo prima.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Un record è in modifica (%1); salvarlo o annullarlo prima.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Inserire il nome !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Inserire la lunghezza !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Inserire la larghezza !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Pezzo</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiale</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Quantità</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Lunghezza</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Larghezza</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Rispettare la venatura</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Codice</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Descrizione</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Bordi</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Applica/togli il bordo</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Inserire il nome !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Commessa</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nome</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Inserire il nome !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Inserire il numero di prodotti !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Prodotto</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Codice</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Descrizione</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Quantità</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Si desidera sovrascrivere il file esistente ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Ordine</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Vi ordiniamo la realizzazione dei pezzi secondo l'elenco che inviamo in allegato.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Spiacenti, impossibile scrivere il file %1 !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Spiacenti, impossibile leggere i dati della commessa !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Codifica:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>La cartella %1 non esiste. Controllare il percorso e riprovare.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Commessa</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Prodotto</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Nuova commessa</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Modifica commessa</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Elimina commessa</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Nuovo prodotto</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Modifica prodotto</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Elimina prodotto</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Stampa</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Esporta</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Aggiungi materiale [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Cambia materiale [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Elimina materiale [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Nuovo pezzo [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Clona pezzo [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Modifica pezzo [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Elimina pezzo [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Impostazioni del programma</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>Informazioni</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Codice</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Spessore</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Pz</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Quantità</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Lunghezza</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Larghezza</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiale</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Prima commessa</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Primo prodotto</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Eliminare davvero questa commessa con tutti i suoi prodotti e le sue voci ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>La modifica è irreversibile ! Continuare davvero ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Spiacenti, impossibile eliminare questo record !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Eliminare davvero questo prodotto con tutte le sue voci ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Impossibile eliminare questa voce perché è già stata utilizzata !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Eliminare davvero questa voce ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Selezionare prima almeno un pannello ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Spiacenti, impossibile preparare l'elenco dei pezzi per la stampa !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Salva come PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Spiacenti, impossibile scrivere il file %1 !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>File PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Codice</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Spessore</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Bordi</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Quantità</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Lunghezza</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Larghezza</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Venatura</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Materiale</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Elenco materiali</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Assortimento</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Gruppo</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Codice</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Spessore</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Scegli il materiale</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Questo materiale è già presente nella commessa !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Impostazioni del programma</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Lingua</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Dimensioni dei pezzi</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Superficie</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Lunghezza</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Inviare i dati esportati per e-mail</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>millimetri</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centimetri</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>decimetri</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metri</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>pollici decimali</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>pollici</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>piedi e pollici</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Accesso negato</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>pz</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Spiacenti, impossibile modificare i numeri progressivi !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Spiacenti, impossibile aprire il file di database %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Pezzo n. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Spiacenti, impossibile creare un nuovo record !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Spiacenti, impossibile modificare questo record !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Spiacenti, impossibile scrivere i dati nel database !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Spiacenti, questo database non può essere aperto con questa versione meno recente del programma !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Impossibile trovare il file da allegare !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Impossibile aprire il file da allegare !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Memoria libera insufficiente per inviare il messaggio !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Accesso non riuscito !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Il testo del messaggio è troppo lungo !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Troppi file allegati !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Troppi destinatari !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Il destinatario non può essere associato alla rubrica !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Operazione annullata dall'utente !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Errore sconosciuto %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Il messaggio non è stato inviato.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Spiacenti, impossibile eseguire il calcolo per un problema di accesso al database !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Manca il file con l'elenco dei materiali.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Scaricarlo dal sito del fornitore ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Spiacenti, impossibile aprire il file degli articoli di magazzino ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Il totale del materiale %1 è troppo grande.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>La quantità del materiale %1 (%2) supera %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Il record non è più nel database.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Impossibile scrivere il file %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Il file può essere scaricato solo da un indirizzo http:// o https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Il server non ha inviato dati per %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Il server ha risposto: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Il server rimanda a un altro indirizzo (%1); il reindirizzamento non viene seguito.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>La connessione si è interrotta dopo %1 di %2 byte.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Avanzamento del download</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Download del file con le informazioni sull'assortimento del fornitore in corso</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Non è specificato l'indirizzo per scaricare il file !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Si è verificato un errore durante il download.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Il file sul server supera %1 MB; il programma non carica un elenco dei materiali così grande.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Lo scaricamento è durato più di %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Il file scaricato non è un elenco dei materiali: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Spazio esaurito sul dispositivo</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Quota disco superata</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Permesso di scrittura mancante</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Il dispositivo è di sola lettura</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>La cartella non esiste</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Uso: %1 [opzione]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Prepara l&apos;ordine di taglio dei pezzi in pannello con bordi e lo esporta per l&apos;ottimizzazione del taglio del fornitore.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>mostra questa guida ed esce</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>mostra la versione del programma ed esce</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Opzione sconosciuta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Spazio esaurito sul disco.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Il programma prepara l&apos;elenco dei pezzi della commessa per il fornitore di pannelli e lo esporta in un file per la sua ottimizzazione del taglio. Il programma utilizza la libreria Qt e il database Firebird secondo le rispettive licenze.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Spiacenti, impossibile aggiornare il database alla versione più recente.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Inserire un numero da %1 a %2 !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Il file termina prematuramente (%1, byte %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>intestazione</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>proprietà del pacchetto</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Il numero di proprietà (%1) supera la lunghezza del file (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Lunghezza dell&apos;array non valida (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Il pacchetto è troppo grande (più di %1 valori).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Larghezza sconosciuta della lunghezza del valore: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>La lunghezza del valore (%1 byte) supera la fine del file (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Il file non è un pacchetto dati (firma non valida).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Versione del pacchetto %1 non supportata.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Il pacchetto non contiene la descrizione delle colonne.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Posizione non valida della descrizione delle colonne (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Il numero di colonne (%1) supera la lunghezza del file.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Il numero di righe (%1) supera la lunghezza del file.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Pacchetto XML non valido: %1 (riga %2, colonna %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>elemento radice mancante</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>l&apos;elemento radice non è DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>dati prima della descrizione delle colonne</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>descrizione delle colonne (METADATA) mancante</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>dati dopo la fine del pacchetto</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>colonna senza nome</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Valore non valido «%1» nella colonna %2, riga %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Codifica Base64 non valida nella colonna %1, riga %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Memoria insufficiente per caricare il pacchetto.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Impossibile aprire il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Manca la colonna %1.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>La colonna %1 ha un tipo di dati errato.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Colonne annidate troppo in profondità (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Il numero di colonne annidate (%1) supera la lunghezza del file (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Array senza tipo di elementi (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Il numero di righe annidate (%1) supera la lunghezza del file (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>La descrizione delle colonne termina al byte %1, ma secondo l&apos;intestazione le righe iniziano al byte %2: il pacchetto è danneggiato o contiene dati sconosciuti.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>tag o attributo non valido</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>il documento termina prematuramente</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>riferimento a carattere non valido</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Il file %1 è troppo grande (%2 MB; l&apos;elenco dei materiali può avere al massimo %3 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Un record è in modifica (%1); salvarlo o annullarlo prima.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Inserire il nome !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Inserire la lunghezza !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Inserire la larghezza !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Pezzo</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Rispettare la venatura</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Applica/togli il bordo</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Inserire il nome !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Commessa</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Inserire il nome !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Inserire il numero di prodotti !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Quantità</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Si desidera sovrascrivere il file esistente ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Vi ordiniamo la realizzazione dei pezzi secondo l&apos;elenco che inviamo in allegato.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Spiacenti, impossibile scrivere il file %1 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Spiacenti, impossibile leggere i dati della commessa !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Codifica:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>La cartella %1 non esiste. Controllare il percorso e riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Commessa</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nuova commessa</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Modifica commessa</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Elimina commessa</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Nuovo prodotto</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Modifica prodotto</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Elimina prodotto</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Aggiungi materiale [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Cambia materiale [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Elimina materiale [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Nuovo pezzo [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Clona pezzo [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Modifica pezzo [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Elimina pezzo [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Pz</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Prima commessa</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Primo prodotto</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Eliminare davvero questa commessa con tutti i suoi prodotti e le sue voci ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>La modifica è irreversibile ! Continuare davvero ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Spiacenti, impossibile eliminare questo record !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Eliminare davvero questo prodotto con tutte le sue voci ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Impossibile eliminare questa voce perché è già stata utilizzata !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Eliminare davvero questa voce ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Selezionare prima almeno un pannello ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Spiacenti, impossibile preparare l&apos;elenco dei pezzi per la stampa !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Spiacenti, impossibile scrivere il file %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Venatura</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Elenco materiali</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Assortimento</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Scegli il materiale</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Questo materiale è già presente nella commessa !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Dimensioni dei pezzi</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Inviare i dati esportati per e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>millimetri</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetri</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>pollici decimali</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>piedi e pollici</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Accesso negato</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>pz</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Spiacenti, impossibile modificare i numeri progressivi !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Spiacenti, impossibile aprire il file di database %s !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Pezzo n.&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Spiacenti, impossibile creare un nuovo record !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Spiacenti, impossibile modificare questo record !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Spiacenti, impossibile scrivere i dati nel database !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Spiacenti, questo database non può essere aperto con questa versione meno recente del programma !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Impossibile trovare il file da allegare !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Impossibile aprire il file da allegare !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Memoria libera insufficiente per inviare il messaggio !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Accesso non riuscito !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Il testo del messaggio è troppo lungo !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Troppi file allegati !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Troppi destinatari !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Il destinatario non può essere associato alla rubrica !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Operazione annullata dall&apos;utente !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Errore sconosciuto %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Il messaggio non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Spiacenti, impossibile eseguire il calcolo per un problema di accesso al database !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Manca il file con l&apos;elenco dei materiali.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Scaricarlo dal sito del fornitore ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Spiacenti, impossibile aprire il file degli articoli di magazzino ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Il totale del materiale %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>La quantità del materiale %1 (%2) supera %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Il record non è più nel database.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Impossibile scrivere il file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Il file può essere scaricato solo da un indirizzo http:// o https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Il server non ha inviato dati per %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Il server ha risposto: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Il server rimanda a un altro indirizzo (%1); il reindirizzamento non viene seguito.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>La connessione si è interrotta dopo %1 di %2 byte.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Avanzamento del download</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Download del file con le informazioni sull&apos;assortimento del fornitore in corso</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Non è specificato l&apos;indirizzo per scaricare il file !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Si è verificato un errore durante il download.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Il file sul server supera %1 MB; il programma non carica un elenco dei materiali così grande.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Lo scaricamento è durato più di %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Il file scaricato non è un elenco dei materiali: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Użycie: %1 [opcja]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Przygotowuje zlecenie rozkroju formatek z płyt z obrzeżami i eksportuje je do optymalizacji rozkroju dostawcy.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Opcje:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>wyświetla tę pomoc i kończy działanie</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>wyświetla wersję programu i kończy działanie</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Nieznana opcja: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Brak wolnego miejsca na dysku.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Nieznany błąd.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>O programie</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Wersja %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Program przygotowuje listę formatek zlecenia dla dostawcy płyt i eksportuje ją do pliku na potrzeby jego optymalizacji rozkroju. Program korzysta z biblioteki Qt i bazy danych Firebird zgodnie z ich licencjami.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Zamknij</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Przepraszamy, nie można zaktualizować bazy danych do nowszej wersji.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Tak</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Nie</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Należy podać liczbę od %1 do %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Plik kończy się przedwcześnie (%1, bajt %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>nagłówek</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>kolumna %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>właściwości pakietu</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>wiersz %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Liczba właściwości (%1) przekracza długość pliku (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Błędna długość tablicy (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Pakiet jest za duży (ponad %1 wartości).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Nieznana szerokość długości wartości: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>Długość wartości (%1 bajtów) wykracza poza koniec pliku (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Plik nie jest pakietem danych (błędna sygnatura).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Nieobsługiwana wersja pakietu %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Pakiet nie zawiera opisu kolumn.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Błędne położenie opisu kolumn (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Liczba kolumn (%1) przekracza długość pliku.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Liczba wierszy (%1) przekracza długość pliku.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Błędny pakiet XML: %1 (wiersz %2, kolumna %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>brak elementu głównego</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>element główny nie jest elementem DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>dane przed opisem kolumn</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>brak opisu kolumn (METADATA)</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>dane za końcem pakietu</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>kolumna bez nazwy</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Błędna wartość „%1” w kolumnie %2, wiersz %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Błędne kodowanie Base64 w kolumnie %1, wiersz %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Za mało pamięci, aby wczytać pakiet.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Nie można otworzyć pliku %1: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Brak kolumny %1.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>Kolumna %1 ma nieprawidłowy typ danych.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Zbyt głęboko zagnieżdżone kolumny (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Liczba zagnieżdżonych kolumn (%1) przekracza długość pliku (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Tablica bez typu elementów (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Liczba zagnieżdżonych wierszy (%1) przekracza długość pliku (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>Opis kolumn kończy się na bajcie %1, ale według nagłówka wiersze zaczynają się na bajcie %2: pakiet jest uszkodzony lub zawiera nieznane dane.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>błędny znacznik lub atrybut</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>dokument kończy się przedwcześnie</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>błędne odwołanie do znaku</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Plik %1 jest za duży (%2 MB, lista materiałów może mieć najwyżej %3 MB).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>Rekord na liście %1 jest właśnie edytowany; należy go najpierw zapisać lub anulować.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Rekord jest właśnie edytowany (%1); najpierw należy go zapisać lub anulować.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Należy podać nazwę !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Należy podać długość !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Należy podać szerokość !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Formatka</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiał</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Ilość</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Długość</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Szerokość</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Zachowaj usłojenie</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nazwa</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Obrzeża</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Dodaj/usuń obrzeże</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Należy podać nazwę !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Zlecenie</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nazwa</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Należy podać nazwę !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Należy podać liczbę produktów !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Produkt</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nazwa</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Liczba sztuk</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Czy zastąpić istniejący plik ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Zamówienie</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Zamawiamy u Państwa wykonanie formatek według listy, którą przesyłamy w załączniku.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Przepraszamy, nie można zapisać pliku %1 !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Przepraszamy, nie można wczytać danych zlecenia !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Kodowanie:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>Folder %1 nie istnieje. Należy sprawdzić ścieżkę i spróbować ponownie.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Zlecenie</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Produkt</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Nowe zlecenie</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Edytuj zlecenie</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Usuń zlecenie</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Nowy produkt</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Edytuj produkt</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Usuń produkt</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Drukuj</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Eksport</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Dodaj materiał [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Zmień materiał [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Usuń materiał [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Nowa formatka [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Klonuj formatkę [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Edytuj formatkę [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Usuń formatkę [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Ustawienia programu</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>O programie</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nazwa</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Grubość</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Szt.</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Ilość</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Długość</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Szerokość</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materiał</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Pierwsze zlecenie</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Pierwszy produkt</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Czy na pewno usunąć to zlecenie wraz ze wszystkimi produktami i pozycjami ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>Zmiana jest nieodwracalna ! Czy na pewno kontynuować ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Przepraszamy, nie można usunąć tego rekordu !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Czy na pewno usunąć ten produkt wraz ze wszystkimi pozycjami ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Nie można usunąć tej pozycji, ponieważ została już użyta !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Czy na pewno usunąć tę pozycję ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Najpierw należy wybrać co najmniej jedną płytę ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Przepraszamy, nie można przygotować listy formatek do druku !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Zapisz jako PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Przepraszamy, nie można zapisać pliku %1 !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>Pliki PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Nazwa</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Grubość</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Obrzeża</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Ilość</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Długość</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Szerokość</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Usłojenie</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Materiał</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Lista materiałów</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Asortyment</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Grupa</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Nazwa</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Grubość</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Wybór materiału</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Ten materiał jest już w zleceniu !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Ustawienia programu</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Język</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Wymiary formatek</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Powierzchnia</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Długość</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Wysyłać wyeksportowane dane e-mailem</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>milimetry</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centymetry</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>decymetry</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metry</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>cale dziesiętne</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>cale</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>stopy i cale</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Odmowa dostępu</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>szt.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Przepraszamy, nie można zmienić numerów porządkowych !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Przepraszamy, nie można otworzyć pliku bazy danych %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Formatka nr </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Przepraszamy, nie można utworzyć nowego rekordu !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Przepraszamy, nie można edytować tego rekordu !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Przepraszamy, nie można zapisać danych do bazy !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Przepraszamy, tej bazy danych nie można otworzyć w tej starszej wersji programu !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Nie można znaleźć pliku załącznika !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Nie można otworzyć pliku załącznika !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Za mało wolnej pamięci, aby wysłać wiadomość !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Logowanie nie powiodło się !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Tekst wiadomości jest za długi !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Zbyt wiele plików w załączniku !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Zbyt wielu odbiorców !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Odbiorca nie może zostać przypisany do listy adresów !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Proces został anulowany przez użytkownika !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Nieznany błąd %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Wiadomość nie została wysłana.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Przepraszamy, nie można wykonać obliczeń z powodu problemu z dostępem do bazy danych !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Brak pliku z listą materiałów.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Czy pobrać go ze strony dostawcy ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Przepraszamy, nie można otworzyć pliku z pozycjami magazynowymi ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Suma materiału %1 jest zbyt duża.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>Liczba przy materiale %1 (%2) jest większa niż %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Rekordu nie ma już w bazie danych.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Nie można zapisać pliku %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Plik można pobrać tylko z adresu http:// lub https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Serwer nie przesłał żadnych danych przez %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Serwer odpowiedział: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Serwer wskazuje inny adres (%1); przekierowanie nie jest wykonywane.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>Połączenie zakończyło się po %1 z %2 bajtów.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Postęp pobierania</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Pobieranie pliku z informacjami o asortymencie dostawcy</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Nie podano adresu do pobrania pliku !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Podczas pobierania wystąpił błąd.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Plik na serwerze jest większy niż %1 MB; program nie wczyta takiej listy materiałów.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Pobieranie trwało dłużej niż %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Pobrany plik nie jest listą materiałów: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Brak wolnego miejsca na urządzeniu</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Przekroczono limit miejsca na dysku</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Brak uprawnień do zapisu</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Urządzenie jest tylko do odczytu</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Folder nie istnieje</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Użycie: %1 [opcja]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Przygotowuje zlecenie rozkroju formatek z płyt z obrzeżami i eksportuje je do optymalizacji rozkroju dostawcy.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>wyświetla wersję programu i kończy działanie</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Nieznana opcja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Brak wolnego miejsca na dysku.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Program przygotowuje listę formatek zlecenia dla dostawcy płyt i eksportuje ją do pliku na potrzeby jego optymalizacji rozkroju. Program korzysta z biblioteki Qt i bazy danych Firebird zgodnie z ich licencjami.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Przepraszamy, nie można zaktualizować bazy danych do nowszej wersji.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Należy podać liczbę od %1 do %2 !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Plik kończy się przedwcześnie (%1, bajt %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>nagłówek</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>właściwości pakietu</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Liczba właściwości (%1) przekracza długość pliku (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Błędna długość tablicy (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Pakiet jest za duży (ponad %1 wartości).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Nieznana szerokość długości wartości: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>Długość wartości (%1 bajtów) wykracza poza koniec pliku (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Plik nie jest pakietem danych (błędna sygnatura).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Nieobsługiwana wersja pakietu %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Pakiet nie zawiera opisu kolumn.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Błędne położenie opisu kolumn (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Liczba kolumn (%1) przekracza długość pliku.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Liczba wierszy (%1) przekracza długość pliku.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Błędny pakiet XML: %1 (wiersz %2, kolumna %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>brak elementu głównego</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>element główny nie jest elementem DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>dane przed opisem kolumn</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>brak opisu kolumn (METADATA)</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>dane za końcem pakietu</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>kolumna bez nazwy</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Błędna wartość „%1” w kolumnie %2, wiersz %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Błędne kodowanie Base64 w kolumnie %1, wiersz %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Za mało pamięci, aby wczytać pakiet.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Nie można otworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Brak kolumny %1.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>Kolumna %1 ma nieprawidłowy typ danych.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Zbyt głęboko zagnieżdżone kolumny (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Liczba zagnieżdżonych kolumn (%1) przekracza długość pliku (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Tablica bez typu elementów (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Liczba zagnieżdżonych wierszy (%1) przekracza długość pliku (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>Opis kolumn kończy się na bajcie %1, ale według nagłówka wiersze zaczynają się na bajcie %2: pakiet jest uszkodzony lub zawiera nieznane dane.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>błędny znacznik lub atrybut</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>dokument kończy się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>błędne odwołanie do znaku</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Plik %1 jest za duży (%2 MB, lista materiałów może mieć najwyżej %3 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Rekord jest właśnie edytowany (%1); najpierw należy go zapisać lub anulować.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Należy podać nazwę !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Należy podać długość !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Należy podać szerokość !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Formatka</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Zachowaj usłojenie</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Obrzeża</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Dodaj/usuń obrzeże</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Należy podać nazwę !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Zlecenie</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nazwa</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Należy podać nazwę !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Należy podać liczbę produktów !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Liczba sztuk</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Czy zastąpić istniejący plik ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Zamówienie</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Zamawiamy u Państwa wykonanie formatek według listy, którą przesyłamy w załączniku.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Przepraszamy, nie można zapisać pliku %1 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Przepraszamy, nie można wczytać danych zlecenia !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Kodowanie:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Folder %1 nie istnieje. Należy sprawdzić ścieżkę i spróbować ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Zlecenie</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nowe zlecenie</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Edytuj zlecenie</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Usuń zlecenie</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Nowy produkt</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Edytuj produkt</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Usuń produkt</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Dodaj materiał [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Zmień materiał [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Usuń materiał [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Nowa formatka [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Klonuj formatkę [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Edytuj formatkę [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Usuń formatkę [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Ustawienia programu</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Szt.</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Pierwsze zlecenie</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Pierwszy produkt</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Czy na pewno usunąć to zlecenie wraz ze wszystkimi produktami i pozycjami ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>Zmiana jest nieodwracalna ! Czy na pewno kontynuować ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Przepraszamy, nie można usunąć tego rekordu !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Czy na pewno usunąć ten produkt wraz ze wszystkimi pozycjami ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Nie można usunąć tej pozycji, ponieważ została już użyta !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Czy na pewno usunąć tę pozycję ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Najpierw należy wybrać co najmniej jedną płytę ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Przepraszamy, nie można przygotować listy formatek do druku !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Przepraszamy, nie można zapisać pliku %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Obrzeża</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Usłojenie</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Lista materiałów</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Asortyment</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Grupa</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Wybór materiału</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Ten materiał jest już w zleceniu !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Ustawienia programu</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Wymiary formatek</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Powierzchnia</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Wysyłać wyeksportowane dane e-mailem</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetry</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centymetry</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decymetry</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>cale dziesiętne</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>cale</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>stopy i cale</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>szt.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Przepraszamy, nie można zmienić numerów porządkowych !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Przepraszamy, nie można otworzyć pliku bazy danych %s !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Formatka nr&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Przepraszamy, nie można utworzyć nowego rekordu !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Przepraszamy, nie można edytować tego rekordu !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Przepraszamy, nie można zapisać danych do bazy !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Przepraszamy, tej bazy danych nie można otworzyć w tej starszej wersji programu !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Nie można znaleźć pliku załącznika !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Nie można otworzyć pliku załącznika !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Za mało wolnej pamięci, aby wysłać wiadomość !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Logowanie nie powiodło się !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Tekst wiadomości jest za długi !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Zbyt wiele plików w załączniku !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Zbyt wielu odbiorców !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Odbiorca nie może zostać przypisany do listy adresów !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Proces został anulowany przez użytkownika !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Nieznany błąd %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Wiadomość nie została wysłana.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Przepraszamy, nie można wykonać obliczeń z powodu problemu z dostępem do bazy danych !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Brak pliku z listą materiałów.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Czy pobrać go ze strony dostawcy ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Przepraszamy, nie można otworzyć pliku z pozycjami magazynowymi ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Suma materiału %1 jest zbyt duża.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>Liczba przy materiale %1 (%2) jest większa niż %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Rekordu nie ma już w bazie danych.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Nie można zapisać pliku %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Plik można pobrać tylko z adresu http:// lub https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Serwer nie przesłał żadnych danych przez %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Serwer odpowiedział: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Serwer wskazuje inny adres (%1); przekierowanie nie jest wykonywane.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>Połączenie zakończyło się po %1 z %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Postęp pobierania</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Pobieranie pliku z informacjami o asortymencie dostawcy</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Nie podano adresu do pobrania pliku !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Podczas pobierania wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Plik na serwerze jest większy niż %1 MB; program nie wczyta takiej listy materiałów.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Pobieranie trwało dłużej niż %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Pobrany plik nie jest listą materiałów: %1</translation>
+    </message>
+</context>
 </TS>

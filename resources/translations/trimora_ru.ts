@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Использование: %1 [параметр]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Готовит заказ на раскрой деталей из плитного материала с кромкой и экспортирует его для оптимизации раскроя поставщика.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Параметры:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>показать эту справку и выйти</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>показать версию программы и выйти</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Неизвестный параметр: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>На диске нет свободного места.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Неизвестная ошибка.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>О программе</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Версия %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Программа готовит список деталей заказа для поставщика плит и экспортирует его в файл для оптимизации раскроя у поставщика. Программа использует библиотеку Qt и базу данных Firebird в соответствии с их лицензиями.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Закрыть</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Извините, не удаётся обновить базу данных до более новой версии.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Да</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Нет</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Введите число от %1 до %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Файл преждевременно заканчивается (%1, байт %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>заголовок</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>столбец %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>свойства пакета</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>строка %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Число свойств (%1) превышает длину файла (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Неверная длина массива (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Пакет слишком велик (более %1 значений).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Неизвестная ширина длины значения: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>Длина значения (%1 байт) выходит за конец файла (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Файл не является пакетом данных (неверная сигнатура).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Неподдерживаемая версия пакета %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Пакет не содержит описания столбцов.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Неверное положение описания столбцов (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Число столбцов (%1) превышает длину файла.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Число строк (%1) превышает длину файла.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Неверный XML-пакет: %1 (строка %2, столбец %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>отсутствует корневой элемент</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>корневой элемент не является DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>данные перед описанием столбцов</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>отсутствует описание столбцов (METADATA)</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>данные после конца пакета</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>столбец без имени</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Неверное значение «%1» в столбце %2, строка %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Неверная кодировка Base64 в столбце %1, строка %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Недостаточно памяти для загрузки пакета.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Не удаётся открыть файл %1: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Отсутствует столбец %1.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>Столбец %1 имеет неверный тип данных.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Слишком глубоко вложенные столбцы (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Число вложенных столбцов (%1) превышает длину файла (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Массив без типа элементов (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Число вложенных строк (%1) превышает длину файла (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>Описание столбцов заканчивается на байте %1, но по заголовку строки начинаются с байта %2: пакет повреждён или содержит неизвестные данные.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>неверный тег или атрибут</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>документ преждевременно заканчивается</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>неверная ссылка на символ</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Файл %1 слишком велик (%2 МБ, список материалов может занимать не более %3 МБ).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>Запись в списке %1 сейчас редактируется; сначала сохраните или отмените её.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Запись редактируется (%1); сначала сохраните или отмените её.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Введите название !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Введите длину !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Введите ширину !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Деталь</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Материал</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Количество</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Длина</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Ширина</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Соблюдать направление текстуры</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Код</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Название</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Описание</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Кромки</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Установить/снять кромку</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Введите название !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Заказ</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Название</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Введите название !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Введите количество изделий !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Изделие</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Код</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Название</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Описание</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Количество</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Вы хотите перезаписать существующий файл ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Заказ на раскрой</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Заказываем у вас изготовление деталей по списку, который направляем во вложении.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Извините, не удаётся записать файл %1 !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Извините, не удаётся прочитать данные заказа !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Кодировка:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Заказ</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Изделие</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Новый заказ</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Изменить заказ</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Удалить заказ</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Новое изделие</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Изменить изделие</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Удалить изделие</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Печать</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Экспорт</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Добавить материал [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Изменить материал [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Удалить материал [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Новая деталь [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Клонировать деталь [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Изменить деталь [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Удалить деталь [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Настройки программы</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>О программе</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Код</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Название</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Толщина</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Шт.</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Количество</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Длина</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Ширина</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Материал</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Первый заказ</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Первое изделие</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Вы действительно хотите удалить этот заказ со всеми его изделиями и позициями ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>Изменение необратимо ! Вы действительно хотите продолжить ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Извините, эту запись нельзя удалить !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Вы действительно хотите удалить это изделие со всеми его позициями ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Эту позицию нельзя удалить, так как она уже использована !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Вы действительно хотите удалить эту позицию ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Сначала выберите хотя бы один плитный материал ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Извините, не удаётся подготовить список деталей к печати !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Сохранить как PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Извините, не удаётся записать файл %1 !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>Файлы PDF (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Код</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Название</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Толщина</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Кромки</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Количество</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Длина</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Ширина</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Направление текстуры</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Материал</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Список материалов</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Ассортимент</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Группа</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Код</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Название</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Толщина</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Выбрать материал</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Этот материал уже есть в заказе !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Настройки программы</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Язык</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Размеры деталей</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Площадь</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Длина</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Отправлять экспортированные данные по e-mail</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>миллиметры</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>сантиметры</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>дециметры</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>метры</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>десятичные дюймы</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>дюймы</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>футы и дюймы</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Доступ запрещён</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>шт.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Извините, не удаётся изменить порядковые номера !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Извините, не удаётся открыть файл базы данных %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Деталь № </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Извините, не удаётся создать новую запись !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Извините, не удаётся изменить эту запись !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Извините, не удаётся записать данные в базу !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Извините, эту базу данных нельзя открыть в этой устаревшей версии программы !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Не удаётся найти файл для вложения !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Не удаётся открыть файл для вложения !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Недостаточно свободной памяти для отправки сообщения !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Не удалось выполнить вход !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Текст сообщения слишком длинный !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Слишком много вложенных файлов !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Слишком много получателей !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Получателя невозможно сопоставить со списком адресов !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Процесс отменён пользователем !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Неизвестная ошибка %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Сообщение не было отправлено.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Извините, не удаётся выполнить расчёт из-за проблемы с доступом к базе данных !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Отсутствует файл со списком материалов.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Вы хотите загрузить его с сайта вашего поставщика ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Извините, не удаётся открыть файл складских позиций ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Итог по материалу %1 слишком велик.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>Количество по материалу %1 (%2) больше %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Записи больше нет в базе данных.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Не удаётся записать файл %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Файл можно загрузить только с адреса http:// или https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Сервер не передавал данные %1 с.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Ответ сервера: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Сервер ссылается на другой адрес (%1); перенаправление не выполняется.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>Соединение прервалось после %1 из %2 байт.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Ход загрузки</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Загрузка файла с информацией об ассортименте от вашего поставщика</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Не задан адрес для загрузки файла !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>При загрузке произошла ошибка.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Файл на сервере больше %1 МБ; такой список материалов программа не загрузит.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Загрузка длилась дольше %1 с.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Загруженный файл не является списком материалов: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>На устройстве не осталось свободного места</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Превышена дисковая квота</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Нет прав на запись</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Устройство доступно только для чтения</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Папка не существует</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Использование: %1 [параметр]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Готовит заказ на раскрой деталей из плитного материала с кромкой и экспортирует его для оптимизации раскроя поставщика.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>показать версию программы и выйти</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Неизвестный параметр: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>На диске нет свободного места.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Программа готовит список деталей заказа для поставщика плит и экспортирует его в файл для оптимизации раскроя у поставщика. Программа использует библиотеку Qt и базу данных Firebird в соответствии с их лицензиями.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Извините, не удаётся обновить базу данных до более новой версии.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Введите число от %1 до %2 !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Файл преждевременно заканчивается (%1, байт %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>свойства пакета</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Число свойств (%1) превышает длину файла (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Неверная длина массива (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Пакет слишком велик (более %1 значений).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Неизвестная ширина длины значения: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>Длина значения (%1 байт) выходит за конец файла (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Файл не является пакетом данных (неверная сигнатура).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Неподдерживаемая версия пакета %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Пакет не содержит описания столбцов.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Неверное положение описания столбцов (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Число столбцов (%1) превышает длину файла.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Число строк (%1) превышает длину файла.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Неверный XML-пакет: %1 (строка %2, столбец %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>отсутствует корневой элемент</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>корневой элемент не является DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>данные перед описанием столбцов</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>отсутствует описание столбцов (METADATA)</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>данные после конца пакета</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>столбец без имени</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Неверное значение «%1» в столбце %2, строка %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Неверная кодировка Base64 в столбце %1, строка %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Недостаточно памяти для загрузки пакета.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Не удаётся открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Отсутствует столбец %1.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>Столбец %1 имеет неверный тип данных.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Слишком глубоко вложенные столбцы (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Число вложенных столбцов (%1) превышает длину файла (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Массив без типа элементов (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Число вложенных строк (%1) превышает длину файла (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>Описание столбцов заканчивается на байте %1, но по заголовку строки начинаются с байта %2: пакет повреждён или содержит неизвестные данные.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>неверный тег или атрибут</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>документ преждевременно заканчивается</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>неверная ссылка на символ</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Файл %1 слишком велик (%2 МБ, список материалов может занимать не более %3 МБ).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Запись редактируется (%1); сначала сохраните или отмените её.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Введите название !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Введите длину !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Введите ширину !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Деталь</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Соблюдать направление текстуры</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Кромки</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Установить/снять кромку</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Введите название !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Введите название !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Введите количество изделий !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Изделие</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Количество</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Вы хотите перезаписать существующий файл ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Заказ на раскрой</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Заказываем у вас изготовление деталей по списку, который направляем во вложении.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Извините, не удаётся записать файл %1 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Извините, не удаётся прочитать данные заказа !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Кодировка:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Изделие</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Новый заказ</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Изменить заказ</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Удалить заказ</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Новое изделие</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Изменить изделие</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Удалить изделие</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Добавить материал [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Изменить материал [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Удалить материал [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Новая деталь [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Клонировать деталь [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Изменить деталь [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Удалить деталь [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Шт.</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Первый заказ</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Первое изделие</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Вы действительно хотите удалить этот заказ со всеми его изделиями и позициями ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>Изменение необратимо ! Вы действительно хотите продолжить ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Извините, эту запись нельзя удалить !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Вы действительно хотите удалить это изделие со всеми его позициями ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Эту позицию нельзя удалить, так как она уже использована !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Вы действительно хотите удалить эту позицию ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Сначала выберите хотя бы один плитный материал ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Извините, не удаётся подготовить список деталей к печати !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Извините, не удаётся записать файл %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Кромки</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Направление текстуры</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Список материалов</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Ассортимент</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Выбрать материал</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Этот материал уже есть в заказе !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Размеры деталей</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Отправлять экспортированные данные по e-mail</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>миллиметры</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>сантиметры</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>дециметры</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>метры</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>десятичные дюймы</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>дюймы</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>футы и дюймы</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>шт.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Извините, не удаётся изменить порядковые номера !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Извините, не удаётся открыть файл базы данных %s !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Деталь №&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Извините, не удаётся создать новую запись !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Извините, не удаётся изменить эту запись !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Извините, не удаётся записать данные в базу !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Извините, эту базу данных нельзя открыть в этой устаревшей версии программы !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Не удаётся найти файл для вложения !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Не удаётся открыть файл для вложения !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Недостаточно свободной памяти для отправки сообщения !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Не удалось выполнить вход !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Текст сообщения слишком длинный !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Слишком много вложенных файлов !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Слишком много получателей !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Получателя невозможно сопоставить со списком адресов !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Процесс отменён пользователем !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Неизвестная ошибка %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Сообщение не было отправлено.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Извините, не удаётся выполнить расчёт из-за проблемы с доступом к базе данных !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Отсутствует файл со списком материалов.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Вы хотите загрузить его с сайта вашего поставщика ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Извините, не удаётся открыть файл складских позиций ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Итог по материалу %1 слишком велик.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>Количество по материалу %1 (%2) больше %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Записи больше нет в базе данных.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Не удаётся записать файл %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Файл можно загрузить только с адреса http:// или https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Сервер не передавал данные %1 с.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Ответ сервера: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Сервер ссылается на другой адрес (%1); перенаправление не выполняется.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>Соединение прервалось после %1 из %2 байт.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Ход загрузки</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Загрузка файла с информацией об ассортименте от вашего поставщика</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Не задан адрес для загрузки файла !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>При загрузке произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Файл на сервере больше %1 МБ; такой список материалов программа не загрузит.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Загрузка длилась дольше %1 с.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Загруженный файл не является списком материалов: %1</translation>
+    </message>
+</context>
 </TS>

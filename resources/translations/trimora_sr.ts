@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sr" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Upotreba: %1 [opcija]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Priprema nalog za krojenje delova od ploča sa kant trakom i izvozi ga za optimizaciju krojenja dobavljača.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Opcije:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>prikazuje ovo uputstvo i završava rad</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>prikazuje verziju programa i završava rad</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Nepoznata opcija: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Na disku nema slobodnog prostora.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Nepoznata greška.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>O programu</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Verzija %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Program priprema spisak delova naloga za dobavljača ploča i izvozi ga u datoteku za njegovu optimizaciju sečenja. Program koristi biblioteku Qt i bazu podataka Firebird u skladu sa njihovim licencama.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Zatvori</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Izvinite, ne mogu da ažuriram bazu podataka na noviju verziju.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Da</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Ne</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>Unesite broj od %1 do %2 !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Datoteka se prerano završava (%1, bajt %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>zaglavlje</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>kolona %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>svojstva paketa</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>red %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Broj svojstava (%1) premašuje dužinu datoteke (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Neispravna dužina niza (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Paket je prevelik (više od %1 vrednosti).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Nepoznata širina dužine vrednosti: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>Dužina vrednosti (%1 bajtova) prelazi kraj datoteke (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Datoteka nije paket podataka (neispravan potpis).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Nepodržana verzija paketa %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Paket ne sadrži opis kolona.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Neispravan položaj opisa kolona (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Broj kolona (%1) premašuje dužinu datoteke.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Broj redova (%1) premašuje dužinu datoteke.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Neispravan XML paket: %1 (red %2, kolona %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>nedostaje korenski element</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>korenski element nije DATAPACKET</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>podaci pre opisa kolona</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>nedostaje opis kolona (METADATA)</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>podaci posle kraja paketa</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>kolona bez imena</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Neispravna vrednost „%1“ u koloni %2, red %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Neispravno Base64 kodiranje u koloni %1, red %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Nema dovoljno memorije za učitavanje paketa.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>Datoteka %1 ne može da se otvori: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>Nedostaje kolona %1.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>Kolona %1 ima pogrešan tip podataka.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Kolone su previše duboko ugnežđene (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Broj ugnežđenih kolona (%1) premašuje dužinu datoteke (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Niz bez tipa elemenata (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Broj ugnežđenih redova (%1) premašuje dužinu datoteke (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>Opis kolona završava se na bajtu %1, ali prema zaglavlju redovi počinju na bajtu %2: paket je oštećen ili sadrži nepoznate podatke.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>neispravna oznaka ili atribut</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>dokument se prerano završava</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>neispravna referenca na znak</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>Datoteka %1 je prevelika (%2 MB, spisak materijala može imati najviše %3 MB).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>Zapis na listi %1 se upravo menja; najpre ga sačuvajte ili otkažite.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Zapis se upravo uređuje (%1); prvo ga sačuvajte ili otkažite.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Unesite naziv !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Unesite dužinu !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Unesite širinu !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Deo</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materijal</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Količina</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Dužina</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Širina</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Poštuj šaru</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Šifra</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Kant trake</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Postavi/ukloni kant traku</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Unesite naziv !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Radni nalog</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Naziv</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Unesite naziv !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Unesite broj proizvoda !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Proizvod</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Šifra</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Broj komada</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Da li želite da zamenite postojeću datoteku ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Porudžbina</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Naručujemo kod vas izradu delova prema spisku koji šaljemo u prilogu.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Izvinite, ne mogu da upišem datoteku %1 !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Izvinite, ne mogu da učitam podatke naloga !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Kodiranje:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>Fascikla %1 ne postoji. Proverite putanju i pokušajte ponovo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Nalog</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Proizvod</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Novi nalog</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Izmeni nalog</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Obriši nalog</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Novi proizvod</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Izmeni proizvod</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Obriši proizvod</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Štampa</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvoz</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Dodaj materijal [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Promeni materijal [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Obriši materijal [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Novi deo [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Kloniraj deo [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Izmeni deo [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Obriši deo [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Podešavanja programa</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>O programu</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Šifra</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Debljina</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Kom</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Količina</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Dužina</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Širina</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Materijal</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>Prvi nalog</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>Prvi proizvod</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Da li zaista želite da obrišete ovaj radni nalog i sve njegove proizvode i stavke ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>Promena je nepovratna ! Da li zaista želite da nastavite ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Izvinite, ovaj zapis ne može da se obriše !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Da li zaista želite da obrišete ovaj proizvod i sve njegove stavke ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Ova stavka ne može da se obriše jer je već upotrebljena !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Da li zaista želite da obrišete ovu stavku ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Najpre izaberite bar jednu ploču ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Izvinite, ne mogu da pripremim spisak delova za štampu !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>Sačuvaj kao PDF</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Izvinite, ne mogu da upišem datoteku %1 !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>PDF datoteke (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Šifra</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Debljina</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Kant trake</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Količina</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Dužina</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Širina</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Šara</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Materijal</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Spisak materijala</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Asortiman</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Grupa</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Šifra</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Debljina</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Izaberi materijal</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Ovaj materijal već postoji u radnom nalogu !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Podešavanja programa</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Jezik</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Dimenzije delova</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Dužina</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Poslati izvezene podatke e-poštom</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>milimetri</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>centimetri</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>decimetri</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metri</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>decimalni inči</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>inči</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>stope i inči</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Pristup odbijen</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>kom</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Izvinite, ne mogu da izmenim redne brojeve !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Izvinite, ne mogu da otvorim datoteku baze podataka %s !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Deo br. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Izvinite, ne mogu da napravim novi zapis !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Izvinite, ne mogu da izmenim ovaj zapis !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Izvinite, ne mogu da upišem podatke u bazu !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Izvinite, ovu bazu podataka ne mogu da otvorim u ovoj starijoj verziji programa !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Ne mogu da pronađem datoteku za prilog !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Ne mogu da otvorim datoteku za prilog !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>Nema dovoljno slobodne memorije za slanje poruke !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Prijavljivanje nije uspelo !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>Tekst poruke je predugačak !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Previše datoteka u prilogu !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Previše primalaca !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Primalac ne može da bude dodeljen listi adresa !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>Korisnik je prekinuo postupak !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Nepoznata greška %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>Poruka nije poslata.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Izvinite, ne mogu da izvršim proračun zbog problema sa pristupom bazi podataka !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Nedostaje datoteka sa spiskom materijala.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Da li želite da je preuzmete sa sajta Vašeg dobavljača ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Izvinite, ne mogu da otvorim datoteku sa stavkama zaliha ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>Zbir materijala %1 je prevelik.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>Broj kod materijala %1 (%2) je veći od %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Zapis više nije u bazi podataka.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>Datoteka %1 ne može da se upiše (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Datoteka može da se preuzme samo sa adrese http:// ili https:// (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Server nije poslao nikakve podatke tokom %1 s.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Server je odgovorio: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Server upućuje na drugu adresu (%1); preusmeravanje se ne prati.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>Veza je prekinuta posle %1 od %2 bajtova.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>Preuzimanje u toku</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Preuzimam datoteku sa informacijama o asortimanu od Vašeg dobavljača</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Nije zadata adresa za preuzimanje datoteke !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>Došlo je do greške tokom preuzimanja.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Datoteka na serveru je veća od %1 MB; program ne može da učita takav spisak materijala.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>Preuzimanje je trajalo duže od %1 s.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>Preuzeta datoteka nije spisak materijala: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Na uređaju nema slobodnog prostora</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Prekoračena kvota diska</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Nema dozvole za upis</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Uređaj je samo za čitanje</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Fascikla ne postoji</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Upotreba: %1 [opcija]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Priprema nalog za krojenje delova od ploča sa kant trakom i izvozi ga za optimizaciju krojenja dobavljača.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Opcije:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>prikazuje ovo uputstvo i završava rad</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>prikazuje verziju programa i završava rad</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Nepoznata opcija: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Na disku nema slobodnog prostora.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Nepoznata greška.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Verzija %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Program priprema spisak delova naloga za dobavljača ploča i izvozi ga u datoteku za njegovu optimizaciju sečenja. Program koristi biblioteku Qt i bazu podataka Firebird u skladu sa njihovim licencama.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Izvinite, ne mogu da ažuriram bazu podataka na noviju verziju.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Ne</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>Unesite broj od %1 do %2 !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Datoteka se prerano završava (%1, bajt %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>zaglavlje</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>kolona %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>svojstva paketa</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>red %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Broj svojstava (%1) premašuje dužinu datoteke (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Neispravna dužina niza (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Paket je prevelik (više od %1 vrednosti).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Nepoznata širina dužine vrednosti: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>Dužina vrednosti (%1 bajtova) prelazi kraj datoteke (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Datoteka nije paket podataka (neispravan potpis).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Nepodržana verzija paketa %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Paket ne sadrži opis kolona.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Neispravan položaj opisa kolona (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Broj kolona (%1) premašuje dužinu datoteke.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Broj redova (%1) premašuje dužinu datoteke.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Neispravan XML paket: %1 (red %2, kolona %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>nedostaje korenski element</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>korenski element nije DATAPACKET</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>podaci pre opisa kolona</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>nedostaje opis kolona (METADATA)</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>podaci posle kraja paketa</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>kolona bez imena</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Neispravna vrednost „%1“ u koloni %2, red %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Neispravno Base64 kodiranje u koloni %1, red %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Nema dovoljno memorije za učitavanje paketa.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>Datoteka %1 ne može da se otvori: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>Nedostaje kolona %1.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>Kolona %1 ima pogrešan tip podataka.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Kolone su previše duboko ugnežđene (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Broj ugnežđenih kolona (%1) premašuje dužinu datoteke (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Niz bez tipa elemenata (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Broj ugnežđenih redova (%1) premašuje dužinu datoteke (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>Opis kolona završava se na bajtu %1, ali prema zaglavlju redovi počinju na bajtu %2: paket je oštećen ili sadrži nepoznate podatke.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>neispravna oznaka ili atribut</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>dokument se prerano završava</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>neispravna referenca na znak</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>Datoteka %1 je prevelika (%2 MB, spisak materijala može imati najviše %3 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Zapis se upravo uređuje (%1); prvo ga sačuvajte ili otkažite.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Unesite naziv !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Unesite dužinu !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Unesite širinu !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Deo</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Poštuj šaru</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Kant trake</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Postavi/ukloni kant traku</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Unesite naziv !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Radni nalog</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Naziv</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Unesite naziv !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Unesite broj proizvoda !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Proizvod</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Broj komada</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Da li želite da zamenite postojeću datoteku ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Porudžbina</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Naručujemo kod vas izradu delova prema spisku koji šaljemo u prilogu.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Izvinite, ne mogu da upišem datoteku %1 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Izvinite, ne mogu da učitam podatke naloga !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Kodiranje:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>Fascikla %1 ne postoji. Proverite putanju i pokušajte ponovo.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Nalog</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Proizvod</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Novi nalog</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Izmeni nalog</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Obriši nalog</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Novi proizvod</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Izmeni proizvod</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Obriši proizvod</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Štampa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvoz</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Dodaj materijal [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Promeni materijal [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Obriši materijal [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Novi deo [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Kloniraj deo [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Izmeni deo [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Obriši deo [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Podešavanja programa</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Debljina</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Kom</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>Prvi nalog</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>Prvi proizvod</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Da li zaista želite da obrišete ovaj radni nalog i sve njegove proizvode i stavke ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>Promena je nepovratna ! Da li zaista želite da nastavite ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Izvinite, ovaj zapis ne može da se obriše !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Da li zaista želite da obrišete ovaj proizvod i sve njegove stavke ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Ova stavka ne može da se obriše jer je već upotrebljena !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Da li zaista želite da obrišete ovu stavku ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Najpre izaberite bar jednu ploču ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Izvinite, ne mogu da pripremim spisak delova za štampu !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>Sačuvaj kao PDF</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Izvinite, ne mogu da upišem datoteku %1 !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF datoteke (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Debljina</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Kant trake</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Šara</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Spisak materijala</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Asortiman</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Grupa</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Debljina</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Izaberi materijal</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Ovaj materijal već postoji u radnom nalogu !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Podešavanja programa</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Dimenzije delova</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Poslati izvezene podatke e-poštom</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetri</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>centimetri</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>decimetri</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metri</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>decimalni inči</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>inči</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>stope i inči</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Pristup odbijen</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>kom</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Izvinite, ne mogu da izmenim redne brojeve !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Izvinite, ne mogu da otvorim datoteku baze podataka %s !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Deo br.&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Izvinite, ne mogu da napravim novi zapis !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Izvinite, ne mogu da izmenim ovaj zapis !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Izvinite, ne mogu da upišem podatke u bazu !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Izvinite, ovu bazu podataka ne mogu da otvorim u ovoj starijoj verziji programa !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Ne mogu da pronađem datoteku za prilog !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Ne mogu da otvorim datoteku za prilog !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>Nema dovoljno slobodne memorije za slanje poruke !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Prijavljivanje nije uspelo !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>Tekst poruke je predugačak !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Previše datoteka u prilogu !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Previše primalaca !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Primalac ne može da bude dodeljen listi adresa !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>Korisnik je prekinuo postupak !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Nepoznata greška %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>Poruka nije poslata.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Izvinite, ne mogu da izvršim proračun zbog problema sa pristupom bazi podataka !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Nedostaje datoteka sa spiskom materijala.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Da li želite da je preuzmete sa sajta Vašeg dobavljača ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Izvinite, ne mogu da otvorim datoteku sa stavkama zaliha ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>Zbir materijala %1 je prevelik.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>Broj kod materijala %1 (%2) je veći od %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Zapis više nije u bazi podataka.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>Datoteka %1 ne može da se upiše (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Datoteka može da se preuzme samo sa adrese http:// ili https:// (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Server nije poslao nikakve podatke tokom %1 s.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Server je odgovorio: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Server upućuje na drugu adresu (%1); preusmeravanje se ne prati.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>Veza je prekinuta posle %1 od %2 bajtova.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>Preuzimanje u toku</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Preuzimam datoteku sa informacijama o asortimanu od Vašeg dobavljača</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Nije zadata adresa za preuzimanje datoteke !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>Došlo je do greške tokom preuzimanja.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Datoteka na serveru je veća od %1 MB; program ne može da učita takav spisak materijala.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>Preuzimanje je trajalo duže od %1 s.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>Preuzeta datoteka nije spisak materijala: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,950 +1,918 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="sk">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Použitie: %1 [možnosť]</source>
-            <translation>Kullanım: %1 [seçenek]</translation>
-        </message>
-        <message>
-            <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-            <translation>Kenar bantlı levha parçalarının kesim siparişini hazırlar ve tedarikçinin kesim optimizasyonu için aktarır.</translation>
-        </message>
-        <message>
-            <source>Možnosti:</source>
-            <translation>Seçenekler:</translation>
-        </message>
-        <message>
-            <source>zobrazí tento návod a skončí</source>
-            <translation>bu yardımı gösterir ve çıkar</translation>
-        </message>
-        <message>
-            <source>zobrazí verziu programu a skončí</source>
-            <translation>program sürümünü gösterir ve çıkar</translation>
-        </message>
-        <message>
-            <source>Neznáma možnosť: %1</source>
-            <translation>Bilinmeyen seçenek: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileError</name>
-        <message>
-            <source>Na disku nie je voľné miesto.</source>
-            <translation>Diskte boş yer kalmadı.</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba.</source>
-            <translation>Bilinmeyen hata.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAbout</name>
-        <message>
-            <source>O programe</source>
-            <translation>Hakkında</translation>
-        </message>
-        <message>
-            <source>Verzia %1</source>
-            <translation>Sürüm %1</translation>
-        </message>
-        <message>
-            <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-            <translation>Program, levha tedarikçisi için projenin parça listesini hazırlar ve tedarikçinin kesim optimizasyonu için bir dosyaya aktarır. Program, Qt kütüphanesini ve Firebird veritabanını lisanslarına uygun olarak kullanır.</translation>
-        </message>
-        <message>
-            <source>Zavrieť</source>
-            <translation>Kapat</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAlter</name>
-        <message>
-            <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
-            <comment>IDS_82</comment>
-            <translation>Üzgünüz, veritabanı daha yeni sürüme güncellenemiyor.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBasicMsg</name>
-        <message>
-            <source>&amp;Áno</source>
-            <comment>Yes</comment>
-            <translation>&amp;Evet</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <comment>OK</comment>
-            <translation>Tamam</translation>
-        </message>
-        <message>
-            <source>&amp;Nie</source>
-            <comment>No</comment>
-            <translation>&amp;Hayır</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCountEdit</name>
-        <message>
-            <source>Zadajte číslo od %1 do %2 !</source>
-            <translation>%1 ile %2 arasında bir sayı girin !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataPacket</name>
-        <message>
-            <source>Súbor končí predčasne (%1, bajt %2).</source>
-            <translation>Dosya erken bitiyor (%1, bayt %2).</translation>
-        </message>
-        <message>
-            <source>hlavička</source>
-            <translation>başlık</translation>
-        </message>
-        <message>
-            <source>stĺpec %1</source>
-            <translation>sütun %1</translation>
-        </message>
-        <message>
-            <source>vlastnosti paketu</source>
-            <translation>paket özellikleri</translation>
-        </message>
-        <message>
-            <source>riadok %1</source>
-            <translation>satır %1</translation>
-        </message>
-        <message>
-            <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>Özellik sayısı (%1) dosya uzunluğunu aşıyor (%2).</translation>
-        </message>
-        <message>
-            <source>Chybná dĺžka poľa (%1).</source>
-            <translation>Geçersiz dizi uzunluğu (%1).</translation>
-        </message>
-        <message>
-            <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
-            <translation>Paket çok büyük (%1 değerden fazla).</translation>
-        </message>
-        <message>
-            <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
-            <translation>Bilinmeyen değer uzunluğu genişliği: %1 (%2).</translation>
-        </message>
-        <message>
-            <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
-            <translation>Değer uzunluğu (%1 bayt) dosyanın sonunu aşıyor (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor nie je dátový paket (chybný podpis).</source>
-            <translation>Dosya bir veri paketi değil (geçersiz imza).</translation>
-        </message>
-        <message>
-            <source>Nepodporovaná verzia paketu %1.</source>
-            <translation>Desteklenmeyen paket sürümü %1.</translation>
-        </message>
-        <message>
-            <source>Paket neobsahuje popis stĺpcov.</source>
-            <translation>Paket sütun tanımı içermiyor.</translation>
-        </message>
-        <message>
-            <source>Chybná poloha popisu stĺpcov (%1).</source>
-            <translation>Sütun tanımının konumu geçersiz (%1).</translation>
-        </message>
-        <message>
-            <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
-            <translation>Sütun sayısı (%1) dosya uzunluğunu aşıyor.</translation>
-        </message>
-        <message>
-            <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
-            <translation>Satır sayısı (%1) dosya uzunluğunu aşıyor.</translation>
-        </message>
-        <message>
-            <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
-            <translation>Geçersiz XML paketi: %1 (satır %2, sütun %3).</translation>
-        </message>
-        <message>
-            <source>chýba koreňový prvok</source>
-            <translation>kök öğe eksik</translation>
-        </message>
-        <message>
-            <source>koreňový prvok nie je DATAPACKET</source>
-            <translation>kök öğe DATAPACKET değil</translation>
-        </message>
-        <message>
-            <source>údaje pred popisom stĺpcov</source>
-            <translation>sütun tanımından önce veri</translation>
-        </message>
-        <message>
-            <source>chýba popis stĺpcov (METADATA)</source>
-            <translation>sütun tanımı (METADATA) eksik</translation>
-        </message>
-        <message>
-            <source>údaje za koncom paketu</source>
-            <translation>paket sonundan sonra veri</translation>
-        </message>
-        <message>
-            <source>stĺpec bez mena</source>
-            <translation>adsız sütun</translation>
-        </message>
-        <message>
-            <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
-            <translation>Geçersiz değer “%1”: sütun %2, satır %3.</translation>
-        </message>
-        <message>
-            <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
-            <translation>Geçersiz Base64 kodlaması: sütun %1, satır %2.</translation>
-        </message>
-        <message>
-            <source>Nedostatok pamäte na načítanie paketu.</source>
-            <translation>Paketi yüklemek için yeterli bellek yok.</translation>
-        </message>
-        <message>
-            <source>Súbor %1 sa nedá otvoriť: %2</source>
-            <translation>%1 dosyası açılamıyor: %2</translation>
-        </message>
-        <message>
-            <source>Chýba stĺpec %1.</source>
-            <translation>%1 sütunu eksik.</translation>
-        </message>
-        <message>
-            <source>Stĺpec %1 má nesprávny typ údajov.</source>
-            <translation>%1 sütununun veri türü yanlış.</translation>
-        </message>
-        <message>
-            <source>Príliš hlboko vnorené stĺpce (%1).</source>
-            <translation>Sütunlar çok derin iç içe (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>İç içe sütun sayısı (%1) dosya uzunluğunu aşıyor (%2).</translation>
-        </message>
-        <message>
-            <source>Pole bez typu prvkov (%1).</source>
-            <translation>Öğe türü olmayan dizi (%1).</translation>
-        </message>
-        <message>
-            <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
-            <translation>İç içe satır sayısı (%1) dosya uzunluğunu aşıyor (%2).</translation>
-        </message>
-        <message>
-            <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-            <translation>Sütun açıklamaları %1. baytta bitiyor, ancak başlığa göre satırlar %2. baytta başlıyor: paket bozuk veya bilinmeyen veriler içeriyor.</translation>
-        </message>
-        <message>
-            <source>chybná značka alebo atribút</source>
-            <translation>geçersiz etiket veya öznitelik</translation>
-        </message>
-        <message>
-            <source>dokument končí predčasne</source>
-            <translation>belge erken bitiyor</translation>
-        </message>
-        <message>
-            <source>chybný odkaz na znak</source>
-            <translation>geçersiz karakter başvurusu</translation>
-        </message>
-        <message>
-            <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
-            <translation>%1 dosyası çok büyük (%2 MB; malzeme listesi en fazla %3 MB olabilir).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDataSet</name>
-        <message>
-            <source>Záznam v zozname %1 sa práve upravuje; najprv ho uložte alebo zrušte.</source>
-            <translation>%1 listesindeki kayıt şu anda düzenleniyor; önce kaydedin veya iptal edin.</translation>
-        </message>
-        <message>
-            <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-            <translation>Bir kayıt düzenleniyor (%1); önce kaydedin veya iptal edin.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEI</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_0</comment>
-            <translation>Adı girin !</translation>
-        </message>
-        <message>
-            <source>Zadajte dĺžku !</source>
-            <comment>IDS_1</comment>
-            <translation>Uzunluğu girin !</translation>
-        </message>
-        <message>
-            <source>Zadajte šírku !</source>
-            <comment>IDS_2</comment>
-            <translation>Genişliği girin !</translation>
-        </message>
-        <message>
-            <source>Dielec</source>
-            <translation>Parça</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Malzeme</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Miktar</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Uzunluk</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Genişlik</translation>
-        </message>
-        <message>
-            <source>Dodržať kresbu</source>
-            <translation>Desen yönünü koru</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Ad</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Açıklama</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <translation>Kenar bantları</translation>
-        </message>
-        <message>
-            <source>Nastav/zruš pásku</source>
-            <translation>Kenar bandı ekle/kaldır</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZ</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Ad girin !</translation>
-        </message>
-        <message>
-            <source>Zákazka</source>
-            <translation>Proje</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Ad</translation>
-        </message>
-    </context>
-    <context>
-        <name>TEZV</name>
-        <message>
-            <source>Zadajte názov !</source>
-            <comment>IDS_2</comment>
-            <translation>Ad girin !</translation>
-        </message>
-        <message>
-            <source>Zadajte počet výrobkov !</source>
-            <comment>IDS_3</comment>
-            <translation>Ürün adedini girin !</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Ürün</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Ad</translation>
-        </message>
-        <message>
-            <source>Popis</source>
-            <translation>Açıklama</translation>
-        </message>
-        <message>
-            <source>Počet kusov</source>
-            <translation>Adet</translation>
-        </message>
-    </context>
-    <context>
-        <name>TExport</name>
-        <message>
-            <source>Chcete prepísať existujúci súbor ?</source>
-            <comment>IDS_9</comment>
-            <translation>Mevcut dosyanın üzerine yazmak istiyor musunuz ?</translation>
-        </message>
-        <message>
-            <source>Objednávka</source>
-            <comment>IDS_10</comment>
-            <translation>Sipariş</translation>
-        </message>
-        <message>
-            <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
-            <comment>IDS_11</comment>
-            <translation>Ekte gönderdiğimiz listeye göre parçaların üretimini sipariş ediyoruz.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Üzgünüz, %1 dosyası yazılamıyor !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
-            <translation>Üzgünüz, proje verileri okunamıyor !</translation>
-        </message>
-        <message>
-            <source>Kódovanie:</source>
-            <translation>Kodlama:</translation>
-        </message>
-        <message>
-            <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
-            <translation>%1 klasörü yok. Yolu denetleyip yeniden deneyin.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TPl</name>
-        <message>
-            <source>Zákazka</source>
-            <translation>Proje</translation>
-        </message>
-        <message>
-            <source>Výrobok</source>
-            <translation>Ürün</translation>
-        </message>
-        <message>
-            <source>Nová zákazka</source>
-            <translation>Yeni proje</translation>
-        </message>
-        <message>
-            <source>Edituj zákazku</source>
-            <translation>Projeyi düzenle</translation>
-        </message>
-        <message>
-            <source>Vymaž zákazku</source>
-            <translation>Projeyi sil</translation>
-        </message>
-        <message>
-            <source>Nový výrobok</source>
-            <translation>Yeni ürün</translation>
-        </message>
-        <message>
-            <source>Edituj výrobok</source>
-            <translation>Ürünü düzenle</translation>
-        </message>
-        <message>
-            <source>Vymaž výrobok</source>
-            <translation>Ürünü sil</translation>
-        </message>
-        <message>
-            <source>Tlač</source>
-            <translation>Yazdır</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Aktar</translation>
-        </message>
-        <message>
-            <source>Pridaj materiál [+]</source>
-            <translation>Malzeme ekle [+]</translation>
-        </message>
-        <message>
-            <source>Zmeň materiál [*]</source>
-            <translation>Malzemeyi değiştir [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž materiál [-]</source>
-            <translation>Malzemeyi sil [-]</translation>
-        </message>
-        <message>
-            <source>Nový dielec [+]</source>
-            <translation>Yeni parça [+]</translation>
-        </message>
-        <message>
-            <source>Klonuj dielec [Ctrl+Ins]</source>
-            <translation>Parçayı kopyala [Ctrl+Ins]</translation>
-        </message>
-        <message>
-            <source>Edituj dielec [*]</source>
-            <translation>Parçayı düzenle [*]</translation>
-        </message>
-        <message>
-            <source>Vymaž dielec [-]</source>
-            <translation>Parçayı sil [-]</translation>
-        </message>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Program ayarları</translation>
-        </message>
-        <message>
-            <source>O programe</source>
-            <translation>Hakkında</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Ad</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Kalınlık</translation>
-        </message>
-        <message>
-            <source>Ks</source>
-            <translation>Adet</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <translation>Miktar</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Uzunluk</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <translation>Genişlik</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <translation>Malzeme</translation>
-        </message>
-        <message>
-            <source>Prvá zákazka</source>
-            <comment>IDS_6</comment>
-            <translation>İlk proje</translation>
-        </message>
-        <message>
-            <source>Prvý výrobok</source>
-            <comment>IDS_7</comment>
-            <translation>İlk ürün</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
-            <comment>IDS_0</comment>
-            <translation>Bu projeyi tüm ürünleri ve kalemleriyle birlikte silmek istediğinizden emin misiniz ?</translation>
-        </message>
-        <message>
-            <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
-            <comment>IDS_1</comment>
-            <translation>Bu değişiklik geri alınamaz ! Devam etmek istediğinizden emin misiniz ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vymazať tento záznam !</source>
-            <translation>Üzgünüz, bu kayıt silinemiyor !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
-            <comment>IDS_8</comment>
-            <translation>Bu ürünü tüm kalemleriyle birlikte silmek istediğinizden emin misiniz ?</translation>
-        </message>
-        <message>
-            <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
-            <comment>IDS_2</comment>
-            <translation>Bu kalem zaten kullanıldığı için silinemez !</translation>
-        </message>
-        <message>
-            <source>Skutočne chcete vymazať túto položku ?</source>
-            <comment>IDS_3</comment>
-            <translation>Bu kalemi silmek istediğinizden emin misiniz ?</translation>
-        </message>
-        <message>
-            <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
-            <comment>IDS_4</comment>
-            <translation>Önce en az bir levha seçin ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportPreview</name>
-        <message>
-            <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-            <translation>Üzgünüz, parça listesi yazdırma için hazırlanamıyor !</translation>
-        </message>
-        <message>
-            <source>Uložiť ako PDF</source>
-            <translation>PDF olarak kaydet</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
-            <translation>Üzgünüz, %1 dosyası yazılamıyor !</translation>
-        </message>
-        <message>
-            <source>Súbory PDF (*.pdf)</source>
-            <translation>PDF dosyaları (*.pdf)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TReportTexts</name>
-        <message>
-            <source>Kód</source>
-            <comment>IDS_6</comment>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <comment>IDS_7</comment>
-            <translation>Ad</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <comment>IDS_8</comment>
-            <translation>Kalınlık</translation>
-        </message>
-        <message>
-            <source>Hranovacie pásky</source>
-            <comment>IDS_9</comment>
-            <translation>Kenar bantları</translation>
-        </message>
-        <message>
-            <source>Množstvo</source>
-            <comment>IDS_10</comment>
-            <translation>Miktar</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <comment>IDS_11</comment>
-            <translation>Uzunluk</translation>
-        </message>
-        <message>
-            <source>Šírka</source>
-            <comment>IDS_12</comment>
-            <translation>Genişlik</translation>
-        </message>
-        <message>
-            <source>Kresba</source>
-            <comment>IDS_13</comment>
-            <translation>Desen yönü</translation>
-        </message>
-        <message>
-            <source>Materiál</source>
-            <comment>IDS_14</comment>
-            <translation>Malzeme</translation>
-        </message>
-        <message>
-            <source>Zoznam materiálu</source>
-            <comment>IDS_17</comment>
-            <translation>Malzeme listesi</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSkl</name>
-        <message>
-            <source>Materiál</source>
-            <translation>Ürün yelpazesi</translation>
-        </message>
-        <message>
-            <source>Skupina</source>
-            <translation>Grup</translation>
-        </message>
-        <message>
-            <source>Kód</source>
-            <translation>Kod</translation>
-        </message>
-        <message>
-            <source>Názov</source>
-            <translation>Ad</translation>
-        </message>
-        <message>
-            <source>Hrúbka</source>
-            <translation>Kalınlık</translation>
-        </message>
-        <message>
-            <source>Vyber materiál</source>
-            <translation>Malzeme seç</translation>
-        </message>
-        <message>
-            <source>Tento materiál sa už v zákazke nachádza !</source>
-            <comment>IDS_1</comment>
-            <translation>Bu malzeme projede zaten var !</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStp</name>
-        <message>
-            <source>Nastavenie programu</source>
-            <translation>Program ayarları</translation>
-        </message>
-        <message>
-            <source>Jazyk</source>
-            <translation>Dil</translation>
-        </message>
-        <message>
-            <source>Rozmery dielcov</source>
-            <translation>Parça ölçüleri</translation>
-        </message>
-        <message>
-            <source>Plocha</source>
-            <translation>Alan</translation>
-        </message>
-        <message>
-            <source>Dĺžka</source>
-            <translation>Uzunluk</translation>
-        </message>
-        <message>
-            <source>Odoslať exportované údaje e-mailom</source>
-            <translation>Dışa aktarılan verileri e-postayla gönder</translation>
-        </message>
-        <message>
-            <source>milimetre</source>
-            <translation>milimetre</translation>
-        </message>
-        <message>
-            <source>centimetre</source>
-            <translation>santimetre</translation>
-        </message>
-        <message>
-            <source>decimetre</source>
-            <translation>desimetre</translation>
-        </message>
-        <message>
-            <source>metre</source>
-            <translation>metre</translation>
-        </message>
-        <message>
-            <source>decimálne palce</source>
-            <translation>ondalıklı inç</translation>
-        </message>
-        <message>
-            <source>palce</source>
-            <translation>inç</translation>
-        </message>
-        <message>
-            <source>stopy a palce</source>
-            <translation>fit ve inç</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTab</name>
-        <message>
-            <source>Odopretý prístup</source>
-            <comment>IDS_0</comment>
-            <translation>Erişim reddedildi</translation>
-        </message>
-        <message>
-            <source>ks</source>
-            <comment>IDS_2</comment>
-            <translation>adet</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
-            <comment>IDS_3</comment>
-            <translation>Üzgünüz, sıra numaraları düzenlenemiyor !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
-            <comment>IDS_4</comment>
-            <translation>Üzgünüz, %s veritabanı dosyası açılamıyor !</translation>
-        </message>
-        <message>
-            <source>Dielec č.</source>
-            <comment>IDS_15</comment>
-            <translation>Parça No. </translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
-            <comment>IDS_18</comment>
-            <translation>Üzgünüz, yeni kayıt oluşturulamıyor !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem editovať tento záznam !</source>
-            <comment>IDS_20</comment>
-            <translation>Üzgünüz, bu kayıt düzenlenemiyor !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
-            <comment>IDS_23</comment>
-            <translation>Üzgünüz, veriler veritabanına yazılamıyor !</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
-            <comment>IDS_24</comment>
-            <translation>Üzgünüz, bu veritabanı bu eski program sürümünde açılamaz !</translation>
-        </message>
-        <message>
-            <source>Nemôžem nájsť súbor pre prílohu !</source>
-            <comment>IDS_19</comment>
-            <translation>Ek dosyası bulunamıyor !</translation>
-        </message>
-        <message>
-            <source>Nemôžem otvoriť súbor pre prílohu !</source>
-            <comment>IDS_25</comment>
-            <translation>Ek dosyası açılamıyor !</translation>
-        </message>
-        <message>
-            <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
-            <comment>IDS_26</comment>
-            <translation>İletiyi göndermek için yeterli boş bellek yok !</translation>
-        </message>
-        <message>
-            <source>Neúspešné prihlásenie !</source>
-            <comment>IDS_27</comment>
-            <translation>Oturum açılamadı !</translation>
-        </message>
-        <message>
-            <source>Text správy je príliš dlhý !</source>
-            <comment>IDS_28</comment>
-            <translation>İleti metni çok uzun !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa súborov v prílohe !</source>
-            <comment>IDS_29</comment>
-            <translation>Ekte çok fazla dosya var !</translation>
-        </message>
-        <message>
-            <source>Príliš veľa príjemcov !</source>
-            <comment>IDS_30</comment>
-            <translation>Çok fazla alıcı var !</translation>
-        </message>
-        <message>
-            <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
-            <comment>IDS_31</comment>
-            <translation>Alıcı adres listesiyle eşleştirilemiyor !</translation>
-        </message>
-        <message>
-            <source>Proces bol zrušený užívateľom !</source>
-            <comment>IDS_32</comment>
-            <translation>İşlem kullanıcı tarafından iptal edildi !</translation>
-        </message>
-        <message>
-            <source>Neznáma chyba %s !</source>
-            <comment>IDS_33</comment>
-            <translation>Bilinmeyen hata %s !</translation>
-        </message>
-        <message>
-            <source>Správa nebola odoslaná.</source>
-            <comment>IDS_34</comment>
-            <translation>İleti gönderilmedi.</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
-            <comment>IDS_5</comment>
-            <translation>Üzgünüz, veritabanı erişim sorunu nedeniyle hesaplama yapılamıyor !</translation>
-        </message>
-        <message>
-            <source>Chýba súbor so zoznamom materiálu.</source>
-            <comment>IDS_35</comment>
-            <translation>Malzeme listesi dosyası eksik.</translation>
-        </message>
-        <message>
-            <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
-            <comment>IDS_36</comment>
-            <translation>Tedarikçinizin sitesinden indirmek istiyor musunuz ?</translation>
-        </message>
-        <message>
-            <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
-            <translation>Üzgünüz, stok kalemleri dosyası açılamıyor ...</translation>
-        </message>
-        <message>
-            <source>Súčet materiálu %1 je príliš veľký.</source>
-            <translation>%1 malzemesinin toplamı çok büyük.</translation>
-        </message>
-        <message>
-            <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
-            <translation>%1 malzemesinin adedi (%2) %3 değerinden büyük.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTable</name>
-        <message>
-            <source>Záznam už v databáze nie je.</source>
-            <translation>Kayıt artık veritabanında değil.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TUpd</name>
-        <message>
-            <source>Súbor %1 sa nedá zapísať (%2).</source>
-            <comment>FileError</comment>
-            <translation>%1 dosyası yazılamıyor (%2).</translation>
-        </message>
-        <message>
-            <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
-            <comment>UnsupportedAddress</comment>
-            <translation>Dosya yalnızca http:// veya https:// adresinden indirilebilir (%1).</translation>
-        </message>
-        <message>
-            <source>Server neposlal žiadne údaje %1 s.</source>
-            <comment>Timeout</comment>
-            <translation>Sunucu %1 sn boyunca hiç veri göndermedi.</translation>
-        </message>
-        <message>
-            <source>Server odpovedal: %1 %2</source>
-            <comment>HttpStatus</comment>
-            <translation>Sunucu yanıtı: %1 %2</translation>
-        </message>
-        <message>
-            <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
-            <comment>Redirect</comment>
-            <translation>Sunucu başka bir adrese yönlendiriyor (%1); yönlendirme izlenmez.</translation>
-        </message>
-        <message>
-            <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
-            <comment>Incomplete</comment>
-            <translation>Bağlantı %2 baytın %1 baytından sonra sona erdi.</translation>
-        </message>
-        <message>
-            <source>Priebeh sťahovania</source>
-            <translation>İndirme durumu</translation>
-        </message>
-        <message>
-            <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-            <translation>Tedarikçinizin ürün yelpazesi bilgilerini içeren dosya indiriliyor</translation>
-        </message>
-        <message>
-            <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
-            <comment>IDS_1</comment>
-            <translation>Dosyayı indirmek için adres belirtilmemiş !</translation>
-        </message>
-        <message>
-            <source>Pri sťahovaní vznikla chyba.</source>
-            <comment>IDS_0</comment>
-            <translation>İndirme sırasında bir hata oluştu.</translation>
-        </message>
-        <message>
-            <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
-            <comment>TooLarge</comment>
-            <translation>Sunucudaki dosya %1 MB'tan büyük; program böyle bir malzeme listesini yükleyemez.</translation>
-        </message>
-        <message>
-            <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
-            <comment>Deadline</comment>
-            <translation>İndirme %1 sn'den uzun sürdü.</translation>
-        </message>
-        <message>
-            <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
-            <comment>NotAStockList</comment>
-            <translation>İndirilen dosya bir malzeme listesi değil: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileWrite</name>
-        <message>
-            <source>Na zariadení nie je voľné miesto</source>
-            <comment>ENOSPC</comment>
-            <translation>Aygıtta boş alan kalmadı</translation>
-        </message>
-        <message>
-            <source>Prekročená kvóta disku</source>
-            <comment>EDQUOT</comment>
-            <translation>Disk kotası aşıldı</translation>
-        </message>
-        <message>
-            <source>Chýba oprávnenie na zápis</source>
-            <comment>EACCES</comment>
-            <translation>Yazma izni yok</translation>
-        </message>
-        <message>
-            <source>Zariadenie je len na čítanie</source>
-            <comment>EROFS</comment>
-            <translation>Aygıt salt okunur</translation>
-        </message>
-        <message>
-            <source>Priečinok neexistuje</source>
-            <comment>ENOENT</comment>
-            <translation>Klasör yok</translation>
-        </message>
-    </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Použitie: %1 [možnosť]</source>
+        <translation>Kullanım: %1 [seçenek]</translation>
+    </message>
+    <message>
+        <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
+        <translation>Kenar bantlı levha parçalarının kesim siparişini hazırlar ve tedarikçinin kesim optimizasyonu için aktarır.</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Seçenekler:</translation>
+    </message>
+    <message>
+        <source>zobrazí tento návod a skončí</source>
+        <translation>bu yardımı gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>zobrazí verziu programu a skončí</source>
+        <translation>program sürümünü gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť: %1</source>
+        <translation>Bilinmeyen seçenek: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Na disku nie je voľné miesto.</source>
+        <translation>Diskte boş yer kalmadı.</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba.</source>
+        <translation>Bilinmeyen hata.</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O programe</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Verzia %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
+        <translation>Program, levha tedarikçisi için projenin parça listesini hazırlar ve tedarikçinin kesim optimizasyonu için bir dosyaya aktarır. Program, Qt kütüphanesini ve Firebird veritabanını lisanslarına uygun olarak kullanır.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>TAlter</name>
+    <message>
+        <source>Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.</source>
+        <comment>IDS_82</comment>
+        <translation>Üzgünüz, veritabanı daha yeni sürüme güncellenemiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicMsg</name>
+    <message>
+        <source>&amp;Áno</source>
+        <comment>Yes</comment>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <comment>No</comment>
+        <translation>&amp;Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>TCountEdit</name>
+    <message>
+        <source>Zadajte číslo od %1 do %2 !</source>
+        <translation>%1 ile %2 arasında bir sayı girin !</translation>
+    </message>
+</context>
+<context>
+    <name>TDataPacket</name>
+    <message>
+        <source>Súbor končí predčasne (%1, bajt %2).</source>
+        <translation>Dosya erken bitiyor (%1, bayt %2).</translation>
+    </message>
+    <message>
+        <source>hlavička</source>
+        <translation>başlık</translation>
+    </message>
+    <message>
+        <source>stĺpec %1</source>
+        <translation>sütun %1</translation>
+    </message>
+    <message>
+        <source>vlastnosti paketu</source>
+        <translation>paket özellikleri</translation>
+    </message>
+    <message>
+        <source>riadok %1</source>
+        <translation>satır %1</translation>
+    </message>
+    <message>
+        <source>Počet vlastností (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>Özellik sayısı (%1) dosya uzunluğunu aşıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Chybná dĺžka poľa (%1).</source>
+        <translation>Geçersiz dizi uzunluğu (%1).</translation>
+    </message>
+    <message>
+        <source>Paket je príliš veľký (viac ako %1 hodnôt).</source>
+        <translation>Paket çok büyük (%1 değerden fazla).</translation>
+    </message>
+    <message>
+        <source>Neznáma šírka dĺžky hodnoty: %1 (%2).</source>
+        <translation>Bilinmeyen değer uzunluğu genişliği: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Dĺžka hodnoty (%1 bajtov) presahuje koniec súboru (%2).</source>
+        <translation>Değer uzunluğu (%1 bayt) dosyanın sonunu aşıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je dátový paket (chybný podpis).</source>
+        <translation>Dosya bir veri paketi değil (geçersiz imza).</translation>
+    </message>
+    <message>
+        <source>Nepodporovaná verzia paketu %1.</source>
+        <translation>Desteklenmeyen paket sürümü %1.</translation>
+    </message>
+    <message>
+        <source>Paket neobsahuje popis stĺpcov.</source>
+        <translation>Paket sütun tanımı içermiyor.</translation>
+    </message>
+    <message>
+        <source>Chybná poloha popisu stĺpcov (%1).</source>
+        <translation>Sütun tanımının konumu geçersiz (%1).</translation>
+    </message>
+    <message>
+        <source>Počet stĺpcov (%1) presahuje dĺžku súboru.</source>
+        <translation>Sütun sayısı (%1) dosya uzunluğunu aşıyor.</translation>
+    </message>
+    <message>
+        <source>Počet riadkov (%1) presahuje dĺžku súboru.</source>
+        <translation>Satır sayısı (%1) dosya uzunluğunu aşıyor.</translation>
+    </message>
+    <message>
+        <source>Chybný XML paket: %1 (riadok %2, stĺpec %3).</source>
+        <translation>Geçersiz XML paketi: %1 (satır %2, sütun %3).</translation>
+    </message>
+    <message>
+        <source>chýba koreňový prvok</source>
+        <translation>kök öğe eksik</translation>
+    </message>
+    <message>
+        <source>koreňový prvok nie je DATAPACKET</source>
+        <translation>kök öğe DATAPACKET değil</translation>
+    </message>
+    <message>
+        <source>údaje pred popisom stĺpcov</source>
+        <translation>sütun tanımından önce veri</translation>
+    </message>
+    <message>
+        <source>chýba popis stĺpcov (METADATA)</source>
+        <translation>sütun tanımı (METADATA) eksik</translation>
+    </message>
+    <message>
+        <source>údaje za koncom paketu</source>
+        <translation>paket sonundan sonra veri</translation>
+    </message>
+    <message>
+        <source>stĺpec bez mena</source>
+        <translation>adsız sütun</translation>
+    </message>
+    <message>
+        <source>Chybná hodnota „%1“ v stĺpci %2, riadok %3.</source>
+        <translation>Geçersiz değer “%1”: sütun %2, satır %3.</translation>
+    </message>
+    <message>
+        <source>Chybné kódovanie Base64 v stĺpci %1, riadok %2.</source>
+        <translation>Geçersiz Base64 kodlaması: sütun %1, satır %2.</translation>
+    </message>
+    <message>
+        <source>Nedostatok pamäte na načítanie paketu.</source>
+        <translation>Paketi yüklemek için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť: %2</source>
+        <translation>%1 dosyası açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Chýba stĺpec %1.</source>
+        <translation>%1 sütunu eksik.</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1 má nesprávny typ údajov.</source>
+        <translation>%1 sütununun veri türü yanlış.</translation>
+    </message>
+    <message>
+        <source>Príliš hlboko vnorené stĺpce (%1).</source>
+        <translation>Sütunlar çok derin iç içe (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>İç içe sütun sayısı (%1) dosya uzunluğunu aşıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Pole bez typu prvkov (%1).</source>
+        <translation>Öğe türü olmayan dizi (%1).</translation>
+    </message>
+    <message>
+        <source>Počet vnorených riadkov (%1) presahuje dĺžku súboru (%2).</source>
+        <translation>İç içe satır sayısı (%1) dosya uzunluğunu aşıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
+        <translation>Sütun açıklamaları %1. baytta bitiyor, ancak başlığa göre satırlar %2. baytta başlıyor: paket bozuk veya bilinmeyen veriler içeriyor.</translation>
+    </message>
+    <message>
+        <source>chybná značka alebo atribút</source>
+        <translation>geçersiz etiket veya öznitelik</translation>
+    </message>
+    <message>
+        <source>dokument končí predčasne</source>
+        <translation>belge erken bitiyor</translation>
+    </message>
+    <message>
+        <source>chybný odkaz na znak</source>
+        <translation>geçersiz karakter başvurusu</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
+        <translation>%1 dosyası çok büyük (%2 MB; malzeme listesi en fazla %3 MB olabilir).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataSet</name>
+    <message>
+        <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
+        <translation>Bir kayıt düzenleniyor (%1); önce kaydedin veya iptal edin.</translation>
+    </message>
+</context>
+<context>
+    <name>TEI</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_0</comment>
+        <translation>Adı girin !</translation>
+    </message>
+    <message>
+        <source>Zadajte dĺžku !</source>
+        <comment>IDS_1</comment>
+        <translation>Uzunluğu girin !</translation>
+    </message>
+    <message>
+        <source>Zadajte šírku !</source>
+        <comment>IDS_2</comment>
+        <translation>Genişliği girin !</translation>
+    </message>
+    <message>
+        <source>Dielec</source>
+        <translation>Parça</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Malzeme</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Dodržať kresbu</source>
+        <translation>Desen yönünü koru</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <translation>Kenar bantları</translation>
+    </message>
+    <message>
+        <source>Nastav/zruš pásku</source>
+        <translation>Kenar bandı ekle/kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>TEZ</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Ad girin !</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Proje</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Ad</translation>
+    </message>
+</context>
+<context>
+    <name>TEZV</name>
+    <message>
+        <source>Zadajte názov !</source>
+        <comment>IDS_2</comment>
+        <translation>Ad girin !</translation>
+    </message>
+    <message>
+        <source>Zadajte počet výrobkov !</source>
+        <comment>IDS_3</comment>
+        <translation>Ürün adedini girin !</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Počet kusov</source>
+        <translation>Adet</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Chcete prepísať existujúci súbor ?</source>
+        <comment>IDS_9</comment>
+        <translation>Mevcut dosyanın üzerine yazmak istiyor musunuz ?</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <comment>IDS_10</comment>
+        <translation>Sipariş</translation>
+    </message>
+    <message>
+        <source>Objednávame si u vás vyhotovenie dielcov podľa zoznamu, ktorý zasielame v prílohe.</source>
+        <comment>IDS_11</comment>
+        <translation>Ekte gönderdiğimiz listeye göre parçaların üretimini sipariş ediyoruz.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Üzgünüz, %1 dosyası yazılamıyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať údaje zákazky !</source>
+        <translation>Üzgünüz, proje verileri okunamıyor !</translation>
+    </message>
+    <message>
+        <source>Kódovanie:</source>
+        <translation>Kodlama:</translation>
+    </message>
+    <message>
+        <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
+        <translation>%1 klasörü yok. Yolu denetleyip yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Zákazka</source>
+        <translation>Proje</translation>
+    </message>
+    <message>
+        <source>Výrobok</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Yeni proje</translation>
+    </message>
+    <message>
+        <source>Edituj zákazku</source>
+        <translation>Projeyi düzenle</translation>
+    </message>
+    <message>
+        <source>Vymaž zákazku</source>
+        <translation>Projeyi sil</translation>
+    </message>
+    <message>
+        <source>Nový výrobok</source>
+        <translation>Yeni ürün</translation>
+    </message>
+    <message>
+        <source>Edituj výrobok</source>
+        <translation>Ürünü düzenle</translation>
+    </message>
+    <message>
+        <source>Vymaž výrobok</source>
+        <translation>Ürünü sil</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Pridaj materiál [+]</source>
+        <translation>Malzeme ekle [+]</translation>
+    </message>
+    <message>
+        <source>Zmeň materiál [*]</source>
+        <translation>Malzemeyi değiştir [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž materiál [-]</source>
+        <translation>Malzemeyi sil [-]</translation>
+    </message>
+    <message>
+        <source>Nový dielec [+]</source>
+        <translation>Yeni parça [+]</translation>
+    </message>
+    <message>
+        <source>Klonuj dielec [Ctrl+Ins]</source>
+        <translation>Parçayı kopyala [Ctrl+Ins]</translation>
+    </message>
+    <message>
+        <source>Edituj dielec [*]</source>
+        <translation>Parçayı düzenle [*]</translation>
+    </message>
+    <message>
+        <source>Vymaž dielec [-]</source>
+        <translation>Parçayı sil [-]</translation>
+    </message>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Program ayarları</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Ks</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Malzeme</translation>
+    </message>
+    <message>
+        <source>Prvá zákazka</source>
+        <comment>IDS_6</comment>
+        <translation>İlk proje</translation>
+    </message>
+    <message>
+        <source>Prvý výrobok</source>
+        <comment>IDS_7</comment>
+        <translation>İlk ürün</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?</source>
+        <comment>IDS_0</comment>
+        <translation>Bu projeyi tüm ürünleri ve kalemleriyle birlikte silmek istediğinizden emin misiniz ?</translation>
+    </message>
+    <message>
+        <source>Zmena je nezvratná ! Naozaj chcete pokračovať ?</source>
+        <comment>IDS_1</comment>
+        <translation>Bu değişiklik geri alınamaz ! Devam etmek istediğinizden emin misiniz ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vymazať tento záznam !</source>
+        <translation>Üzgünüz, bu kayıt silinemiyor !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať tento výrobok a všetky jeho položky ?</source>
+        <comment>IDS_8</comment>
+        <translation>Bu ürünü tüm kalemleriyle birlikte silmek istediğinizden emin misiniz ?</translation>
+    </message>
+    <message>
+        <source>Nemôžem vymazať túto položku, pretože už bola použitá !</source>
+        <comment>IDS_2</comment>
+        <translation>Bu kalem zaten kullanıldığı için silinemez !</translation>
+    </message>
+    <message>
+        <source>Skutočne chcete vymazať túto položku ?</source>
+        <comment>IDS_3</comment>
+        <translation>Bu kalemi silmek istediğinizden emin misiniz ?</translation>
+    </message>
+    <message>
+        <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
+        <comment>IDS_4</comment>
+        <translation>Önce en az bir levha seçin ...</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
+        <translation>Üzgünüz, parça listesi yazdırma için hazırlanamıyor !</translation>
+    </message>
+    <message>
+        <source>Uložiť ako PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Üzgünüz, %1 dosyası yazılamıyor !</translation>
+    </message>
+    <message>
+        <source>Súbory PDF (*.pdf)</source>
+        <translation>PDF dosyaları (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTexts</name>
+    <message>
+        <source>Kód</source>
+        <comment>IDS_6</comment>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <comment>IDS_7</comment>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <comment>IDS_8</comment>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Hranovacie pásky</source>
+        <comment>IDS_9</comment>
+        <translation>Kenar bantları</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <comment>IDS_10</comment>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <comment>IDS_11</comment>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <comment>IDS_12</comment>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <comment>IDS_13</comment>
+        <translation>Desen yönü</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <comment>IDS_14</comment>
+        <translation>Malzeme</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu</source>
+        <comment>IDS_17</comment>
+        <translation>Malzeme listesi</translation>
+    </message>
+</context>
+<context>
+    <name>TSkl</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Ürün yelpazesi</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Hrúbka</source>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Vyber materiál</source>
+        <translation>Malzeme seç</translation>
+    </message>
+    <message>
+        <source>Tento materiál sa už v zákazke nachádza !</source>
+        <comment>IDS_1</comment>
+        <translation>Bu malzeme projede zaten var !</translation>
+    </message>
+</context>
+<context>
+    <name>TStp</name>
+    <message>
+        <source>Nastavenie programu</source>
+        <translation>Program ayarları</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Rozmery dielcov</source>
+        <translation>Parça ölçüleri</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Alan</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Odoslať exportované údaje e-mailom</source>
+        <translation>Dışa aktarılan verileri e-postayla gönder</translation>
+    </message>
+    <message>
+        <source>milimetre</source>
+        <translation>milimetre</translation>
+    </message>
+    <message>
+        <source>centimetre</source>
+        <translation>santimetre</translation>
+    </message>
+    <message>
+        <source>decimetre</source>
+        <translation>desimetre</translation>
+    </message>
+    <message>
+        <source>metre</source>
+        <translation>metre</translation>
+    </message>
+    <message>
+        <source>decimálne palce</source>
+        <translation>ondalıklı inç</translation>
+    </message>
+    <message>
+        <source>palce</source>
+        <translation>inç</translation>
+    </message>
+    <message>
+        <source>stopy a palce</source>
+        <translation>fit ve inç</translation>
+    </message>
+</context>
+<context>
+    <name>TTab</name>
+    <message>
+        <source>Odopretý prístup</source>
+        <comment>IDS_0</comment>
+        <translation>Erişim reddedildi</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <comment>IDS_2</comment>
+        <translation>adet</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem upraviť poradové čísla !</source>
+        <comment>IDS_3</comment>
+        <translation>Üzgünüz, sıra numaraları düzenlenemiyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť databázový súbor %s !</source>
+        <comment>IDS_4</comment>
+        <translation>Üzgünüz, %s veritabanı dosyası açılamıyor !</translation>
+    </message>
+    <message>
+        <source>Dielec č.</source>
+        <comment>IDS_15</comment>
+        <translation>Parça No.&#xa0;</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť nový záznam !</source>
+        <comment>IDS_18</comment>
+        <translation>Üzgünüz, yeni kayıt oluşturulamıyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem editovať tento záznam !</source>
+        <comment>IDS_20</comment>
+        <translation>Üzgünüz, bu kayıt düzenlenemiyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať údaje do databázy !</source>
+        <comment>IDS_23</comment>
+        <translation>Üzgünüz, veriler veritabanına yazılamıyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !</source>
+        <comment>IDS_24</comment>
+        <translation>Üzgünüz, bu veritabanı bu eski program sürümünde açılamaz !</translation>
+    </message>
+    <message>
+        <source>Nemôžem nájsť súbor pre prílohu !</source>
+        <comment>IDS_19</comment>
+        <translation>Ek dosyası bulunamıyor !</translation>
+    </message>
+    <message>
+        <source>Nemôžem otvoriť súbor pre prílohu !</source>
+        <comment>IDS_25</comment>
+        <translation>Ek dosyası açılamıyor !</translation>
+    </message>
+    <message>
+        <source>Nie je dostatok voľnej pamäte pre odoslanie správy !</source>
+        <comment>IDS_26</comment>
+        <translation>İletiyi göndermek için yeterli boş bellek yok !</translation>
+    </message>
+    <message>
+        <source>Neúspešné prihlásenie !</source>
+        <comment>IDS_27</comment>
+        <translation>Oturum açılamadı !</translation>
+    </message>
+    <message>
+        <source>Text správy je príliš dlhý !</source>
+        <comment>IDS_28</comment>
+        <translation>İleti metni çok uzun !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa súborov v prílohe !</source>
+        <comment>IDS_29</comment>
+        <translation>Ekte çok fazla dosya var !</translation>
+    </message>
+    <message>
+        <source>Príliš veľa príjemcov !</source>
+        <comment>IDS_30</comment>
+        <translation>Çok fazla alıcı var !</translation>
+    </message>
+    <message>
+        <source>Príjemca nemôže byť priradený do zoznamu adries !</source>
+        <comment>IDS_31</comment>
+        <translation>Alıcı adres listesiyle eşleştirilemiyor !</translation>
+    </message>
+    <message>
+        <source>Proces bol zrušený užívateľom !</source>
+        <comment>IDS_32</comment>
+        <translation>İşlem kullanıcı tarafından iptal edildi !</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba %s !</source>
+        <comment>IDS_33</comment>
+        <translation>Bilinmeyen hata %s !</translation>
+    </message>
+    <message>
+        <source>Správa nebola odoslaná.</source>
+        <comment>IDS_34</comment>
+        <translation>İleti gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vykonať kalkuláciu pre problém s prístupom k databáze !</source>
+        <comment>IDS_5</comment>
+        <translation>Üzgünüz, veritabanı erişim sorunu nedeniyle hesaplama yapılamıyor !</translation>
+    </message>
+    <message>
+        <source>Chýba súbor so zoznamom materiálu.</source>
+        <comment>IDS_35</comment>
+        <translation>Malzeme listesi dosyası eksik.</translation>
+    </message>
+    <message>
+        <source>Chcete ho stiahnuť zo stránok Vášho dodávateľa ?</source>
+        <comment>IDS_36</comment>
+        <translation>Tedarikçinizin sitesinden indirmek istiyor musunuz ?</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem otvoriť súbor so skladovými položkami ...</source>
+        <translation>Üzgünüz, stok kalemleri dosyası açılamıyor ...</translation>
+    </message>
+    <message>
+        <source>Súčet materiálu %1 je príliš veľký.</source>
+        <translation>%1 malzemesinin toplamı çok büyük.</translation>
+    </message>
+    <message>
+        <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
+        <translation>%1 malzemesinin adedi (%2) %3 değerinden büyük.</translation>
+    </message>
+</context>
+<context>
+    <name>TTable</name>
+    <message>
+        <source>Záznam už v databáze nie je.</source>
+        <translation>Kayıt artık veritabanında değil.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpd</name>
+    <message>
+        <source>Súbor %1 sa nedá zapísať (%2).</source>
+        <comment>FileError</comment>
+        <translation>%1 dosyası yazılamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).</source>
+        <comment>UnsupportedAddress</comment>
+        <translation>Dosya yalnızca http:// veya https:// adresinden indirilebilir (%1).</translation>
+    </message>
+    <message>
+        <source>Server neposlal žiadne údaje %1 s.</source>
+        <comment>Timeout</comment>
+        <translation>Sunucu %1 sn boyunca hiç veri göndermedi.</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1 %2</source>
+        <comment>HttpStatus</comment>
+        <translation>Sunucu yanıtı: %1 %2</translation>
+    </message>
+    <message>
+        <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
+        <comment>Redirect</comment>
+        <translation>Sunucu başka bir adrese yönlendiriyor (%1); yönlendirme izlenmez.</translation>
+    </message>
+    <message>
+        <source>Spojenie sa skončilo po %1 z %2 bajtov.</source>
+        <comment>Incomplete</comment>
+        <translation>Bağlantı %2 baytın %1 baytından sonra sona erdi.</translation>
+    </message>
+    <message>
+        <source>Priebeh sťahovania</source>
+        <translation>İndirme durumu</translation>
+    </message>
+    <message>
+        <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
+        <translation>Tedarikçinizin ürün yelpazesi bilgilerini içeren dosya indiriliyor</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
+        <comment>IDS_1</comment>
+        <translation>Dosyayı indirmek için adres belirtilmemiş !</translation>
+    </message>
+    <message>
+        <source>Pri sťahovaní vznikla chyba.</source>
+        <comment>IDS_0</comment>
+        <translation>İndirme sırasında bir hata oluştu.</translation>
+    </message>
+    <message>
+        <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
+        <comment>TooLarge</comment>
+        <translation>Sunucudaki dosya %1 MB&apos;tan büyük; program böyle bir malzeme listesini yükleyemez.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
+        <comment>Deadline</comment>
+        <translation>İndirme %1 sn&apos;den uzun sürdü.</translation>
+    </message>
+    <message>
+        <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
+        <comment>NotAStockList</comment>
+        <translation>İndirilen dosya bir malzeme listesi değil: %1</translation>
+    </message>
+</context>
 </TS>
