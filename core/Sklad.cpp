@@ -325,7 +325,8 @@ bool CheckSklad(bool ShowErr)
     QString error;
     try {
         DefineStockTables();
-        // Loaded once per run; a new Stock.dat takes effect at the next start.
+        // Loaded once per run, at the first command that needs it; a new Stock.dat takes effect
+        // at the next start.
         if (Tab->S->isActive()) return true;
 
         if (!QFileInfo::exists(StockFileName)) {

@@ -15,7 +15,8 @@ class TDataPacketWriter;
 // Makes sure the supplier's stock list (Stock.dat) is loaded into the data module's tables SSk
 // (groups), S (items of the current group) and Dod (supplier); true when it is, now or from an
 // earlier call. A missing file leads to the download question; with ShowErr a file that cannot
-// be read is reported.
+// be read is reported. The start-up does not load the list: whatever reads SSk, S or Dod calls
+// this first.
 bool CheckSklad(bool ShowErr);
 
 // Gives the stock tables of the data module their fields (once); CheckSklad does it itself.

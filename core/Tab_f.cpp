@@ -115,12 +115,15 @@ void TTab::createViews()
 
 void TTab::openTables()
 {
+    // Every read of the start in one transaction rather than one per statement.
+    DbTransaction reads(DB());
     for (TTable *t : {I, ZV, ZKPM, ZKHP})
         t->ensureStructure();
     resolveFields();
     // Masters before their details.
     for (TTable *t : {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I})
         t->open();
+    reads.commit();
 }
 
 void TTab::DataModuleCreate()
@@ -165,7 +168,10 @@ void TTab::DataModuleCreate()
     LoadSettings();
     CheckSetLng(ProgramSettings.Language);
     NastavHardString();
-    CheckSklad(false);
+    // The stock list is read when a command first needs it, so the main window never waits for
+    // it; only a missing one is asked about now, as the user expects at start.
+    DefineStockTables();
+    if (!QFileInfo::exists(StockFileName)) CheckSklad(false);
 }
 
 void TTab::DataModuleDestroy()

@@ -7,6 +7,7 @@
 #include "core/Email.h"
 #include "core/ExportWriter.h"
 #include "core/FileError.h"
+#include "core/Sklad.h"
 #include "core/Tab_f.h"
 #include "ui/BasicMsg_f.h"
 
@@ -188,7 +189,12 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
         return;
     }
 
-    if (ProgramSettings.SendByEmail != 0)
+    if (ProgramSettings.SendByEmail != 0) {
+        // The supplier's address is in the stock list, which the start-up leaves unread. A
+        // missing list was offered for download at start: no question here, the mail simply
+        // goes without an address.
+        if (QFileInfo::exists(StockFileName)) CheckSklad(false);
         OdosliEmail(TExport::OrderSubject(), TExport::OrderText(), Tab->Dod->asString(u"Em"_s),
                     QFileInfo(choice.path).absoluteFilePath());
+    }
 }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/DataPacket.h"
 #include "core/Email.h"
 #include "core/ExportWriter.h"
 #include "core/Sklad.h"
@@ -92,6 +93,18 @@ const QString kitchenText = u"[~(Z)~]\r\n"
                             "\r\n"
                             "[~(I)~]\r\n"
                             "DTD18;;B1;Bok;;2;+;720;560;ABS2;;;;;;ABS2;;;;;;;;;-\r\n"_s;
+
+// A stock list of one supplier record, as the supplier gives it.
+void writeSupplierStock(const TestProgramDir &dir, const QString &address)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    w.addRow({QVariant(), -1, QVariant(), QVariant(),
+              QString(u"123\r\n"_s + address + u"\r\nwww.example.com\r\nStreet 1"_s), 0, 0, 0.0, 0.0, QVariant()});
+    QFile f(dir.path() + u"Stock.dat"_s);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(w.toCompact());
+}
 
 // A supplier row such as the stock list gives.
 void setSupplierAddress(TTab &tab, const QString &address)
@@ -569,10 +582,10 @@ void ExportTest::commandWritesAndMails()
 {
     TestProgramDir dir;
     dir.exec(kitchenJob());
+    writeSupplierStock(dir, u"objednavky@example.com"_s); // read by the export, not at start-up
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(TTab::FindPC(1, tab->Z));
-    setSupplierAddress(*tab, u"objednavky@example.com"_s);
     ProgramSettings.SendByEmail = 1;
 
     DialogStub dialog;

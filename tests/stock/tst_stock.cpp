@@ -22,6 +22,8 @@ private Q_SLOTS:
     void missingFileAnsweredNo();
     void missingFileAnsweredYes();
     void loadedOncePerRun();
+    void readAtFirstNeedNotAtStartup_data();
+    void readAtFirstNeedNotAtStartup();
 };
 
 namespace
@@ -108,6 +110,7 @@ void StockTest::groupsAndItemsNumbering()
         xml);
     MessageRecorder rec;
     auto tab = StartTab(dir);
+    QVERIFY(CheckSklad(true));
     QCOMPARE(rec.messages, QStringList());
     QVERIFY(tab->S->isActive());
     QCOMPARE(qobject_cast<TStockItems *>(tab->S)->readCount(), 1); // the loading reads the items once
@@ -148,6 +151,7 @@ void StockTest::groupsSortedByTypeThenName()
                      item(QStringLiteral("alfa"), 3, QStringLiteral("a3"))});
     MessageRecorder rec;
     auto tab = StartTab(dir);
+    QVERIFY(CheckSklad(true));
     QCOMPARE(column(tab->SSk, QStringLiteral("Nazov")).mid(0, 2), L("Beta|Zeta"));
     QCOMPARE(column(tab->SSk, QStringLiteral("pc")).mid(0, 2), L("3|1"));
     QCOMPARE(column(tab->SSk, QStringLiteral("Typ")), L("1|1|3|3"));
@@ -177,6 +181,7 @@ void StockTest::supplierRecord()
     writeStock(dir, {item(QStringLiteral("Dosky"), 1, QStringLiteral("D1")), supplier(popis)});
     MessageRecorder rec;
     auto tab = StartTab(dir);
+    QVERIFY(CheckSklad(true));
     QCOMPARE(tab->Dod->recordCount(), 1);
     QCOMPARE(tab->Dod->asString(QStringLiteral("Tel")), expected.at(0));
     QCOMPARE(tab->Dod->asString(QStringLiteral("Em")), expected.at(1));
@@ -198,6 +203,7 @@ void StockTest::twoSupplierRecordsLastIsCurrent()
                true);
     MessageRecorder rec;
     auto tab = StartTab(dir);
+    QVERIFY(CheckSklad(true));
     QCOMPARE(tab->Dod->recordCount(), 2);
     QCOMPARE(tab->Dod->asString(QStringLiteral("Em")), QStringLiteral("druhy@x.sk"));
     QCOMPARE(tab->Dod->asBytes(QStringLiteral("Logo")), QByteArray("L2"));
@@ -304,6 +310,7 @@ void StockTest::loadedOncePerRun()
     writeStock(dir, {item(QStringLiteral("Dosky"), 1, QStringLiteral("D1"))});
     MessageRecorder rec;
     auto tab = StartTab(dir);
+    QVERIFY(CheckSklad(true));
     QVERIFY(tab->S->isActive());
     writeStock(dir, {item(QStringLiteral("Hrany"), 3, QStringLiteral("H1")),
                      item(QStringLiteral("Hrany"), 3, QStringLiteral("H2"))});
@@ -312,6 +319,40 @@ void StockTest::loadedOncePerRun()
     QFile::remove(dir.path() + QStringLiteral("Stock.dat"));
     QVERIFY(CheckSklad(true));
     QCOMPARE(rec.messages, QStringList());
+}
+
+void StockTest::readAtFirstNeedNotAtStartup_data()
+{
+    QTest::addColumn<QString>("atStartup"); // a fixture, or empty for a good list
+    QTest::newRow("a good list") << QString();
+    QTest::newRow("a broken list") << "truncated.cds";
+}
+
+void StockTest::readAtFirstNeedNotAtStartup()
+{
+    // The main window must not wait for the list: the start-up leaves Stock.dat unread, so the
+    // first command reads the file as it is by then.
+    QFETCH(QString, atStartup);
+    TestProgramDir dir;
+    if (atStartup.isEmpty())
+        writeStock(dir, {item(QStringLiteral("Dosky"), 1, QStringLiteral("D1"))});
+    else
+        QVERIFY(QFile::copy(QStringLiteral(TESTS_DATA_DIR "/datapacket/") + atStartup,
+                            dir.path() + QStringLiteral("Stock.dat")));
+    MessageRecorder rec;
+    auto tab = StartTab(dir, true); // a question would be recorded
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(rec.messages, QStringList());
+    QVERIFY(!tab->S->isActive());
+    QCOMPARE(qobject_cast<TStockItems *>(tab->S)->readCount(), 0);
+
+    QFile::remove(dir.path() + QStringLiteral("Stock.dat"));
+    writeStock(dir, {item(QStringLiteral("Hrany"), 3, QStringLiteral("H1")),
+                     item(QStringLiteral("Hrany"), 3, QStringLiteral("H2"))});
+    QVERIFY(CheckSklad(true));
+    QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(column(tab->S, QStringLiteral("Kod"), true), L("H1|H2"));
+    QCOMPARE(column(tab->SSk, QStringLiteral("Nazov")), L("Hrany"));
 }
 
 QTEST_MAIN(StockTest)
