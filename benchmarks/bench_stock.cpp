@@ -5,6 +5,8 @@
 // loader (fpc_stock_loader, built when fpc is installed). Every figure is the min and median of
 // five runs.
 
+#include "GeneratedStockList.h"
+
 #include "core/DataPacket.h"
 #include "core/DbCreate.h"
 #include "core/Globals.h"
@@ -55,28 +57,9 @@ StockFile g_files[] = {{"100000 items, compact", 100000, 0, false, {}},
 
 void writeFile(StockFile &f)
 {
-    TDataPacketWriter w;
-    AddStockColumns(w);
-    QRandomGenerator rng(42);
-    const QStringList groups{QStringLiteral("Laminované DTD 18 mm"), QStringLiteral("MDF dosky"),
-                             QStringLiteral("ABS hrany 2 mm"), QStringLiteral("Melamínové hrany")};
-    for (int i = 0; i < f.items; ++i) {
-        QByteArray picture;
-        if (f.pictureBytes) {
-            picture.resize(f.pictureBytes);
-            rng.fillRange(reinterpret_cast<quint32 *>(picture.data()), f.pictureBytes / 4);
-        }
-        const int g = i % groups.size();
-        w.addRow({groups.at(g), g < 2 ? 1 : 3, QStringLiteral("K-%1").arg(i, 6, 10, QLatin1Char('0')),
-                  QStringLiteral("Doska dub prírodný %1").arg(i), QStringLiteral("Dekor dub\r\nHrúbka 18 mm"), 1800,
-                  0x558BB9, 12.5, 11.0, f.pictureBytes ? QVariant(picture) : QVariant()});
-    }
-    w.addRow({QVariant(), -1, QVariant(), QVariant(),
-              QStringLiteral("+421 2 1234\r\ninfo@example.sk\r\nwww.example.sk"), 0, 0, 0.0, 0.0, QVariant()});
     f.path = tempDir().path() + QStringLiteral("/stock-%1.%2").arg(f.items).arg(f.xml ? u"xml" : u"dat");
-    QFile out(f.path);
-    if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(f.path));
-    f.size = out.write(f.xml ? w.toXml() : w.toCompact());
+    f.size = WriteGeneratedStockList(f.path, f.items, f.pictureBytes, f.xml);
+    if (f.size < 0) qFatal("cannot write %s", qPrintable(f.path));
 }
 
 QByteArray readFile(const QString &path)
