@@ -665,55 +665,81 @@ void TDataSet::sortRows(QVector<TRow> &rows) const
 
 TTable::TTable(const QString &name, const QString &table, QObject *parent) : TDataSet(name, parent), m_table(table) {}
 
+namespace
+{
+// A column as the system tables describe it.
+TField fieldFromMetadata(const QString &name, int type, int subType, bool required)
+{
+    TField f;
+    f.name = name;
+    f.required = required;
+    switch (type) {
+    case 7: // SMALLINT
+    case 8: // INTEGER
+        f.type = QMetaType::Int;
+        break;
+    case 16: // BIGINT
+        f.type = QMetaType::LongLong;
+        break;
+    case 10:
+    case 27:
+        f.type = QMetaType::Double;
+        break;
+    case 23:
+        f.type = QMetaType::Bool;
+        break;
+    case 261: // BLOB
+        f.type = subType == 1 ? QMetaType::QString : QMetaType::QByteArray;
+        f.textBlob = subType == 1;
+        break;
+    case 14: // CHAR
+        f.type = QMetaType::QString;
+        f.fixedChar = true;
+        break;
+    default:
+        f.type = QMetaType::QString;
+    }
+    return f;
+}
+} // namespace
+
 void TTable::ensureStructure()
 {
-    if (m_structureRead) return;
-    QSqlQuery q(m_db);
+    if (!m_structureRead) readStructures({this});
+}
+
+void TTable::readStructures(const QList<TTable *> &views)
+{
+    QStringList tables;
+    for (const TTable *v : views)
+        if (!v->m_structureRead && !tables.contains(v->m_table.toUpper())) tables << v->m_table.toUpper();
+    if (tables.isEmpty()) return;
+    QSqlQuery q(views.constFirst()->m_db);
     q.setForwardOnly(true);
+    QVariantList names;
+    for (const QString &t : std::as_const(tables))
+        names << t;
     ExecSql(q,
-            QStringLiteral("SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, "
-                           "COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) "
+            QStringLiteral("SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+                           "f.RDB$FIELD_SUB_TYPE, COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) "
                            "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                           "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION"),
-            {m_table.toUpper()});
-    QVector<TField> fields;
-    while (q.next()) {
-        TField f;
-        f.name = q.value(0).toString().trimmed();
-        const int type = q.value(1).toInt();
-        const int sub = q.value(2).toInt();
-        f.required = q.value(3).toInt() != 0;
-        switch (type) {
-        case 7: // SMALLINT
-        case 8: // INTEGER
-            f.type = QMetaType::Int;
-            break;
-        case 16: // BIGINT
-            f.type = QMetaType::LongLong;
-            break;
-        case 10:
-        case 27:
-            f.type = QMetaType::Double;
-            break;
-        case 23:
-            f.type = QMetaType::Bool;
-            break;
-        case 261: // BLOB
-            f.type = sub == 1 ? QMetaType::QString : QMetaType::QByteArray;
-            f.textBlob = sub == 1;
-            break;
-        case 14: // CHAR
-            f.type = QMetaType::QString;
-            f.fixedChar = true;
-            break;
-        default:
-            f.type = QMetaType::QString;
-        }
-        if (m_readColumns.isEmpty() || m_readColumns.contains(f.name, Qt::CaseInsensitive)) fields << f;
+                           "WHERE rf.RDB$RELATION_NAME IN (") +
+                QStringList(tables.size(), QStringLiteral("?")).join(u',') +
+                QStringLiteral(") ORDER BY rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION"),
+            names);
+    QHash<QString, QVector<TField>> columns;
+    while (q.next())
+        columns[q.value(0).toString().trimmed()] << fieldFromMetadata(
+            q.value(1).toString().trimmed(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt() != 0);
+    for (TTable *v : views) {
+        if (v->m_structureRead) continue;
+        QVector<TField> fields;
+        for (const TField &f : columns.value(v->m_table.toUpper()))
+            if (v->m_readColumns.isEmpty() || v->m_readColumns.contains(f.name, Qt::CaseInsensitive)) fields << f;
+        if (fields.isEmpty()) throw DbError(QStringLiteral("Table %1 does not exist").arg(v->m_table));
+        v->setFields(fields);
+        v->m_structureRead = true;
     }
-    if (fields.isEmpty()) throw DbError(QStringLiteral("Table %1 does not exist").arg(m_table));
-    setFields(fields);
-    m_structureRead = true;
 }
 
 void TTable::scanRows(const std::function<void(const TRow &)> &visit)

@@ -296,6 +296,8 @@ public:
     void scanRows(const std::function<void(const TRow &)> &visit);
     // Reads the columns from the database on first need; throws DbError.
     void ensureStructure() override;
+    // Reads the columns of several views of one database with one query; throws DbError.
+    static void readStructures(const QList<TTable *> &views);
 
 protected:
     QVector<TRow> readRows() override;

@@ -117,8 +117,8 @@ void TTab::openTables()
 {
     // Every read of the start in one transaction rather than one per statement.
     DbTransaction reads(DB());
-    for (TTable *t : {I, ZV, ZKPM, ZKHP})
-        t->ensureStructure();
+    // The columns of every view in one query, not one query per view.
+    TTable::readStructures({Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I, KaI, KaZV});
     resolveFields();
     // Masters before their details.
     for (TTable *t : {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I})
