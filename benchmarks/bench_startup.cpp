@@ -9,7 +9,7 @@
 // `bench_startup --show program|bare DIR/<folder>` runs one start: the entry for a profiler.
 
 #include "GeneratedStockList.h"
-#include "RatioReporter.h"
+#include "WidgetBenchMain.h"
 
 #include "core/Database.h"
 #include "core/DbCreate.h"
@@ -229,20 +229,17 @@ void printFreshProcessSummary()
     }
 }
 
-QApplication *app()
+// The program's style and the program folders, once, in the benchmarks' application.
+void app()
 {
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char *argv[] = {name, nullptr};
-    static QApplication *a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *application = new QApplication(argc, argv);
-        ApplyProgramStyle(*application);
+    static const bool ready = [] {
+        ApplyProgramStyle(*qApp);
         static QuietPresenter quiet;
         SetMessagePresenter(&quiet);
-        return application;
+        prepareFolders(tempRoot().path());
+        return true;
     }();
-    return a;
+    (void)ready;
 }
 
 // The start repeated in this process (the image lists are loaded by the first one only).
@@ -349,15 +346,14 @@ int main(int argc, char **argv)
         prepareFolders(QString::fromLocal8Bit(argv[2]));
         return 0;
     }
-    app();
-    prepareFolders(tempRoot().path());
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter({{"BM_StartupSampleStock", "BM_BareWindowAttachingDatabase"},
-                            {"BM_StartupLargeStock", "BM_BareWindowAttachingDatabase"},
-                            {"BM_KalkulaciaZakazky", "BM_SelectPartsOfJob"},
-                            {"BM_KalkulaciaZakazkyAfterChange", "BM_SelectPartsOfJob"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (!qEnvironmentVariableIsSet("STARTUP_BENCH_NO_SUMMARY")) printFreshProcessSummary();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv,
+                               {{"BM_StartupSampleStock", "BM_BareWindowAttachingDatabase"},
+                                {"BM_StartupLargeStock", "BM_BareWindowAttachingDatabase"},
+                                {"BM_KalkulaciaZakazky", "BM_SelectPartsOfJob"},
+                                {"BM_KalkulaciaZakazkyAfterChange", "BM_SelectPartsOfJob"}},
+                               [] {
+                                   app();
+                                   if (!qEnvironmentVariableIsSet("STARTUP_BENCH_NO_SUMMARY"))
+                                       printFreshProcessSummary();
+                               });
 }
