@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -113,9 +114,17 @@ struct ProgramFolder {
 
 ProgramFolder g_folders[] = {{"sample stock list", 0, {}}, {"100000-item stock list", 100000, {}}};
 
+QString g_root;
+
+QString calculationData()
+{
+    return g_root + QStringLiteral("/calculation/Data.dat");
+}
+
 // The program folders under root: each a copy of one Data.dat with its own Stock.dat.
 void prepareFolders(const QString &root)
 {
+    g_root = root;
     const QString data = root + QStringLiteral("/Data.dat");
     writeJobs(data);
     for (ProgramFolder &f : g_folders) {
@@ -129,7 +138,11 @@ void prepareFolders(const QString &root)
                                : QFile::copy(QStringLiteral(SAMPLE_STOCK_FILE), f.path + QStringLiteral("Stock.dat"));
         if (!stock) qFatal("cannot write Stock.dat into %s", qPrintable(f.path));
     }
-    QFile::remove(data);
+    // The calculation keeps its data module open to the end: on a folder of its own, since an
+    // attached Data.dat cannot be attached by the fresh processes.
+    QDir().mkpath(root + QStringLiteral("/calculation"));
+    QFile::remove(calculationData());
+    if (!QFile::rename(data, calculationData())) qFatal("cannot move Data.dat");
 }
 
 QTemporaryDir &tempRoot()
@@ -288,7 +301,7 @@ BENCHMARK(BM_BareWindowAttachingDatabase)->Unit(benchmark::kMillisecond)->MinTim
 TTab &openedTab()
 {
     app();
-    static TTab tab(g_folders[0].path);
+    static TTab tab(QFileInfo(calculationData()).path());
     TTab::FindPC(1001, tab.Z);
     return tab;
 }
