@@ -1,4 +1,7 @@
 // Compiled against the core library only: it must not build, because core links no widgets.
 #include <QWidget>
 
-int coreProbe() { return sizeof(QWidget); }
+int coreProbe()
+{
+    return sizeof(QWidget);
+}
