@@ -5,8 +5,10 @@
 // each, in turns, as ratios run by run (min / median). Also the same start repeated in one
 // process, and the job calculation against one SELECT.
 //
-// `bench_startup --prepare DIR` only writes the program folders into DIR, and
-// `bench_startup --show program|bare DIR/<folder>` runs one start: the entry for a profiler.
+// `bench_startup --prepare DIR` only writes the program folders into DIR,
+// `bench_startup --show program|bare DIR/<folder>` runs one start, and
+// `bench_startup --repeat program|bare N DIR/<folder>` runs N starts in one process after a first
+// one (under callgrind: --toggle-collect='*repeatedStarts*'): the entries for a profiler.
 
 #include "GeneratedStockList.h"
 #include "WidgetBenchMain.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace
@@ -180,6 +183,54 @@ int showChild(char **argv)
         std::printf("shown\n");
         std::fflush(stdout);
     }
+    return 0;
+}
+
+// N starts in this process, after the first one that loads the image lists and the fonts; prints
+// the mean time of one start, split into its steps.
+Q_NEVER_INLINE void repeatedStarts(bool program, const QString &dir, int n)
+{
+    double data = 0, build = 0, show = 0, close = 0;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto lap = [&t](double &sum) { sum += double(t.nsecsElapsed()) / 1e6, t.restart(); };
+        {
+            std::unique_ptr<TTab> tab;
+            std::unique_ptr<DbConnection> conn;
+            if (program) {
+                tab = std::make_unique<TTab>(dir);
+                if (tab->Terminated()) qFatal("start-up failed");
+            } else {
+                conn = std::make_unique<DbConnection>(QDir(dir).filePath(QStringLiteral("Data.dat")));
+                if (!conn->open(nullptr)) qFatal("cannot attach Data.dat");
+            }
+            lap(data);
+            std::unique_ptr<QWidget> w(program ? static_cast<QWidget *>(new TPl) : new QWidget);
+            if (!program) w->resize(761, 510);
+            lap(build);
+            w->show();
+            QApplication::processEvents();
+            lap(show);
+        }
+        lap(close);
+    }
+    std::printf("%s, mean of %d starts: data %.2f ms, window built %.2f ms, shown %.2f ms, closed %.2f ms\n",
+                program ? "program" : "bare window", n, data / n, build / n, show / n, close / n);
+}
+
+int repeatChild(char **argv)
+{
+    const bool program = qstrcmp(argv[2], "program") == 0;
+    const int n = std::max(1, QByteArray(argv[3]).toInt());
+    const QString dir = QString::fromLocal8Bit(argv[4]);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QuietPresenter quiet;
+    SetMessagePresenter(&quiet);
+    if (program) ApplyProgramStyle(app);
+    repeatedStarts(program, dir, 1);
+    repeatedStarts(program, dir, n);
     return 0;
 }
 
@@ -354,6 +405,7 @@ BENCHMARK(BM_SelectPartsOfJob)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--show") == 0) return showChild(argv);
+    if (argc == 5 && qstrcmp(argv[1], "--repeat") == 0) return repeatChild(argv);
     if (argc == 3 && qstrcmp(argv[1], "--prepare") == 0) {
         QCoreApplication core(argc, argv);
         prepareFolders(QString::fromLocal8Bit(argv[2]));

@@ -705,7 +705,14 @@ TField fieldFromMetadata(const QString &name, int type, int subType, bool requir
 
 void TTable::ensureStructure()
 {
-    if (!m_structureRead) readStructures({this});
+    if (m_structureRead) return;
+    readStructures({this});
+    if (!m_structureRead) throw DbError(QStringLiteral("Table %1 does not exist").arg(m_table));
+}
+
+void TTable::forgetStructure()
+{
+    m_structureRead = false;
 }
 
 void TTable::readStructures(const QList<TTable *> &views)
@@ -736,7 +743,7 @@ void TTable::readStructures(const QList<TTable *> &views)
         QVector<TField> fields;
         for (const TField &f : columns.value(v->m_table.toUpper()))
             if (v->m_readColumns.isEmpty() || v->m_readColumns.contains(f.name, Qt::CaseInsensitive)) fields << f;
-        if (fields.isEmpty()) throw DbError(QStringLiteral("Table %1 does not exist").arg(v->m_table));
+        if (fields.isEmpty()) continue; // a missing table is reported when its view is used
         v->setFields(fields);
         v->m_structureRead = true;
     }

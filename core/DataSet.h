@@ -296,8 +296,11 @@ public:
     void scanRows(const std::function<void(const TRow &)> &visit);
     // Reads the columns from the database on first need; throws DbError.
     void ensureStructure() override;
-    // Reads the columns of several views of one database with one query; throws DbError.
+    // Reads the columns of several views of one database with one query; throws DbError. A view
+    // whose table is missing is left unread, and fails when it is used.
     static void readStructures(const QList<TTable *> &views);
+    // The columns are read again on next use (after the tables were altered).
+    void forgetStructure();
 
 protected:
     QVector<TRow> readRows() override;

@@ -113,12 +113,18 @@ void TTab::createViews()
     installDerivedFields();
 }
 
+QList<TTable *> TTab::startViews() const
+{
+    return {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I, KaI, KaZV};
+}
+
 void TTab::openTables()
 {
-    // Every read of the start in one transaction rather than one per statement.
+    // Every read of the start in one transaction rather than one per statement (when the version
+    // check's transaction runs, this joins it).
     DbTransaction reads(DB());
     // The columns of every view in one query, not one query per view.
-    TTable::readStructures({Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I, KaI, KaZV});
+    TTable::readStructures(startViews());
     resolveFields();
     // Masters before their details.
     for (TTable *t : {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I})
@@ -142,22 +148,36 @@ void TTab::DataModuleCreate()
         if (!m_conn->open(&error)) throw DbError(error);
         createViews();
 
+        // The version check and the start's reads share one transaction and one query for the
+        // columns: every transaction costs a synchronous write of the database header.
+        DbTransaction reads(DB());
+        TTable::readStructures(QList<TTable *>{Ver} + startViews());
         AktVerDB = 0;
         Ver->open();
         if (FindPC(1, Ver)) AktVerDB = Ver->asInt(QStringLiteral("CISLO"));
         Ver->close();
 
-        if (AktVerDB > LastVerDB) {
-            ShowMsg(Text(24));
-            terminate();
-            return;
+        if (AktVerDB == LastVerDB) {
+            CanCalc = true;
+            openTables();
+            reads.commit();
+        } else {
+            reads.commit();
+            if (AktVerDB > LastVerDB) {
+                ShowMsg(Text(24));
+                terminate();
+                return;
+            }
+            if (!RunAlter(this)) {
+                terminate();
+                return;
+            }
+            // The upgrade may have changed the tables: their columns are read again.
+            for (TTable *t : startViews())
+                t->forgetStructure();
+            CanCalc = true;
+            openTables();
         }
-        if (AktVerDB < LastVerDB && !RunAlter(this)) {
-            terminate();
-            return;
-        }
-        CanCalc = true;
-        openTables();
     } catch (const std::exception &e) {
         QString text = Text(4);
         text.replace(QStringLiteral("%s"), dbPath);

@@ -114,6 +114,7 @@ private:
     void DataModuleDestroy();
     void createViews();
     void openTables();
+    QList<TTable *> startViews() const;
     void installDerivedFields();
     void prepareScratchTable();
     void terminate() { m_terminated = true; }

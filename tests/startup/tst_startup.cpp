@@ -26,6 +26,7 @@ private Q_SLOTS:
     void newerSchemaStopsBeforeAnyTable();
     void brokenDataFileStops_data();
     void brokenDataFileStops();
+    void missingTableStopsNamingIt();
 
     void upgradeRunsStepsInOrderAndRecordsVersions();
     void failedUpgradeStepStopsAndWritesNothing();
@@ -197,6 +198,25 @@ void StartupTest::brokenDataFileStops()
     QVERIFY(rec.messages.first().endsWith(u')'));
     // The program never creates Data.dat.
     QCOMPARE(QFile::exists(dir.dataFile()), present);
+}
+
+// The start reads the columns of all its tables at once; one table missing still stops the start
+// with the table named, and nothing is written.
+void StartupTest::missingTableStopsNamingIt()
+{
+    TestProgramDir dir;
+    dir.exec({QStringLiteral("DROP TABLE WI")});
+    MessageRecorder rec;
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(tab->Terminated());
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.messages.first().startsWith(QStringLiteral("Prepáčte, nemôžem otvoriť databázový súbor ")),
+                 qPrintable(rec.messages.first()));
+        QVERIFY2(rec.messages.first().contains(QStringLiteral("Table WI does not exist")),
+                 qPrintable(rec.messages.first()));
+    }
+    QCOMPARE(rowsIn(dir, QStringLiteral("STP")), 0);
 }
 
 void StartupTest::upgradeRunsStepsInOrderAndRecordsVersions()
