@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 #include "core/DataFolder.h"
+#include "core/Msg.h"
 #include "core/SingleInstance.h"
 #include "core/Sklad.h"
 #include "core/Tab_f.h"
@@ -60,7 +61,13 @@ int main(int argc, char *argv[])
 
     const QString dataDir = ChooseDataFolder(InstalledDataFolderPlaces());
     SingleInstance instance(dataDir);
-    if (!instance.start()) return 0;
+    if (!instance.start()) {
+        if (instance.runningCopyAnswered()) return 0;
+        // The data's own language cannot be read while the other copy holds it.
+        TTab::CheckSetLng(0);
+        ShowMsg(SingleInstance::noAnswerText(QDir(dataDir).filePath(QStringLiteral("Data.dat"))));
+        return 1;
+    }
     QPointer<TPl> mainWindow;
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [&mainWindow] { bringToFront(mainWindow.data()); });

@@ -40,8 +40,15 @@ bool SingleInstance::start()
         return true;
     }
     if (m_lock.error() != QLockFile::LockFailedError) return true;
-    askRunningCopyToShow();
+    m_answered = askRunningCopyToShow();
     return false;
+}
+
+QString SingleInstance::noAnswerText(const QString &dataFile)
+{
+    return tr("Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo "
+              "zatvorte program, ktorý už beží.")
+        .arg(QDir::toNativeSeparators(dataFile));
 }
 
 void SingleInstance::listen()

@@ -23,6 +23,11 @@ public:
     // at all (then nothing is gained by refusing to start). False when another copy runs; that
     // copy has been asked to come to the front.
     bool start();
+    // After start() returned false: whether the running copy answered. It may not when it is
+    // busy or hung; the user is then told, rather than seeing nothing happen.
+    bool runningCopyAnswered() const { return m_answered; }
+    // What the user reads when the running copy on dataFile does not answer.
+    static QString noAnswerText(const QString &dataFile);
 
     QString lockFilePath() const { return m_lock.fileName(); }
     QString serverName() const { return m_serverName; }
@@ -38,4 +43,5 @@ private:
     QLockFile m_lock;
     QString m_serverName;
     std::unique_ptr<QLocalServer> m_server;
+    bool m_answered = false;
 };

@@ -53,7 +53,8 @@ public:
     TMemTable *xK = nullptr;
 
     // Language
-    void CheckSetLng(int Jazyk);
+    // Sets the language (1..LanguageCount); any other number follows the system's language.
+    static void CheckSetLng(int Jazyk);
     void NastavHardString();
     static QString LanguageDisplayName(const QString &languageName, int *flagPicture = nullptr);
     // The primary language of the user's locale; tests set their own.

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
+        <translation>Program už pracuje se souborem %1, ale neodpovídá. Počkejte chvíli a spusťte jej znovu, nebo zavřete program, který už běží.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

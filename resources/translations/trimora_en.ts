@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
+        <translation>The program is already working with the file %1 but does not answer. Wait a moment and start it again, or close the program that is already running.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
+        <translation>Le programme travaille déjà avec le fichier %1, mais ne répond pas. Attendez un instant et relancez-le, ou fermez le programme déjà ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
+        <translation>Program već radi sa datotekom %1, ali ne odgovara. Sačekajte trenutak i pokrenite ga ponovo, ili zatvorite program koji je već pokrenut.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

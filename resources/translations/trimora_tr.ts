@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
+        <translation>Program zaten %1 dosyasıyla çalışıyor ancak yanıt vermiyor. Bir süre bekleyip yeniden başlatın veya çalışan programı kapatın.</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>O programe</source>

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void copiedDataFileIsWritableEvenFromReadOnlyTemplate();
 
     void singleInstance();
+    void silentRunningCopyIsReported();
     void lockOfEndedCopyIsTakenOver();
 
     void parseCommandLine_data();
@@ -196,12 +197,28 @@ void InstallTest::singleInstance()
     {
         SingleInstance second(dir.path());
         QVERIFY2(!second.start(), "a second copy on the same Data.dat must not open it");
+        QVERIFY(second.runningCopyAnswered());
     }
     QTRY_COMPARE(shown.count(), 1);
 
     first.reset();
     SingleInstance afterEnd(dir.path());
     QVERIFY2(afterEnd.start(), "the lock ends with the copy that held it");
+}
+
+// A copy that holds the lock but does not listen (hung, or busy past the wait) is not taken over,
+// and the later copy knows that it got no answer, so that it can say so.
+void InstallTest::silentRunningCopyIsReported()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Data.dat.lock")),
+              QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n\n");
+    SingleInstance second(dir.path());
+    QVERIFY(!second.start());
+    QVERIFY(!second.runningCopyAnswered());
+    const QString dataFile = dir.filePath(QStringLiteral("Data.dat"));
+    QVERIFY(SingleInstance::noAnswerText(dataFile).contains(QDir::toNativeSeparators(dataFile)));
 }
 
 void InstallTest::lockOfEndedCopyIsTakenOver()
