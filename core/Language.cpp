@@ -116,6 +116,7 @@ static void installFor(int language, bool programTexts)
     if (language < 1 || language > LanguageCount) return;
     const LanguageInfo &info = LanguageAt(language);
     install(u"qtbase_"_s + QLatin1String(info.qtCode), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(u"qtextra_"_s + QLatin1String(info.qtCode), u":/i18n"_s); // what Qt's catalogue lacks
     const QString code = QString::fromLatin1(info.code);
     if (programTexts && !code.isEmpty()) // Slovak is the source text
         install(u"trimora_"_s + code, u":/i18n"_s);

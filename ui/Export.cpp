@@ -18,6 +18,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
 
@@ -64,6 +67,33 @@ QString TExport::EncodingLabel()
 namespace
 {
 
+// The dialog as wide as its places list and all the file list's columns need, so that the date
+// is not cut off at the right and the places keep their names. Measured once laid out.
+void fitFileListColumns(QFileDialog *dialog)
+{
+    auto *files = dialog->findChild<QTreeView *>(u"treeView"_s);
+    auto *places = dialog->findChild<QListView *>(u"sidebar"_s);
+    auto *splitter = dialog->findChild<QSplitter *>(u"splitter"_s);
+    if (!files || !places || !splitter) return;
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2) return;
+    int widest = 0;
+    QAbstractItemModel *model = places->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        widest = qMax(widest, places->sizeHintForIndex(model->index(row, 0)).width());
+    const int placesNeeded = widest + 2 * places->frameWidth() + 8;
+    const int filesNeeded =
+        files->header()->length() + 2 * files->frameWidth() + files->verticalScrollBar()->sizeHint().width();
+    const int extra = qMax(0, placesNeeded - sizes[0]) + qMax(0, filesNeeded - sizes[1]);
+    if (extra == 0) return;
+    sizes = {qMax(sizes[0], placesNeeded), qMax(sizes[1], filesNeeded)};
+    const QPoint centre = dialog->geometry().center();
+    dialog->resize(dialog->width() + extra, dialog->height());
+    dialog->move(dialog->pos() - (dialog->geometry().center() - centre));
+    dialog->layout()->activate();
+    splitter->setSizes(sizes);
+}
+
 // The folder of the typed path must exist: the dialog keeps the user until it does.
 class ExportSaveDialog : public QFileDialog
 {
@@ -82,6 +112,18 @@ public:
         }
         QFileDialog::accept();
     }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        if (m_fitted) return;
+        m_fitted = true;
+        fitFileListColumns(this);
+    }
+
+private:
+    bool m_fitted = false;
 };
 
 class SaveFileDialog : public ExportFileDialog

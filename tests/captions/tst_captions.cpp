@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -240,12 +241,19 @@ void TestCaptions::qtTextsFollowTheLanguage()
     const auto *lookIn = dialog->findChild<QLabel *>(u"lookInLabel"_s);
     QVERIFY(lookIn);
     const QString error = errorOfRefusedConnection();
+    // The standard buttons' texts come from a part of Qt's catalogue that some languages lack.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    const QString yes = buttons.button(QDialogButtonBox::Yes)->text();
     if (language == LanguageEnglish) {
         QCOMPARE(lookIn->text(), u"Look in:"_s);
         QCOMPARE(error, englishError);
+        QCOMPARE(cancel, u"Cancel"_s);
     } else {
         QVERIFY2(lookIn->text() != u"Look in:"_s, qPrintable(lookIn->text()));
         QVERIFY2(error != englishError, qPrintable(error));
+        QVERIFY2(cancel != u"Cancel"_s, qPrintable(cancel));
+        QVERIFY2(yes != u"&Yes"_s, qPrintable(yes));
     }
 }
 
