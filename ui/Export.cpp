@@ -12,6 +12,7 @@
 #include "ui/BasicMsg_f.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,8 +20,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 
@@ -188,6 +191,14 @@ QFileDialog *CreateExportSaveDialog(QWidget *parent, const QString &proposedName
         QHeaderView *header = files->header();
         for (int i = 0; i < header->count(); ++i)
             header->resizeSection(i, qMax(header->sectionSize(i), header->sectionSizeHint(i)));
+        // The type ("Dokument CSV") and the date as wide as their usual contents.
+        const QFontMetrics metrics = files->fontMetrics();
+        const int margin = 3 * files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+        const QString date = QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+        const QList<std::pair<int, int>> contents = {{2, 14 * metrics.averageCharWidth() + margin},
+                                                     {3, metrics.horizontalAdvance(date) + margin}};
+        for (const auto &[column, width] : contents)
+            if (column < header->count()) header->resizeSection(column, qMax(header->sectionSize(column), width));
     }
     return dialog;
 }

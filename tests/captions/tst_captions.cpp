@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -245,15 +246,20 @@ void TestCaptions::qtTextsFollowTheLanguage()
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
     const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
     const QString yes = buttons.button(QDialogButtonBox::Yes)->text();
+    // The save dialog's type column names a folder through a part of the catalogue that only
+    // the German one has.
+    const QString folder = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
     if (language == LanguageEnglish) {
         QCOMPARE(lookIn->text(), u"Look in:"_s);
         QCOMPARE(error, englishError);
         QCOMPARE(cancel, u"Cancel"_s);
+        QCOMPARE(folder, u"Folder"_s);
     } else {
         QVERIFY2(lookIn->text() != u"Look in:"_s, qPrintable(lookIn->text()));
         QVERIFY2(error != englishError, qPrintable(error));
         QVERIFY2(cancel != u"Cancel"_s, qPrintable(cancel));
         QVERIFY2(yes != u"&Yes"_s, qPrintable(yes));
+        QVERIFY2(folder != u"Folder"_s, qPrintable(folder));
     }
 }
 
