@@ -18,27 +18,43 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
 
 constexpr int TextFlags = Qt::TextWordWrap | Qt::TextExpandTabs;
 
-// Runs an action on the message dialog as soon as it is open. A dialog still open after five
-// seconds is closed, so a failing action cannot hang the run.
-void WhenDialogOpens(std::function<void(TBasicMsg *)> action, int attempts = 500)
+// Runs an action on the message dialog as soon as it is open. After five seconds the dialog is
+// closed if still open, so a failing action cannot hang the run: the dialog the action ran on, or
+// the open one when it never ran, and never a later test's dialog.
+void WhenDialogOpens(std::function<void(TBasicMsg *)> action)
 {
-    QTimer::singleShot(10, qApp, [action, attempts] {
-        auto *dialog = qobject_cast<TBasicMsg *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            action(dialog);
-            return;
+    struct State {
+        bool acted = false;
+        QPointer<TBasicMsg> dialog;
+    };
+    auto state = std::make_shared<State>();
+    struct Poller {
+        static void run(std::function<void(TBasicMsg *)> action, std::shared_ptr<State> state, int attempts)
+        {
+            QTimer::singleShot(10, qApp, [action, state, attempts] {
+                auto *dialog = qobject_cast<TBasicMsg *>(QApplication::activeModalWidget());
+                if (dialog && dialog->isVisible()) {
+                    state->acted = true;
+                    state->dialog = dialog;
+                    action(dialog);
+                    return;
+                }
+                if (attempts > 0) run(action, state, attempts - 1);
+            });
         }
-        if (attempts > 0) WhenDialogOpens(action, attempts - 1);
-    });
-    QTimer::singleShot(5000, qApp, [] {
-        if (auto *dialog = qobject_cast<TBasicMsg *>(QApplication::activeModalWidget()))
-            dialog->done(QDialog::Rejected);
+    };
+    Poller::run(action, state, 500);
+    QTimer::singleShot(5000, qApp, [state] {
+        TBasicMsg *dialog =
+            state->acted ? state->dialog.data() : qobject_cast<TBasicMsg *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
     });
 }
 
@@ -638,7 +654,11 @@ void TestZTImage::repaints()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(counter.paints > 0);
-    QTest::qWait(20);
+    // The first paints may come in several exposes on a busy machine: wait until they stop.
+    for (int seen = -1; seen != counter.paints;) {
+        seen = counter.paints;
+        QTest::qWait(50);
+    }
     counter.paints = 0;
 
     if (change == u"replace")
