@@ -439,6 +439,11 @@ void TPl::retranslateUi()
     setWindowTitle(QStringLiteral("Trimora Exporter ") + ProgramVersion);
     LZ->setText(tr("Zákazka"));
     sLabel1->setText(tr("Výrobok"));
+    // At least 80 wide; a longer word of another language widens both labels alike, so that the
+    // two lists stay aligned, rather than clip.
+    const int labelWidth = qMax(80, qMax(LZ->sizeHint().width(), sLabel1->sizeHint().width()));
+    LZ->setFixedWidth(labelWidth);
+    sLabel1->setFixedWidth(labelWidth);
     BZNew->setToolTip(tr("Nová zákazka"));
     BZEd->setToolTip(tr("Edituj zákazku"));
     BZDel->setToolTip(tr("Vymaž zákazku"));

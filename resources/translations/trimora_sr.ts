@@ -409,7 +409,7 @@
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
-        <translation>Nalog</translation>
+        <translation>Radni nalog</translation>
     </message>
     <message>
         <source>Výrobok</source>
