@@ -37,6 +37,19 @@ QString translationsDir()
 
 TsFile readTs(const QString &path)
 {
+    // The text of the current element; lupdate writes a control character (a line break) as
+    // <byte value="xd"/>.
+    auto readText = [](QXmlStreamReader &xml) {
+        QString text;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isCharacters()) text += xml.text();
+            if (xml.isStartElement() && xml.name() == "byte"_L1)
+                text += QChar(xml.attributes().value("value"_L1).toString().remove(u'x').toUInt(nullptr, 16));
+            if (xml.isEndElement() && xml.name() != "byte"_L1) break;
+        }
+        return text;
+    };
     TsFile ts;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -60,9 +73,9 @@ TsFile readTs(const QString &path)
         } else if (name == "message"_L1) {
             message.context = context;
         } else if (name == "source"_L1) {
-            message.source = xml.readElementText();
+            message.source = readText(xml);
         } else if (name == "comment"_L1) {
-            message.key = xml.readElementText();
+            message.key = readText(xml);
         } else if (name == "translation"_L1) {
             message.type = xml.attributes().value("type"_L1).toString();
             // A plural message holds one numerusform per form; a plain one holds its text.
@@ -70,8 +83,9 @@ TsFile readTs(const QString &path)
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isCharacters()) text += xml.text();
-                if (xml.isStartElement() && xml.name() == "numerusform"_L1)
-                    message.translations.append(xml.readElementText());
+                if (xml.isStartElement() && xml.name() == "byte"_L1)
+                    text += QChar(xml.attributes().value("value"_L1).toString().remove(u'x').toUInt(nullptr, 16));
+                if (xml.isStartElement() && xml.name() == "numerusform"_L1) message.translations.append(readText(xml));
                 if (xml.isEndElement() && xml.name() == "translation"_L1) break;
             }
             if (message.translations.isEmpty()) message.translations.append(text);
@@ -242,6 +256,8 @@ void TestTranslations::faultsAreFound_data()
     QTest::newRow("unfinished") << u"IDS_1: \"Hotovo\" is unfinished"_s;
     QTest::newRow("empty") << u"IDS_2: \"\" is empty"_s;
     QTest::newRow("placeholder lost") << u"IDS_3: \"Fichier\" has placeholders  instead of %1"_s;
+    QTest::newRow("placeholder lost after a line break")
+        << u"IDS_11: \"Fichier %1\rerreur\" has placeholders %1 instead of %1 %2"_s;
     QTest::newRow("access key lost") << u"IDS_4: \"Oui\" has 0 access keys instead of 1"_s;
     QTest::newRow("label sticks to its number") << u"IDS_5: \"Pièce n°\" must end in a no-break space"_s;
     QTest::newRow("French colon") << u"IDS_6: \"Encodage :\" needs a narrow no-break space before ':'"_s;

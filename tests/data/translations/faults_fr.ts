@@ -73,5 +73,15 @@
         <comment>OK_6</comment>
         <translation>Erreur %1 !</translation>
     </message>
+    <message>
+        <source>Riadok %1<byte value="xd"/>Riadok %2</source>
+        <comment>OK_7</comment>
+        <translation>Ligne %1<byte value="xd"/>Ligne %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1<byte value="xd"/>chyba %2</source>
+        <comment>IDS_11</comment>
+        <translation>Fichier %1<byte value="xd"/>erreur</translation>
+    </message>
 </context>
 </TS>
