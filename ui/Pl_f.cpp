@@ -440,7 +440,9 @@ void TPl::retranslateUi()
     LZ->setText(tr("Zákazka"));
     sLabel1->setText(tr("Výrobok"));
     // At least 80 wide; a longer word of another language widens both labels alike, so that the
-    // two lists stay aligned, rather than clip.
+    // two lists stay aligned, rather than clip. Measured in the style sheet's bold font.
+    LZ->ensurePolished();
+    sLabel1->ensurePolished();
     const int labelWidth = qMax(80, qMax(LZ->sizeHint().width(), sLabel1->sizeHint().width()));
     LZ->setFixedWidth(labelWidth);
     sLabel1->setFixedWidth(labelWidth);
