@@ -37,15 +37,17 @@ QString translationsDir()
 
 TsFile readTs(const QString &path)
 {
-    // The text of the current element; lupdate writes a control character (a line break) as
-    // <byte value="xd"/>.
-    auto readText = [](QXmlStreamReader &xml) {
+    // lupdate writes a control character (a line break) as <byte value="xd"/>.
+    auto byteChar = [](const QXmlStreamReader &xml) {
+        return QChar(xml.attributes().value("value"_L1).toString().remove(u'x').toUInt(nullptr, 16));
+    };
+    // The text of the current element.
+    auto readText = [&byteChar](QXmlStreamReader &xml) {
         QString text;
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isCharacters()) text += xml.text();
-            if (xml.isStartElement() && xml.name() == "byte"_L1)
-                text += QChar(xml.attributes().value("value"_L1).toString().remove(u'x').toUInt(nullptr, 16));
+            if (xml.isStartElement() && xml.name() == "byte"_L1) text += byteChar(xml);
             if (xml.isEndElement() && xml.name() != "byte"_L1) break;
         }
         return text;
@@ -83,8 +85,7 @@ TsFile readTs(const QString &path)
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isCharacters()) text += xml.text();
-                if (xml.isStartElement() && xml.name() == "byte"_L1)
-                    text += QChar(xml.attributes().value("value"_L1).toString().remove(u'x').toUInt(nullptr, 16));
+                if (xml.isStartElement() && xml.name() == "byte"_L1) text += byteChar(xml);
                 if (xml.isStartElement() && xml.name() == "numerusform"_L1) message.translations.append(readText(xml));
                 if (xml.isEndElement() && xml.name() == "translation"_L1) break;
             }
