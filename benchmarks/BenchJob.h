@@ -3,7 +3,7 @@
 // A job of many parts for the benchmarks: one job (key 1) with eight materials (four boards, four
 // strips) and products of parts with notes, strips on some edges and both grain settings.
 
-#include "core/Database.h"
+#include "core/data/Database.h"
 
 #include <QSqlQuery>
 #include <QString>

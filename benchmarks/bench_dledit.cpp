@@ -4,7 +4,7 @@
 
 #include "WidgetBenchMain.h"
 
-#include "ui/DlEdit.h"
+#include "ui/controls/DlEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,14 +5,14 @@
 #include "BenchJob.h"
 #include "WidgetBenchMain.h"
 
-#include "core/Database.h"
-#include "core/DbCreate.h"
-#include "core/ExportWriter.h"
-#include "core/FileError.h"
-#include "core/Tab_f.h"
-#include "ui/BasicMsg_f.h"
-#include "ui/Export.h"
-#include "ui/Pl_f.h"
+#include "core/data/Database.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
+#include "core/output/ExportWriter.h"
+#include "core/output/FileError.h"
+#include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/Export.h"
+#include "ui/windows/Pl_f.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,8 +2,8 @@
 // are formatted by display-text hooks, against a plain table view over a standard item model
 // holding the same texts. The ratio of the two is printed at the end of the run.
 
-#include "core/DataSet.h"
-#include "ui/ZTGrid.h"
+#include "core/data/DataSet.h"
+#include "ui/controls/ZTGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -3,13 +3,13 @@
 // The ratios are printed at the end of the run.
 
 #include "RatioReporter.h"
-#include "core/Database.h"
-#include "core/DbCreate.h"
-#include "core/Msg.h"
-#include "core/PartPicture.h"
-#include "core/Tab_f.h"
-#include "ui/EI_f.h"
-#include "ui/Pl_f.h"
+#include "core/app/Msg.h"
+#include "core/data/Database.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
+#include "core/picture/PartPicture.h"
+#include "ui/editors/EI_f.h"
+#include "ui/windows/Pl_f.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -3,10 +3,10 @@
 // The ratio is printed at the end of the run.
 
 #include "RatioReporter.h"
-#include "core/Database.h"
-#include "core/DbCreate.h"
-#include "core/Msg.h"
-#include "core/Tab_f.h"
+#include "core/app/Msg.h"
+#include "core/data/Database.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

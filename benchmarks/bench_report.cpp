@@ -6,11 +6,11 @@
 #include "BenchJob.h"
 #include "WidgetBenchMain.h"
 
-#include "core/Database.h"
-#include "core/DbCreate.h"
-#include "core/Msg.h"
-#include "core/Report.h"
-#include "core/Tab_f.h"
+#include "core/app/Msg.h"
+#include "core/data/Database.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Report.h"
 
 #include <QApplication>
 #include <QImage>

@@ -13,12 +13,12 @@
 #include "GeneratedStockList.h"
 #include "WidgetBenchMain.h"
 
-#include "core/Database.h"
-#include "core/DbCreate.h"
-#include "core/Tab_f.h"
-#include "ui/BasicMsg_f.h"
-#include "ui/Pl_f.h"
-#include "ui/Style.h"
+#include "core/data/Database.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
+#include "ui/app/Style.h"
+#include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/Pl_f.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,12 +7,12 @@
 
 #include "GeneratedStockList.h"
 
-#include "core/DataPacket.h"
-#include "core/DbCreate.h"
-#include "core/Globals.h"
-#include "core/Msg.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
+#include "core/app/Globals.h"
+#include "core/app/Msg.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,13 +3,13 @@
 // showing the same picture. The ratios are printed at the end of the run.
 
 #include "WidgetBenchMain.h"
-#include "core/DataPacket.h"
-#include "core/DbCreate.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
-#include "ui/BasicMsg_f.h"
-#include "ui/Skl_f.h"
-#include "ui/ZTGrid.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/Skl_f.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -9,7 +9,7 @@ set(TRIMORA_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/trimora-exporter)
 
 # The program finds its templates relative to its own folder, so the installed tree can be moved.
 file(RELATIVE_PATH TRIMORA_DATA_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${TRIMORA_DATA_INSTALL_DIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/core/DataFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/core/app/DataFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              TRIMORA_INSTALLED_DATA_DIR="${TRIMORA_DATA_FROM_BIN}")
 
 # The templates: an empty Data.dat made from the schema (never the build's bin/Data.dat, which

@@ -1,6 +1,6 @@
 // libFuzzer target: the stock-list packet reader must refuse or read any input without
 // crashing, hanging or allocating far beyond the input's size.
-#include "core/DataPacket.h"
+#include "core/stock/DataPacket.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Makes the program folder's Data.dat from the schema script, unless the folder has one:
 // an existing Data.dat holds the user's jobs and is never replaced.
-#include "core/DbCreate.h"
+#include "core/data/DbCreate.h"
 
 #include <QCoreApplication>
 #include <QFile>

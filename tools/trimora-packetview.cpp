@@ -1,6 +1,6 @@
 // Prints a data packet (compact or XML form): its columns, then its rows as text. Suppliers
 // use it to check a stock list before they ship it.
-#include "core/DataPacket.h"
+#include "core/stock/DataPacket.h"
 
 #include <QCoreApplication>
 #include <QDate>

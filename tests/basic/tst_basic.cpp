@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "core/Basic.h"
-#include "ui/BasicWin.h"
+#include "core/units/Basic.h"
+#include "ui/app/BasicWin.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "core/BasicGr.h"
-#include "core/BlobPicture.h"
-#include "core/DataSet.h"
-#include "ui/PictureLabel.h"
+#include "core/data/DataSet.h"
+#include "core/picture/BasicGr.h"
+#include "core/picture/BlobPicture.h"
+#include "ui/controls/PictureLabel.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
-#include "core/Basic.h"
-#include "core/ImageList.h"
-#include "core/Language.h"
-#include "ui/BasicMsg_f.h"
-#include "ui/Style.h"
-#include "ui/ZTImage.h"
+#include "core/app/Language.h"
+#include "core/picture/ImageList.h"
+#include "core/units/Basic.h"
+#include "ui/app/Style.h"
+#include "ui/controls/ZTImage.h"
+#include "ui/windows/BasicMsg_f.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,10 @@
 #include "TestSupport.h"
-#include "core/Tab_f.h"
-#include "ui/Binder.h"
-#include "ui/DlEdit.h"
+#include "core/data/Tab_f.h"
+#include "ui/controls/CountEdit.h"
+#include "ui/controls/DlEdit.h"
+#include "ui/controls/LookupList.h"
+#include "ui/editors/Binder.h"
+#include "ui/editors/EditorParts.h"
 
 #include <QCheckBox>
 #include <QDialog>

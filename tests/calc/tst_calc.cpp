@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "core/Basic.h"
-#include "core/ExportWriter.h"
-#include "core/JobTotals.h"
-#include "core/Tab_f.h"
+#include "core/data/JobTotals.h"
+#include "core/data/Tab_f.h"
+#include "core/output/ExportWriter.h"
+#include "core/units/Basic.h"
 
 #include <QSqlQuery>
 #include <QtTest>

@@ -1,15 +1,15 @@
 #include "CaptionWindows.h"
 
-#include "ui/About_f.h"
-#include "ui/BasicMsg_f.h"
-#include "ui/EI_f.h"
-#include "ui/EZV_f.h"
-#include "ui/EZ_f.h"
-#include "ui/Export.h"
-#include "ui/Pl_f.h"
-#include "ui/Skl_f.h"
-#include "ui/Stp_f.h"
-#include "ui/Upd_f.h"
+#include "ui/editors/EI_f.h"
+#include "ui/editors/EZV_f.h"
+#include "ui/editors/EZ_f.h"
+#include "ui/windows/About_f.h"
+#include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/Export.h"
+#include "ui/windows/Pl_f.h"
+#include "ui/windows/Skl_f.h"
+#include "ui/windows/Stp_f.h"
+#include "ui/windows/Upd_f.h"
 
 #include <QFileDialog>
 

@@ -1,9 +1,9 @@
 #include "CaptionWindows.h"
 #include "TestSupport.h"
-#include "core/Language.h"
-#include "core/Tab_f.h"
-#include "ui/Export.h"
-#include "ui/Style.h"
+#include "core/app/Language.h"
+#include "core/data/Tab_f.h"
+#include "ui/app/Style.h"
+#include "ui/windows/Export.h"
 
 #include <QAbstractButton>
 #include <QApplication>

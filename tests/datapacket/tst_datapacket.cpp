@@ -1,4 +1,4 @@
-#include "core/DataPacket.h"
+#include "core/stock/DataPacket.h"
 
 #include <QDir>
 #include <QtTest>

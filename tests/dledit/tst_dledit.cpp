@@ -1,6 +1,6 @@
-#include "ui/DlEdit.h"
+#include "ui/controls/DlEdit.h"
 
-#include "core/Basic.h"
+#include "core/units/Basic.h"
 
 #include <QApplication>
 #include <QClipboard>

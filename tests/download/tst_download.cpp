@@ -1,12 +1,12 @@
 #include "HttpTestServer.h"
 #include "TestSupport.h"
-#include "core/Download.h"
+#include "core/stock/Download.h"
 
-#include "core/DataPacket.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
-#include "ui/Style.h"
-#include "ui/Upd_f.h"
+#include "core/data/Tab_f.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
+#include "ui/app/Style.h"
+#include "ui/windows/Upd_f.h"
 
 #include <QApplication>
 #include <QCloseEvent>

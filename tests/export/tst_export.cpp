@@ -1,10 +1,10 @@
 #include "TestSupport.h"
-#include "core/DataPacket.h"
-#include "core/Email.h"
-#include "core/ExportWriter.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
-#include "ui/Export.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Email.h"
+#include "core/output/ExportWriter.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
+#include "ui/windows/Export.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "core/FileError.h"
+#include "core/output/FileError.h"
 
 #include <QDir>
 #include <QFile>

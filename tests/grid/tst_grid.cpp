@@ -1,8 +1,8 @@
-#include "core/DataSet.h"
-#include "core/Placement.h"
-#include "ui/Style.h"
-#include "ui/WindowPlacement.h"
-#include "ui/ZTGrid.h"
+#include "core/data/DataSet.h"
+#include "core/data/Placement.h"
+#include "ui/app/Style.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/controls/ZTGrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

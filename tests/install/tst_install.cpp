@@ -1,8 +1,8 @@
-#include "core/CommandLine.h"
-#include "core/DataFolder.h"
-#include "core/Database.h"
-#include "core/Globals.h"
-#include "core/SingleInstance.h"
+#include "core/app/CommandLine.h"
+#include "core/app/DataFolder.h"
+#include "core/app/Globals.h"
+#include "core/app/SingleInstance.h"
+#include "core/data/Database.h"
 
 #include <QDir>
 #include <QFile>

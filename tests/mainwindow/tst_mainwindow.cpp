@@ -1,9 +1,10 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
-#include "core/Tab_f.h"
-#include "ui/About_f.h"
-#include "ui/Pl_f.h"
-#include "ui/ZTGrid.h"
+#include "core/data/Tab_f.h"
+#include "ui/controls/LookupCombo.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/windows/About_f.h"
+#include "ui/windows/Pl_f.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

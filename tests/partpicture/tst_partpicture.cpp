@@ -1,4 +1,4 @@
-#include "core/PartPicture.h"
+#include "core/picture/PartPicture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,15 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
-#include "core/DataPacket.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
-#include "ui/Binder.h"
-#include "ui/DlEdit.h"
-#include "ui/EI_f.h"
-#include "ui/Pl_f.h"
-#include "ui/ZTGrid.h"
+#include "core/data/Tab_f.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
+#include "ui/controls/CountEdit.h"
+#include "ui/controls/DlEdit.h"
+#include "ui/controls/LookupList.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/editors/Binder.h"
+#include "ui/editors/EI_f.h"
+#include "ui/windows/Pl_f.h"
 
 #include <QApplication>
 #include <QCheckBox>

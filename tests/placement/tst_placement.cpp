@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "core/Placement.h"
-#include "core/Tab_f.h"
-#include "ui/WindowPlacement.h"
+#include "core/data/Placement.h"
+#include "core/data/Tab_f.h"
+#include "ui/app/WindowPlacement.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "core/Tab_f.h"
+#include "core/data/Tab_f.h"
 
 #include <QSqlQuery>
 #include <QtTest>

@@ -1,12 +1,13 @@
 #include "TestSupport.h"
-#include "core/Basic.h"
-#include "core/Language.h"
-#include "core/Report.h"
-#include "core/Tab_f.h"
-#include "ui/Pl_f.h"
-#include "ui/ReportPreview.h"
+#include "core/app/Language.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Report.h"
+#include "core/units/Basic.h"
+#include "ui/windows/Pl_f.h"
+#include "ui/windows/ReportPreview.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
-#include "core/Basic.h"
-#include "core/Language.h"
-#include "core/Tab_f.h"
-#include "ui/Pl_f.h"
-#include "ui/Stp_f.h"
-#include "ui/ZTGrid.h"
+#include "core/app/Language.h"
+#include "core/data/Tab_f.h"
+#include "core/units/Basic.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/windows/Pl_f.h"
+#include "ui/windows/Stp_f.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
-#include "core/Alter_f.h"
-#include "core/ErrorText.h"
-#include "core/Language.h"
-#include "core/Tab_f.h"
-#include "ui/TerminationSignals.h"
+#include "core/app/ErrorText.h"
+#include "core/app/Language.h"
+#include "core/data/Alter_f.h"
+#include "core/data/Tab_f.h"
+#include "ui/app/TerminationSignals.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "core/DataPacket.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
+#include "core/data/Tab_f.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 #include "ModalScript.h"
 #include "TestSupport.h"
-#include "core/DataPacket.h"
-#include "core/Email.h"
-#include "core/ImageList.h"
-#include "core/Placement.h"
-#include "core/Sklad.h"
-#include "core/Tab_f.h"
-#include "ui/Skl_f.h"
-#include "ui/WindowPlacement.h"
-#include "ui/ZTGrid.h"
+#include "core/data/Placement.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Email.h"
+#include "core/picture/ImageList.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/windows/Skl_f.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

@@ -2,9 +2,9 @@
 
 #include "TestSupport.h"
 
-#include "core/Tab_f.h"
-#include "ui/Pl_f.h"
-#include "ui/ZTGrid.h"
+#include "core/data/Tab_f.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/windows/Pl_f.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "core/Database.h"
-#include "core/DbCreate.h"
-#include "core/Tab_f.h"
+#include "core/data/Database.h"
+#include "core/data/DbCreate.h"
+#include "core/data/Tab_f.h"
 
 #include <QFile>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Msg.h"
+#include "core/app/Msg.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/Language.h"
+#include "core/app/Language.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,80 @@
+#include "core/data/Alter_f.h"
+
+#include "core/app/Msg.h"
+#include "core/data/Database.h"
+#include "core/data/Tab_f.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+const QVector<AlterStep> &SchemaSteps()
+{
+    static const QVector<AlterStep> steps;
+    return steps;
+}
+
+TAlter::TAlter(TTab *tab, const QVector<AlterStep> &steps, QObject *parent)
+    : QObject(parent), m_tab(tab), m_steps(steps)
+{
+    std::stable_sort(m_steps.begin(), m_steps.end(),
+                     [](const AlterStep &a, const AlterStep &b) { return a.version < b.version; });
+}
+
+QString TAlter::Text(int id)
+{
+    switch (id) {
+    case 82:
+        return tr("Prepáčte, nemôžem aktualizovať databázu na novšiu verziu.", "IDS_82");
+    default:
+        return {};
+    }
+}
+
+bool TAlter::DoAlter()
+{
+    AlterErr = false;
+    QSqlDatabase db = m_tab->DB();
+    for (const AlterStep &step : std::as_const(m_steps)) {
+        if (step.version <= m_tab->AktVerDB || step.version > m_tab->LastVerDB) continue;
+        QSqlQuery qAlt(db);
+        for (const QString &stmt : step.statements) {
+            try {
+                ExecSql(qAlt, stmt);
+            } catch (const std::exception &e) {
+                AltError(e, stmt);
+                break;
+            }
+        }
+        if (AlterErr) break;
+        ZapisCisloVerzie(step.version);
+        m_tab->AktVerDB = step.version;
+    }
+    return m_tab->AktVerDB == m_tab->LastVerDB || !AlterErr;
+}
+
+void TAlter::ZapisCisloVerzie(int Ver)
+{
+    if (AlterErr) return;
+    QSqlQuery qCis(m_tab->DB());
+    ExecSql(qCis, QStringLiteral("UPDATE VER SET CISLO = ? WHERE PC = 1"), {Ver});
+}
+
+void TAlter::AltError(const std::exception &error, const QString &statement)
+{
+    const QString text = dynamic_cast<const DbError *>(&error) ? static_cast<const DbError &>(error).message()
+                                                               : QString::fromUtf8(error.what());
+    ShowMsg(u'V' + QString::number(m_tab->AktVerDB) + u'\r' + statement + u'\r' + text);
+    AlterErr = true;
+}
+
+bool RunAlter(TTab *tab, const QVector<AlterStep> &steps)
+{
+    TAlter alter(tab, steps);
+    return alter.DoAlter();
+}
+
+bool RunAlter(TTab *tab)
+{
+    return RunAlter(tab, SchemaSteps());
+}

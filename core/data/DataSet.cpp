@@ -1,0 +1,1064 @@
+#include "core/data/DataSet.h"
+
+#include "core/data/Database.h"
+
+#include <QScopedValueRollback>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------------------------
+// TFieldRef
+
+int TFieldRef::index() const
+{
+    if (m_set && m_version != m_set->m_structureVersion) {
+        // An in-memory table gained fields: calculated fields moved behind the new ones.
+        m_index = m_set->checkedFieldIndex(m_name);
+        m_version = m_set->m_structureVersion;
+    }
+    return m_index;
+}
+
+QVariant TFieldRef::value() const
+{
+    return m_set ? m_set->value(index()) : QVariant();
+}
+
+QVariant TFieldRef::valueAt(int row) const
+{
+    return m_set ? m_set->valueAt(row, index()) : QVariant();
+}
+
+void TFieldRef::setValue(const QVariant &value) const
+{
+    if (!m_set) throw TFieldError(QStringLiteral("an unresolved field handle was written"));
+    m_set->setValue(index(), value);
+}
+
+QString TFieldRef::displayText() const
+{
+    if (!m_set) return {};
+    const int f = index();
+    if (m_set->isEditing() || m_set->m_current < 0) {
+        const QVariant v = m_set->value(f);
+        return m_set->hasDisplayText(f) ? m_set->m_display.at(f)(*m_set, -1, v) : v.toString();
+    }
+    return m_set->displayText(m_set->m_current, f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TDataSet
+
+TDataSet::TDataSet(const QString &name, QObject *parent) : QObject(parent)
+{
+    setObjectName(name);
+}
+
+TDataSet::~TDataSet()
+{
+    if (m_master) m_master->m_details.removeAll(this);
+    for (TDataSet *d : std::as_const(m_details))
+        d->m_master = nullptr;
+}
+
+int TDataSet::fieldIndex(const QString &name) const
+{
+    const auto exact = m_fieldByName.constFind(name);
+    if (exact != m_fieldByName.constEnd()) return exact.value();
+    return m_fieldByName.value(name.toUpper(), -1);
+}
+
+int TDataSet::checkedFieldIndex(const QString &name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0) throw TFieldError(QStringLiteral("View %1 has no field %2").arg(objectName(), name));
+    return i;
+}
+
+TFieldRef TDataSet::field(const QString &name)
+{
+    ensureStructure();
+    return TFieldRef(this, name, checkedFieldIndex(name), m_structureVersion);
+}
+
+void TDataSet::setFields(const QVector<TField> &fields)
+{
+    QVector<TField> calc;
+    for (const TField &f : std::as_const(m_fields))
+        if (f.calculated) calc << f;
+    m_fields = fields;
+    m_dataFieldCount = fields.size();
+    m_fields += calc;
+    indexFields();
+}
+
+void TDataSet::indexFields()
+{
+    ++m_structureVersion;
+    m_fieldByName.clear();
+    for (int i = m_fields.size() - 1; i >= 0; --i) {
+        m_fieldByName.insert(m_fields.at(i).name, i);
+        m_fieldByName.insert(m_fields.at(i).name.toUpper(), i);
+    }
+    m_display = QVector<DisplayTextHandler>(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_display[i] = m_displayByName.value(m_fields.at(i).name.toUpper());
+}
+
+void TDataSet::addCalcField(const QString &name, QMetaType::Type type)
+{
+    TField f;
+    f.name = name;
+    f.type = type;
+    f.calculated = true;
+    m_fields << f;
+    indexFields();
+}
+
+void TDataSet::setDisplayText(const QString &field, DisplayTextHandler handler)
+{
+    // Kept by name: a database view learns its columns only when it is first read.
+    m_displayByName.insert(field.toUpper(), std::move(handler));
+    indexFields();
+}
+
+bool TDataSet::hasDisplayText(int field) const
+{
+    return field >= 0 && field < m_display.size() && bool(m_display.at(field));
+}
+
+TRow TDataSet::emptyRow() const
+{
+    return TRow(m_fields.size());
+}
+
+void TDataSet::open()
+{
+    if (isActive()) return;
+    m_state = State::Browse;
+    try {
+        refresh();
+    } catch (...) {
+        m_state = State::Inactive;
+        throw;
+    }
+    Q_EMIT stateChanged();
+}
+
+void TDataSet::close()
+{
+    if (!isActive()) return;
+    m_rows.clear();
+    m_keyIndexValid = false;
+    m_pending.clear();
+    m_current = -1;
+    m_eof = true;
+    setState(State::Inactive);
+    Q_EMIT rowsReset();
+    Q_EMIT currentChanged();
+}
+
+QString TDataSet::pendingRowText(const TDataSet *holder)
+{
+    return tr("Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.").arg(holder->objectName());
+}
+
+const TDataSet *TDataSet::pendingRowHolder() const
+{
+    if (isEditing()) return this;
+    for (const TDataSet *d : m_details)
+        if (const TDataSet *holder = d->pendingRowHolder()) return holder;
+    return nullptr;
+}
+
+static bool valuesEqual(const QVariant &a, const QVariant &b);
+
+const TDataSet *TDataSet::blockedDetail(const TRow *row) const
+{
+    for (const TDataSet *d : m_details) {
+        if (!d->isActive()) continue;
+        const int f = fieldIndex(d->m_masterField);
+        const QVariant next = row && f >= 0 ? row->value(f) : QVariant();
+        if (valuesEqual(next, d->m_lastMasterValue) && next.isValid() == d->m_lastMasterValue.isValid()) continue;
+        if (const TDataSet *holder = d->pendingRowHolder()) return holder;
+    }
+    return nullptr;
+}
+
+void TDataSet::refresh()
+{
+    if (!isActive()) return;
+    // Lookup views reread here recompute nothing of this view: its rows are read next.
+    const QScopedValueRollback<bool> refreshing(m_refreshing, true);
+    for (TDataSet *source : std::as_const(m_lookupSources))
+        source->followMaster();
+    const QVariant oldKey = m_current >= 0 ? valueAt(m_current, fieldIndex(keyField())) : QVariant();
+    QVector<TRow> rows;
+    if (m_master && (!m_master->isActive() || m_master->isEmpty()))
+        rows.clear(); // a detail of an empty master has no rows
+    else
+        rows = readRows();
+    for (TRow &r : rows) {
+        r.resize(m_fields.size());
+        computeCalc(r);
+    }
+    int row = rows.isEmpty() ? -1 : 0;
+    const int kf = fieldIndex(keyField());
+    if (oldKey.isValid() && !oldKey.isNull() && kf >= 0) {
+        for (int r = 0; r < rows.size(); ++r)
+            if (valuesEqual(rows.at(r).at(kf), oldKey)) {
+                row = r;
+                break;
+            }
+    }
+    if (const TDataSet *holder = blockedDetail(row >= 0 ? &rows.at(row) : nullptr))
+        throw TPendingRowError(pendingRowText(holder));
+    m_rows = std::move(rows);
+    m_keyIndexValid = false;
+    m_lastMasterValue = masterValue();
+    m_current = row;
+    m_eof = m_rows.isEmpty();
+    Q_EMIT rowsReset();
+    Q_EMIT currentChanged();
+}
+
+void TDataSet::computeCalc(TRow &row)
+{
+    for (int i = m_dataFieldCount; i < m_fields.size(); ++i)
+        row[i] = QVariant();
+    if (!m_calc || m_dataFieldCount == m_fields.size()) return;
+    // The handler reads the row through value(); let it see this row as the current one.
+    TRow saved = std::move(m_pending);
+    const State savedState = m_state;
+    m_pending = row;
+    m_state = State::Edit;
+    m_calcTarget = &row;
+    m_calc(*this);
+    m_calcTarget = nullptr;
+    m_state = savedState;
+    m_pending = std::move(saved);
+}
+
+void TDataSet::recalcRows()
+{
+    if (!isActive() || m_refreshing || m_dataFieldCount == m_fields.size()) return;
+    for (TRow &r : m_rows)
+        computeCalc(r);
+    if (isEditing()) {
+        // computeCalc swaps m_pending out while it runs, so it works on a copy of it.
+        TRow pending = m_pending;
+        computeCalc(pending);
+        m_pending = std::move(pending);
+    }
+    Q_EMIT rowsReset();
+}
+
+void TDataSet::setCalcValue(const QString &field, const QVariant &v)
+{
+    setCalcValue(checkedFieldIndex(field), v);
+}
+
+void TDataSet::setCalcValue(int field, const QVariant &v)
+{
+    if (field < 0 || field >= m_fields.size() || !m_calcTarget) return;
+    (*m_calcTarget)[field] = v;
+    m_pending[field] = v;
+}
+
+bool TDataSet::refuseMove(const QString &why)
+{
+    m_lastError = why;
+    // A grid that moved its own cursor first learns that the view stayed.
+    QMetaObject::invokeMethod(this, &TDataSet::currentChanged, Qt::QueuedConnection);
+    return false;
+}
+
+bool TDataSet::setCurrent(int row)
+{
+    if (row == m_current) return true;
+    if (isEditing()) return refuseMove(pendingRowText(this));
+    if (const TDataSet *holder = blockedDetail(row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr))
+        return refuseMove(pendingRowText(holder));
+    m_lastError.clear();
+    m_current = row;
+    Q_EMIT currentChanged();
+    return true;
+}
+
+void TDataSet::setState(State s)
+{
+    if (m_state == s) return;
+    m_state = s;
+    Q_EMIT stateChanged();
+}
+
+bool TDataSet::setRecNo(int row)
+{
+    if (row < 0 || row >= m_rows.size() || !setCurrent(row)) return false;
+    m_eof = false;
+    return true;
+}
+
+bool TDataSet::first()
+{
+    if (!setCurrent(m_rows.isEmpty() ? -1 : 0)) return false;
+    m_eof = m_rows.isEmpty();
+    return true;
+}
+
+bool TDataSet::last()
+{
+    if (!setCurrent(m_rows.size() - 1)) return false;
+    m_eof = m_rows.isEmpty();
+    return true;
+}
+
+bool TDataSet::next()
+{
+    if (m_current + 1 >= m_rows.size()) {
+        m_eof = true;
+        return false;
+    }
+    // A refused move ends a walk (first, !eof, next) instead of repeating the row for ever.
+    if (!setCurrent(m_current + 1)) {
+        m_eof = true;
+        return false;
+    }
+    return true;
+}
+
+bool TDataSet::prior()
+{
+    m_eof = false;
+    if (m_current <= 0) return false;
+    return setCurrent(m_current - 1);
+}
+
+static bool valuesEqual(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    const int ta = a.typeId(), tb = b.typeId();
+    const auto numeric = [](int t) {
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt ||
+               t == QMetaType::ULongLong || t == QMetaType::UShort || t == QMetaType::Bool || t == QMetaType::Char ||
+               t == QMetaType::UChar;
+    };
+    if (numeric(ta) && numeric(tb)) return a.toLongLong() == b.toLongLong();
+    if (ta == QMetaType::QString || tb == QMetaType::QString) return a.toString() == b.toString();
+    return a == b;
+}
+
+int TDataSet::findRow(const QString &field, const QVariant &v) const
+{
+    return findRow(checkedFieldIndex(field), v);
+}
+
+int TDataSet::findRow(int f, const QVariant &v) const
+{
+    if (f < 0 || f >= m_fields.size()) return -1;
+    // Lookups by key (the derived fields look up materials for every part read) use an index.
+    if (f == fieldIndex(keyField()) && !v.isNull() && v.canConvert<qint64>() && v.typeId() != QMetaType::QString) {
+        if (!m_keyIndexValid) {
+            m_keyIndex.clear();
+            m_keyIndex.reserve(m_rows.size());
+            for (int r = m_rows.size() - 1; r >= 0; --r) {
+                const QVariant &k = m_rows.at(r).at(f);
+                if (!k.isNull()) m_keyIndex.insert(k.toLongLong(), r); // the first of equal keys wins
+            }
+            m_keyIndexValid = true;
+        }
+        return m_keyIndex.value(v.toLongLong(), -1);
+    }
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (valuesEqual(m_rows.at(r).at(f), v)) return r;
+    return -1;
+}
+
+bool TDataSet::locate(const QString &field, const QVariant &v, bool partial)
+{
+    return locate(checkedFieldIndex(field), v, partial);
+}
+
+bool TDataSet::locate(int f, const QVariant &v, bool partial)
+{
+    int found = -1;
+    if (partial) {
+        const QString text = v.toString();
+        for (int r = 0; f >= 0 && r < m_rows.size(); ++r)
+            if (m_rows.at(r).at(f).toString().startsWith(text, Qt::CaseInsensitive)) {
+                found = r;
+                break;
+            }
+    } else {
+        found = findRow(f, v);
+    }
+    if (found < 0 || !setCurrent(found)) return false;
+    m_eof = false;
+    return true;
+}
+
+QVariant TDataSet::value(int field) const
+{
+    if (field < 0 || field >= m_fields.size()) return {};
+    if (isEditing()) return m_pending.value(field);
+    if (m_current < 0 || m_current >= m_rows.size()) return {};
+    return m_rows.at(m_current).at(field);
+}
+
+QVariant TDataSet::value(const QString &field) const
+{
+    return value(checkedFieldIndex(field));
+}
+
+QVariant TDataSet::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= m_rows.size() || field < 0 || field >= m_fields.size()) return {};
+    return m_rows.at(row).at(field);
+}
+
+QVariant TDataSet::valueAt(int row, const QString &field) const
+{
+    return valueAt(row, checkedFieldIndex(field));
+}
+
+int TDataSet::key() const
+{
+    const int kf = fieldIndex(keyField());
+    if (kf < 0 || (!isEditing() && m_current < 0)) return 0;
+    return value(kf).toInt();
+}
+
+void TDataSet::setValue(const QString &field, const QVariant &v)
+{
+    setValue(checkedFieldIndex(field), v);
+}
+
+void TDataSet::setValue(int field, const QVariant &v)
+{
+    if (field < 0 || field >= m_fields.size())
+        throw TFieldError(QStringLiteral("View %1 has no field number %2").arg(objectName()).arg(field));
+    if (!isEditing()) throw DbError(QStringLiteral("%1 is not in insert or edit state").arg(name()));
+    m_pending[field] = v;
+}
+
+QString TDataSet::displayText(int row, int field) const
+{
+    const QVariant v = valueAt(row, field);
+    if (hasDisplayText(field)) return m_display.at(field)(*this, row, v);
+    return v.toString();
+}
+
+QString TDataSet::displayText(const QString &field) const
+{
+    const int f = checkedFieldIndex(field);
+    if (isEditing() || m_current < 0) {
+        const QVariant v = value(f);
+        return hasDisplayText(f) ? m_display.at(f)(*this, -1, v) : v.toString();
+    }
+    return displayText(m_current, f);
+}
+
+void TDataSet::insert()
+{
+    if (!isActive()) throw DbError(QStringLiteral("%1 is not open").arg(name()));
+    if (isEditing()) throw TPendingRowError(pendingRowText(this));
+    m_pending = emptyRow();
+    if (m_master) {
+        const int link = fieldIndex(m_linkField);
+        if (link >= 0) m_pending[link] = masterValue();
+    }
+    setState(State::Insert);
+}
+
+void TDataSet::edit()
+{
+    if (!isActive() || m_current < 0) throw DbError(QStringLiteral("%1 has no row to edit").arg(name()));
+    if (m_state == State::Edit) return;
+    if (m_state == State::Insert) throw TPendingRowError(pendingRowText(this));
+    m_pending = m_rows.at(m_current);
+    m_editOriginal = m_pending;
+    setState(State::Edit);
+}
+
+void TDataSet::reindexAfterInsert(int at)
+{
+    if (!m_keyIndexValid) return;
+    const int kf = fieldIndex(keyField());
+    if (kf < 0 || at != m_rows.size() - 1) {
+        m_keyIndexValid = false; // rows after it moved
+        return;
+    }
+    const QVariant &k = m_rows.at(at).at(kf);
+    if (!k.isNull() && !m_keyIndex.contains(k.toLongLong())) m_keyIndex.insert(k.toLongLong(), at);
+}
+
+void TDataSet::post()
+{
+    if (m_state == State::Insert) {
+        TRow row = m_pending;
+        // The new row becomes the current one: refuse before writing if a detail could not follow.
+        if (const TDataSet *holder = blockedDetail(&row)) throw TPendingRowError(pendingRowText(holder));
+        writeInsert(row);
+        computeCalc(row);
+        m_pending.clear();
+        m_state = State::Browse;
+        // Place the new row where the order puts it, after every row that sorts before or
+        // equal to it, as a reread would place it; and stand on it.
+        int at = m_rows.size();
+        const int of = fieldIndex(m_order);
+        if (of >= 0)
+            at = int(std::upper_bound(m_rows.cbegin(), m_rows.cend(), row,
+                                      [of](const TRow &a, const TRow &b) { return lessThan(a, b, of); }) -
+                     m_rows.cbegin());
+        m_rows.insert(at, row);
+        reindexAfterInsert(at);
+        m_current = at;
+        m_eof = false;
+        Q_EMIT stateChanged();
+        Q_EMIT rowsReset();
+        Q_EMIT currentChanged();
+    } else if (m_state == State::Edit) {
+        TRow row = m_pending;
+        writeUpdate(m_editOriginal, row);
+        computeCalc(row);
+        // A reread while editing may have moved the edited row.
+        const int kf = fieldIndex(keyField());
+        int at = m_current;
+        if (kf >= 0 && (at < 0 || !valuesEqual(m_rows.at(at).at(kf), m_editOriginal.at(kf))))
+            at = findRow(kf, m_editOriginal.at(kf));
+        if (kf >= 0 && !valuesEqual(m_editOriginal.at(kf), row.at(kf))) m_keyIndexValid = false;
+        if (at >= 0) {
+            m_rows[at] = row;
+            m_current = at;
+        }
+        m_pending.clear();
+        m_editOriginal.clear();
+        m_state = State::Browse;
+        Q_EMIT stateChanged();
+        Q_EMIT rowChanged(m_current);
+    }
+}
+
+void TDataSet::cancel()
+{
+    if (!isEditing()) return;
+    m_pending.clear();
+    m_editOriginal.clear();
+    setState(State::Browse);
+}
+
+void TDataSet::remove()
+{
+    if (isEditing()) throw TPendingRowError(pendingRowText(this));
+    if (m_current < 0) throw DbError(QStringLiteral("%1 has no row to delete").arg(name()));
+    const int next = m_current + 1 < m_rows.size() ? m_current + 1 : m_current - 1;
+    if (const TDataSet *holder = blockedDetail(next >= 0 ? &m_rows.at(next) : nullptr))
+        throw TPendingRowError(pendingRowText(holder));
+    writeDelete(m_rows.at(m_current));
+    m_rows.removeAt(m_current);
+    m_keyIndexValid = false;
+    if (m_current >= m_rows.size()) m_current = m_rows.size() - 1;
+    m_eof = m_rows.isEmpty();
+    Q_EMIT rowsReset();
+    Q_EMIT currentChanged();
+}
+
+void TDataSet::setMaster(TDataSet *master, const QString &linkField, const QString &masterField)
+{
+    if (m_master) {
+        disconnect(m_master, nullptr, this, nullptr);
+        m_master->m_details.removeAll(this);
+    }
+    m_master = master;
+    m_linkField = linkField;
+    m_masterField = masterField;
+    if (m_master) {
+        m_master->m_details << this;
+        connect(m_master, &TDataSet::currentChanged, this, &TDataSet::masterMoved);
+        connect(m_master, &TDataSet::rowsReset, this, &TDataSet::masterMoved);
+    }
+}
+
+void TDataSet::addLookupSource(TDataSet *source)
+{
+    if (!source || m_lookupSources.contains(source)) return;
+    m_lookupSources << source;
+    connect(source, &TDataSet::rowsReset, this, &TDataSet::recalcRows);
+    connect(source, &TDataSet::rowChanged, this, &TDataSet::recalcRows);
+}
+
+void TDataSet::setFilter(const QString &field, const QVariant &v)
+{
+    m_filterField = field;
+    m_filterValue = v;
+}
+
+QVariant TDataSet::masterValue() const
+{
+    if (!m_master || m_master->isEmpty()) return QVariant();
+    const int f = m_master->fieldIndex(m_masterField);
+    return m_master->valueAt(m_master->recNo(), f);
+}
+
+void TDataSet::followMaster()
+{
+    if (!isActive() || !m_master) return;
+    m_master->followMaster();
+    const QVariant now = masterValue();
+    if (valuesEqual(now, m_lastMasterValue) && now.isValid() == m_lastMasterValue.isValid()) return;
+    refresh();
+}
+
+void TDataSet::masterMoved()
+{
+    followMaster();
+}
+
+void TDataSet::noteWrittenInTransaction(const QSqlDatabase &db)
+{
+    DbTransaction::onRollback(db, this, [this] { rereadAfterRollback(); });
+}
+
+void TDataSet::rereadAfterRollback()
+{
+    // The rows in memory may hold changes the database no longer has. A failure here leaves
+    // the rows as they are: the rollback itself has already been reported by its caller.
+    try {
+        refresh();
+    } catch (const std::exception &) {
+    }
+}
+
+bool TDataSet::matchesLinkAndFilter(const TRow &row) const
+{
+    if (m_master) {
+        const int link = fieldIndex(m_linkField);
+        if (link < 0 || !valuesEqual(row.value(link), masterValue())) return false;
+    }
+    if (!m_filterField.isEmpty()) {
+        const int f = fieldIndex(m_filterField);
+        if (f < 0 || !valuesEqual(row.value(f), m_filterValue)) return false;
+    }
+    return true;
+}
+
+bool TDataSet::lessThan(const TRow &a, const TRow &b, int field)
+{
+    const QVariant &x = a.at(field), &y = b.at(field);
+    if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString)
+        return x.toString().localeAwareCompare(y.toString()) < 0;
+    return x.toLongLong() < y.toLongLong();
+}
+
+void TDataSet::sortRows(QVector<TRow> &rows) const
+{
+    const int f = fieldIndex(m_order);
+    if (f < 0) return;
+    std::stable_sort(rows.begin(), rows.end(), [f](const TRow &a, const TRow &b) { return lessThan(a, b, f); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TTable
+
+TTable::TTable(const QString &name, const QString &table, QObject *parent) : TDataSet(name, parent), m_table(table) {}
+
+namespace
+{
+// A column as the system tables describe it.
+TField fieldFromMetadata(const QString &name, int type, int subType, bool required)
+{
+    TField f;
+    f.name = name;
+    f.required = required;
+    switch (type) {
+    case 7: // SMALLINT
+    case 8: // INTEGER
+        f.type = QMetaType::Int;
+        break;
+    case 16: // BIGINT
+        f.type = QMetaType::LongLong;
+        break;
+    case 10:
+    case 27:
+        f.type = QMetaType::Double;
+        break;
+    case 23:
+        f.type = QMetaType::Bool;
+        break;
+    case 261: // BLOB
+        f.type = subType == 1 ? QMetaType::QString : QMetaType::QByteArray;
+        f.textBlob = subType == 1;
+        break;
+    case 14: // CHAR
+        f.type = QMetaType::QString;
+        f.fixedChar = true;
+        break;
+    default:
+        f.type = QMetaType::QString;
+    }
+    return f;
+}
+} // namespace
+
+void TTable::ensureStructure()
+{
+    if (m_structureRead) return;
+    readStructures({this});
+    if (!m_structureRead) throw DbError(QStringLiteral("Table %1 does not exist").arg(m_table));
+}
+
+void TTable::forgetStructure()
+{
+    m_structureRead = false;
+}
+
+void TTable::readStructures(const QList<TTable *> &views)
+{
+    QStringList tables;
+    for (const TTable *v : views)
+        if (!v->m_structureRead && !tables.contains(v->m_table.toUpper())) tables << v->m_table.toUpper();
+    if (tables.isEmpty()) return;
+    QSqlQuery q(views.constFirst()->m_db);
+    q.setForwardOnly(true);
+    QVariantList names;
+    for (const QString &t : std::as_const(tables))
+        names << t;
+    ExecSql(q,
+            QStringLiteral("SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+                           "f.RDB$FIELD_SUB_TYPE, COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) "
+                           "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                           "WHERE rf.RDB$RELATION_NAME IN (") +
+                QStringList(tables.size(), QStringLiteral("?")).join(u',') +
+                QStringLiteral(") ORDER BY rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION"),
+            names);
+    QHash<QString, QVector<TField>> columns;
+    while (q.next())
+        columns[q.value(0).toString().trimmed()] << fieldFromMetadata(
+            q.value(1).toString().trimmed(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt() != 0);
+    for (TTable *v : views) {
+        if (v->m_structureRead) continue;
+        QVector<TField> fields;
+        for (const TField &f : columns.value(v->m_table.toUpper()))
+            if (v->m_readColumns.isEmpty() || v->m_readColumns.contains(f.name, Qt::CaseInsensitive)) fields << f;
+        if (fields.isEmpty()) continue; // a missing table is reported when its view is used
+        v->setFields(fields);
+        v->m_structureRead = true;
+    }
+}
+
+void TTable::scanRows(const std::function<void(const TRow &)> &visit)
+{
+    ensureStructure();
+    const QVector<TField> &fs = fields();
+    QStringList cols;
+    int dataCount = 0;
+    for (const TField &f : fs)
+        if (!f.calculated) {
+            cols << f.name;
+            ++dataCount;
+        }
+    QString sql = QStringLiteral("SELECT ") + cols.join(u',') + QStringLiteral(" FROM ") + m_table;
+    QVariantList values;
+    QStringList where;
+    if (hasLink()) {
+        where << linkField() + QStringLiteral(" = ?");
+        values << masterValue();
+    }
+    if (!filterField().isEmpty()) {
+        where << filterField() + QStringLiteral(" = ?");
+        values << filterValue();
+    }
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!order().isEmpty()) sql += QStringLiteral(" ORDER BY ") + order();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    ExecSql(q, sql, values);
+    TRow r(fs.size());
+    while (q.next()) {
+        for (int i = 0; i < dataCount; ++i) {
+            const TField &f = fs.at(i);
+            QVariant v = q.value(i);
+            if (v.isNull())
+                v = QVariant();
+            else if (f.textBlob)
+                v = TextFromBlob(v);
+            else if (f.fixedChar) {
+                QString s = v.toString();
+                while (s.endsWith(u' '))
+                    s.chop(1);
+                v = s;
+            } else if (f.type == QMetaType::Int && v.typeId() != QMetaType::Int)
+                v = v.toInt();
+            else if (f.type == QMetaType::LongLong && v.typeId() != QMetaType::LongLong)
+                v = v.toLongLong();
+            r[i] = std::move(v);
+        }
+        visit(r);
+    }
+    if (q.lastError().isValid()) throw DbError(q.lastError().text().trimmed());
+}
+
+QVector<TRow> TTable::readRows()
+{
+    QVector<TRow> rows;
+    scanRows([&rows](const TRow &r) { rows << r; });
+    return rows;
+}
+
+QVariant TTable::toDb(int field, const QVariant &v) const
+{
+    const TField &f = fields().at(field);
+    if (v.isNull() || !v.isValid()) {
+        // The driver cannot bind NULL to a NOT NULL column and would store 0 or blanks instead;
+        // refuse it as the database would.
+        if (f.required)
+            throw DbError(
+                QStringLiteral("validation error for column %1.%2, value \"*** null ***\"").arg(m_table, f.name));
+        return QVariant(); // binds SQL NULL
+    }
+    if (f.textBlob) return v.toString().toUtf8();
+    if (f.type == QMetaType::QByteArray) return v.toByteArray();
+    if (f.type == QMetaType::Int) return v.toInt();
+    if (f.type == QMetaType::LongLong) return v.toLongLong();
+    return v;
+}
+
+void TTable::writeInsert(TRow &row)
+{
+    QStringList cols, marks;
+    QVariantList values;
+    const QVector<TField> &fs = fields();
+    for (int i = 0; i < fs.size(); ++i) {
+        if (fs.at(i).calculated) continue;
+        cols << fs.at(i).name;
+        marks << QStringLiteral("?");
+        values << toDb(i, row.at(i));
+    }
+    QSqlQuery q(m_db);
+    ExecSql(q,
+            QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',') +
+                QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+            values);
+    noteWrittenInTransaction(m_db);
+}
+
+void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
+{
+    const int kf = fieldIndex(m_keyField);
+    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, m_keyField));
+    QStringList sets;
+    QVariantList values;
+    const QVector<TField> &fs = fields();
+    for (int i = 0; i < fs.size(); ++i) {
+        if (fs.at(i).calculated) continue;
+        sets << fs.at(i).name + QStringLiteral(" = ?");
+        values << toDb(i, row.at(i));
+    }
+    values << toDb(kf, oldRow.at(kf));
+    QSqlQuery q(m_db);
+    ExecSql(q,
+            QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(u',') +
+                QStringLiteral(" WHERE ") + fs.at(kf).name + QStringLiteral(" = ?"),
+            values);
+    noteWrittenInTransaction(m_db);
+    // Storing an edited row that is no longer in the database must not pass as success.
+    if (q.numRowsAffected() == 0) throw DbError(tr("Záznam už v databáze nie je."));
+}
+
+void TTable::writeDelete(const TRow &row)
+{
+    const int kf = fieldIndex(m_keyField);
+    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, m_keyField));
+    QSqlQuery q(m_db);
+    ExecSql(q,
+            QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
+                QStringLiteral(" = ?"),
+            {toDb(kf, row.at(kf))});
+    noteWrittenInTransaction(m_db);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMemTable
+
+TMemTable::TMemTable(const QString &name, QObject *parent) : TDataSet(name, parent) {}
+
+void TMemTable::addField(const QString &name, QMetaType::Type type)
+{
+    TField f;
+    f.name = name;
+    f.type = type;
+    m_memFields << f;
+    m_allByKeyValid = false;
+    setFields(m_memFields);
+    for (TRow &r : m_all)
+        r.insert(m_memFields.size() - 1, QVariant());
+}
+
+void TMemTable::clearRows()
+{
+    m_all.clear();
+    m_allByKeyValid = false;
+    refresh();
+}
+
+void TMemTable::appendRow(const TRow &row)
+{
+    TRow r = row;
+    r.resize(m_memFields.size());
+    m_all << r;
+    m_allByKeyValid = false;
+}
+
+QVector<TRow> TMemTable::readRows()
+{
+    QVector<TRow> rows;
+    rows.reserve(m_all.size());
+    for (const TRow &r : std::as_const(m_all)) {
+        TRow full = r;
+        full.resize(fieldCount());
+        if (matchesLinkAndFilter(full)) rows << full;
+    }
+    sortRows(rows);
+    return rows;
+}
+
+int TMemTable::indexInAll(const TRow &row) const
+{
+    const int n = m_memFields.size();
+    const auto same = [&](int i) {
+        for (int f = 0; f < n; ++f)
+            if (m_all.at(i).at(f) != row.value(f)) return false;
+        return true;
+    };
+    const int kf = fieldIndex(m_keyField);
+    if (kf >= 0 && kf < n && !row.value(kf).isNull()) {
+        if (!m_allByKeyValid) {
+            m_allByKey.clear();
+            m_allByKey.reserve(m_all.size());
+            for (int i = 0; i < m_all.size(); ++i)
+                if (!m_all.at(i).at(kf).isNull()) m_allByKey.insert(m_all.at(i).at(kf).toLongLong(), i);
+            m_allByKeyValid = true;
+        }
+        int found = -1;
+        for (auto it = m_allByKey.constFind(row.value(kf).toLongLong());
+             it != m_allByKey.constEnd() && it.key() == row.value(kf).toLongLong(); ++it)
+            if (same(it.value()) && (found < 0 || it.value() < found)) found = it.value();
+        return found;
+    }
+    for (int i = 0; i < m_all.size(); ++i)
+        if (same(i)) return i;
+    return -1;
+}
+
+void TMemTable::writeInsert(TRow &row)
+{
+    TRow stored = row;
+    stored.resize(m_memFields.size());
+    m_all << stored;
+    const int kf = fieldIndex(m_keyField);
+    if (m_allByKeyValid && kf >= 0 && kf < m_memFields.size() && !stored.at(kf).isNull())
+        m_allByKey.insert(stored.at(kf).toLongLong(), m_all.size() - 1);
+}
+
+void TMemTable::writeUpdate(const TRow &oldRow, const TRow &row)
+{
+    const int i = indexInAll(oldRow);
+    if (i < 0) throw DbError(QStringLiteral("%1: the row is gone").arg(name()));
+    TRow stored = row;
+    stored.resize(m_memFields.size());
+    const int kf = fieldIndex(m_keyField);
+    if (kf >= 0 && kf < m_memFields.size() && m_all.at(i).at(kf) != stored.at(kf)) m_allByKeyValid = false;
+    m_all[i] = stored;
+}
+
+void TMemTable::writeDelete(const TRow &row)
+{
+    const int i = indexInAll(row);
+    if (i >= 0) {
+        m_all.removeAt(i);
+        m_allByKeyValid = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TDataSetModel
+
+TDataSetModel::TDataSetModel(TDataSet *set, QObject *parent) : QAbstractTableModel(parent), m_set(set)
+{
+    connect(set, &TDataSet::rowsReset, this, &TDataSetModel::reset);
+    connect(set, &TDataSet::rowChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount() && columnCount() > 0)
+            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+}
+
+void TDataSetModel::setColumns(const QStringList &fields)
+{
+    // A misspelt column fails now rather than showing an empty column; a view whose structure
+    // cannot be known yet (an in-memory table before its first load) is checked when it is.
+    try {
+        m_set->ensureStructure();
+    } catch (const DbError &) {
+    }
+    QVector<int> columnFields;
+    for (const QString &f : fields)
+        columnFields << (m_set->fieldCount() > 0 ? m_set->checkedFieldIndex(f) : m_set->fieldIndex(f));
+    beginResetModel();
+    m_columnNames = fields;
+    m_headers = fields;
+    m_columnFields = columnFields;
+    endResetModel();
+}
+
+QStringList TDataSetModel::columns() const
+{
+    return m_columnNames;
+}
+
+int TDataSetModel::fieldOfColumn(int column) const
+{
+    if (column < 0 || column >= m_columnNames.size()) return -1;
+    // The structure of a database view is known only after its first read.
+    int f = m_columnFields.at(column);
+    if (f < 0) f = m_set->fieldIndex(m_columnNames.at(column));
+    return f;
+}
+
+void TDataSetModel::reset()
+{
+    beginResetModel();
+    for (int i = 0; i < m_columnNames.size(); ++i)
+        m_columnFields[i] = m_set->fieldIndex(m_columnNames.at(i));
+    endResetModel();
+}
+
+int TDataSetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_set->recordCount();
+}
+
+int TDataSetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columnNames.size();
+}
+
+QVariant TDataSetModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const int f = fieldOfColumn(index.column());
+    if (f < 0) return {};
+    if (role == Qt::DisplayRole) return m_set->displayText(index.row(), f);
+    if (role == Qt::EditRole) return m_set->valueAt(index.row(), f);
+    return {};
+}
+
+QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_headers.size() ? QVariant(m_headers.at(section)) : QVariant();
+    return section + 1;
+}

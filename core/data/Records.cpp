@@ -1,0 +1,247 @@
+// Record operations of the data module: keys, the guarded insert/edit/post, and the changes that
+// span several statements, each in one transaction.
+#include "core/app/Busy.h"
+#include "core/app/ErrorText.h"
+#include "core/app/Msg.h"
+#include "core/data/Tab_f.h"
+
+#include <QSqlQuery>
+
+#include <limits>
+
+bool TTab::FindPC(int key, TDataSet *dataSet)
+{
+    if (key <= 0 || !dataSet) return false;
+    const int pc = dataSet->fieldIndex(QStringLiteral("PC"));
+    if (pc < 0) return false;
+    if (dataSet->recNo() >= 0 && dataSet->valueAt(dataSet->recNo(), pc).toInt() == key) return true;
+    return dataSet->locate(pc, key);
+}
+
+void TTab::ensureGenerator(const QString &table, const QString &gen)
+{
+    QSqlQuery q(DB());
+    q.setForwardOnly(true);
+    ExecSql(q, QStringLiteral("SELECT MAX(PC) FROM ") + table);
+    const qint64 max = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    ExecSql(q, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {gen});
+    const bool exists = q.next() && q.value(0).toInt() > 0;
+    q.finish();
+    if (!exists) {
+        // Created already positioned, in one statement: nothing can stop between the creation and
+        // the positioning and leave a generator that hands out keys the table already holds.
+        ExecSql(q, QStringLiteral("CREATE GENERATOR %1 START WITH %2").arg(gen).arg(max));
+        return;
+    }
+    // A generator left behind by an interrupted start of an older version would repeat keys.
+    ExecSql(q, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(gen));
+    const qint64 current = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    if (current < max) ExecSql(q, QStringLiteral("SET GENERATOR %1 TO %2").arg(gen).arg(max));
+}
+
+int TTab::NewKey(const QString &table, int step)
+{
+    // Generator and table names are the program's own constants, never user input; the
+    // statements cannot bind them as parameters.
+    const QString t = table.toUpper();
+    const QString gen = t + QStringLiteral("_GEN");
+    if (!m_checkedGenerators.contains(gen)) {
+        try {
+            ensureGenerator(t, gen);
+            m_checkedGenerators.insert(gen);
+        } catch (const std::exception &) {
+            // The fetch below tells whether the generator can be used after all.
+        }
+    }
+    int result = -1;
+    QSqlQuery qGen(DB());
+    if (qGen.exec(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(gen).arg(step)) && qGen.next()) {
+        const qint64 v = qGen.value(0).toLongLong();
+        if (v >= 0 && v <= std::numeric_limits<int>::max()) result = int(v);
+    }
+    if (result == -1) ShowMsg(Text(18));
+    return result;
+}
+
+bool TTab::TryInsert(TDataSet *dataSet)
+{
+    BusyCursor busy;
+    try {
+        dataSet->insert();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, Text(18)));
+        return false;
+    }
+    return true;
+}
+
+bool TTab::TryEdit(TDataSet *dataSet)
+{
+    if (dataSet->isEmpty()) return false;
+    BusyCursor busy;
+    try {
+        dataSet->edit();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, Text(20)));
+        return false;
+    }
+    return true;
+}
+
+bool TTab::TryPost(TDataSet *dataSet)
+{
+    const int pcField = dataSet->fieldIndex(QStringLiteral("PC"));
+    if (pcField >= 0) {
+        const QVariant pc = dataSet->value(pcField);
+        if (pc.isNull() || pc.toInt() == 0) {
+            const auto *table = qobject_cast<TTable *>(dataSet);
+            const int key = table ? NewKey(table->tableName(), 1) : -1;
+            if (key == -1) return false;
+            dataSet->setValue(pcField, key);
+        }
+    }
+    try {
+        dataSet->post();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, Text(23)));
+        return false;
+    }
+    return true;
+}
+
+// Renumbers PCX of a product's parts 1..n in their present order; writes only rows that change.
+static void renumberPartsOf(const QSqlDatabase &db, int product)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    ExecSql(q, QStringLiteral("SELECT PCX, PC FROM I WHERE PCZV = ? ORDER BY PCX"), {product});
+    QVector<QPair<int, int>> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toInt()});
+    q.finish();
+    QSqlQuery qUpd(db);
+    int k = 1;
+    for (const auto &[pcx, pc] : std::as_const(rows)) {
+        if (pcx != k) ExecSql(qUpd, QStringLiteral("UPDATE I SET PCX = ? WHERE PC = ?"), {k, pc});
+        ++k;
+    }
+}
+
+static bool refusePending(const TDataSet *view, QString *error)
+{
+    if (const TDataSet *holder = view->pendingRowHolder()) {
+        if (error) *error = TDataSet::pendingRowText(holder);
+        return true;
+    }
+    return false;
+}
+
+bool TTab::RenumberParts(int pcZV, QString *error)
+{
+    if (refusePending(I, error)) return false;
+    const int p = I->key();
+    return runChange([&] { renumberPartsOf(DB(), pcZV); }, {I}, error, [&] { FindPC(p, I); });
+}
+
+void TTab::RenumberParts()
+{
+    BusyCursor busy;
+    QString error;
+    if (!RenumberParts(ZV->key(), &error)) ShowMsg(AppendErrorText(error, Text(3)));
+}
+
+bool TTab::runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
+                     const std::function<void()> &afterReread)
+{
+    QString failure;
+    try {
+        DbTransaction tr(DB());
+        change();
+        tr.commit();
+    } catch (const DbError &e) {
+        failure = e.message().trimmed();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // Committed or rolled back, the views show what the database holds now.
+    for (TDataSet *view : views) {
+        try {
+            view->refresh();
+        } catch (const DbError &e) {
+            if (failure.isEmpty()) failure = e.message().trimmed();
+        } catch (const std::exception &e) {
+            if (failure.isEmpty()) failure = QString::fromUtf8(e.what());
+        }
+    }
+    if (afterReread) afterReread();
+    if (failure.isEmpty()) return true;
+    if (error) *error = failure;
+    return false;
+}
+
+bool TTab::DeleteJob(int pcZ, QString *error)
+{
+    if (refusePending(Z, error)) return false;
+    BusyCursor busy;
+    return runChange(
+        [&] {
+            QSqlQuery q(DB());
+            // Details before their masters.
+            ExecSql(q, QStringLiteral("DELETE FROM I WHERE PCZ = ?"), {pcZ});
+            ExecSql(q, QStringLiteral("DELETE FROM ZV WHERE PCZ = ?"), {pcZ});
+            ExecSql(q, QStringLiteral("DELETE FROM ZK WHERE PCZ = ?"), {pcZ});
+            ExecSql(q, QStringLiteral("DELETE FROM Z WHERE PC = ?"), {pcZ});
+        },
+        {Z}, error);
+}
+
+bool TTab::DeleteProduct(int pcZV, QString *error)
+{
+    if (refusePending(ZV, error)) return false;
+    BusyCursor busy;
+    return runChange(
+        [&] {
+            QSqlQuery q(DB());
+            ExecSql(q, QStringLiteral("DELETE FROM I WHERE PCZV = ?"), {pcZV});
+            ExecSql(q, QStringLiteral("DELETE FROM ZV WHERE PC = ?"), {pcZV});
+        },
+        {ZV}, error);
+}
+
+bool TTab::DeletePartAndRenumber(int pcI, QString *error)
+{
+    if (refusePending(I, error)) return false;
+    BusyCursor busy;
+    return runChange(
+        [&] {
+            QSqlQuery q(DB());
+            q.setForwardOnly(true);
+            ExecSql(q, QStringLiteral("SELECT PCZV FROM I WHERE PC = ?"), {pcI});
+            if (!q.next()) return; // already gone: nothing to renumber
+            const int product = q.value(0).toInt();
+            q.finish();
+            ExecSql(q, QStringLiteral("DELETE FROM I WHERE PC = ?"), {pcI});
+            renumberPartsOf(DB(), product);
+        },
+        {I}, error);
+}
+
+bool TTab::MaterialInUse(int pcZ, int pcMat, bool *used, QString *error)
+{
+    try {
+        QSqlQuery q(DB());
+        q.setForwardOnly(true);
+        ExecSql(q,
+                QStringLiteral("SELECT FIRST 1 PC FROM I WHERE PCZ = ? AND (PCMAT = ? OR PCP1 = ? OR PCP2 = ? "
+                               "OR PCP3 = ? OR PCP4 = ?)"),
+                {pcZ, pcMat, pcMat, pcMat, pcMat, pcMat});
+        const bool found = q.next();
+        if (used) *used = found;
+        return true;
+    } catch (const DbError &e) {
+        if (error) *error = e.message().trimmed();
+        return false;
+    }
+}

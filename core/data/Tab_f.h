@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/app/Globals.h"
+#include "core/data/DataSet.h"
+#include "core/data/Database.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+#include <memory>
+
+// The data module: owns the connection, the shared views and the language state, and runs the
+// start-up.
+class TTab : public QObject
+{
+    Q_OBJECT
+public:
+    // Runs the start-up for a program folder (the executable's folder in the program).
+    explicit TTab(const QString &programDir, QObject *parent = nullptr);
+    ~TTab() override;
+
+    // True when the start-up failed and the program has to end.
+    bool Terminated() const { return m_terminated; }
+
+    bool CanCalc = false;
+    int AktVerDB = 0;
+    int LastVerDB = 1;
+
+    QSqlDatabase DB() const;
+    QString DatabasePath() const { return ProgramDir + QStringLiteral("Data.dat"); }
+
+    // Views of the database.
+    TTable *Z = nullptr;
+    TTable *ZV = nullptr;
+    TTable *I = nullptr;
+    TTable *ZK = nullptr;
+    TTable *ZKPM = nullptr;
+    TTable *ZKHP = nullptr;
+    TTable *KaI = nullptr;
+    TTable *KaZV = nullptr;
+    TTable *Ver = nullptr;
+    TTable *Stp = nullptr;
+    TTable *Wi = nullptr;
+
+    // In-memory tables: the stock list (groups, items, supplier) and the calculation's scratch table.
+    TMemTable *SSk = nullptr;
+    TMemTable *S = nullptr;
+    TMemTable *Dod = nullptr;
+    TMemTable *xK = nullptr;
+
+    // Language
+    // Sets the language (1..LanguageCount); any other number follows the system's language.
+    static void CheckSetLng(int Jazyk);
+    void NastavHardString();
+    static QString LanguageDisplayName(const QString &languageName, int *flagPicture = nullptr);
+    // The primary language of the user's locale; tests set their own.
+    static void SetSystemLanguageOverride(int primaryId);
+
+    // Settings record
+    void LoadSettings();
+    void SaveSettings();
+
+    // Record operations
+    static bool FindPC(int key, TDataSet *dataSet);
+    int NewKey(const QString &table, int step);
+    bool TryInsert(TDataSet *dataSet);
+    bool TryEdit(TDataSet *dataSet);
+    bool TryPost(TDataSet *dataSet);
+    // Renumbers the current product's parts; shows IDS_3 on failure.
+    void RenumberParts();
+
+    // Changes that span several statements, for the commands. Each runs in one transaction and
+    // leaves the views showing what the database holds, committed or rolled back. On failure the
+    // result is false and *error holds the database's error text; the caller shows the message.
+    // They refuse to start while a row of an affected view is being inserted or edited.
+    bool RenumberParts(int pcZV, QString *error);
+    // A job with its products, parts and materials.
+    bool DeleteJob(int pcZ, QString *error);
+    // A product with its parts.
+    bool DeleteProduct(int pcZV, QString *error);
+    // A part, and the parts of its product renumbered 1..n.
+    bool DeletePartAndRenumber(int pcI, QString *error);
+    // Whether a part of the job uses the material as its board or as a strip on any edge.
+    bool MaterialInUse(int pcZ, int pcMat, bool *used, QString *error);
+
+    // Derived fields of the parts and products views and the display texts of numeric columns.
+    void ICalcFields(TDataSet &set);
+    void ZVCalcFields(TDataSet &set);
+    static QString GetRozmer(const TDataSet &set, int row, const QVariant &value);
+    static QString GetKusy(const TDataSet &set, int row, const QVariant &value);
+    static QString GetZKMnoz(const TDataSet &set, int row, const QVariant &value);
+
+    // The job calculation: the totals of the current job's materials.
+    struct EdgeListEntry {
+        int key;
+        qint64 total;
+        qint32 count;
+    };
+    // Reads the job, computes its totals (JobTotals) and writes them in one transaction; totals
+    // that cannot be stored fail the run with IDS_5 and the reason, and nothing is written.
+    void KalkulaciaZakazky();
+    // The reason given when a material's total cannot be stored.
+    static QString UnfitTotalText(const QString &code, qint64 count, bool overflow);
+    static void AddEdge(QVector<EdgeListEntry> &edges, int key, qint64 length);
+
+    // Texts of the module's table, in the active language.
+    static QString Text(int id);
+
+private:
+    void DataModuleCreate();
+    void DataModuleDestroy();
+    void createViews();
+    void openTables();
+    QList<TTable *> startViews() const;
+    void installDerivedFields();
+    void prepareScratchTable();
+    void terminate() { m_terminated = true; }
+    void resolveFields();
+    void ensureGenerator(const QString &table, const QString &gen);
+    // Runs change in one transaction, then rereads views (and runs afterReread), whatever the outcome.
+    bool runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
+                   const std::function<void()> &afterReread = {});
+
+    // Fields of the parts, products and lookup views, resolved once when the views are opened.
+    struct PartFields {
+        TFieldRef pcMat, kr, pcx, kod, pcP[4], xMat, xMatKod, xP[4], xPCXkod, xKr;
+    } m_partFields;
+    struct ProductFields {
+        TFieldRef nazov, kod, ks, xNazov;
+    } m_productFields;
+    struct LookupFields {
+        TFieldRef pc, kod, nazov;
+    } m_boardFields, m_stripFields;
+    QSet<QString> m_checkedGenerators;
+
+    std::unique_ptr<DbConnection> m_conn;
+    bool m_terminated = false;
+};
+
+extern TTab *Tab;

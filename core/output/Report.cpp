@@ -1,0 +1,544 @@
+#include "core/output/Report.h"
+
+#include "core/data/DataSet.h"
+#include "core/data/Tab_f.h"
+#include "core/picture/BlobPicture.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// ---------------------------------------------------------------------------------------------
+// Variables
+
+namespace
+{
+std::array<QString, PrintVariableCount> g_variables;
+
+// Follows the version in the footer's first line.
+const QString MakerNotice = u" \u00a9 Trimora"_s;
+} // namespace
+
+void SetTx(int number, const QString &text)
+{
+    if (number >= 0 && number < PrintVariableCount) g_variables[size_t(number)] = text;
+}
+
+QString Tx(int number)
+{
+    return number >= 0 && number < PrintVariableCount ? g_variables[size_t(number)] : QString();
+}
+
+QString TReportTexts::Text(int id)
+{
+    switch (id) {
+    case 6:
+        return tr("Kód", "IDS_6");
+    case 7:
+        return tr("Názov", "IDS_7");
+    case 8:
+        return tr("Hrúbka", "IDS_8");
+    case 9:
+        return tr("Hranovacie pásky", "IDS_9");
+    case 10:
+        return tr("Množstvo", "IDS_10");
+    case 11:
+        return tr("Dĺžka", "IDS_11");
+    case 12:
+        return tr("Šírka", "IDS_12");
+    case 13:
+        return tr("Kresba", "IDS_13");
+    case 14:
+        return tr("Materiál", "IDS_14");
+    case 17:
+        return tr("Zoznam materiálu", "IDS_17");
+    default:
+        return TTab::Text(id);
+    }
+}
+
+void SetPrintVariables()
+{
+    SetTx(0, u"Trimora Exporter "_s + ProgramVersion + MakerNotice);
+    static constexpr int ids[] = {6, 7, 8, 2, 10, 11, 12, 13, 14, 9, 17};
+    int n = 1;
+    for (int id : ids)
+        SetTx(n++, TReportTexts::Text(id));
+    for (; n < PrintVariableCount; ++n)
+        SetTx(n, QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job's values
+
+TReportData CollectReportData(TTab &tab)
+{
+    TReportData data;
+    data.footer = Tx(0);
+    data.materialsHeader = Tx(11);
+    data.printed = QDateTime::currentDateTime();
+    data.title = tab.Z->asString(u"NAZOV"_s);
+
+    // All parts of the job in one read, through a view with the parts view's derived fields and
+    // display texts. Walking the products instead would reread the parts view once per product
+    // and make every grid follow it.
+    TTable parts(u"ReportI"_s, tab.I->tableName());
+    parts.setDatabase(tab.DB());
+    parts.setMaster(tab.Z, u"PCZ"_s);
+    for (const TField &f : tab.I->fields())
+        if (f.calculated) parts.addCalcField(f.name, f.type);
+    parts.setCalcHandler([&tab](TDataSet &set) { tab.ICalcFields(set); });
+    parts.setDisplayText(u"L"_s, TTab::GetRozmer);
+    parts.setDisplayText(u"W"_s, TTab::GetRozmer);
+    parts.setDisplayText(u"KS"_s, TTab::GetKusy);
+    parts.open();
+
+    const int fProduct = parts.fieldIndex(u"PCZV"_s), fLabel = parts.fieldIndex(u"xPCXkod"_s),
+              fName = parts.fieldIndex(u"NAZOV"_s), fL = parts.fieldIndex(u"L"_s), fW = parts.fieldIndex(u"W"_s),
+              fKs = parts.fieldIndex(u"KS"_s), fMat = parts.fieldIndex(u"xMatKod"_s), fKr = parts.fieldIndex(u"xKr"_s),
+              fNote = parts.fieldIndex(u"POPIS"_s);
+    std::array<int, 4> fCode{}, fKey{};
+    for (int s = 0; s < 4; ++s) {
+        fCode[size_t(s)] = parts.fieldIndex(u"xP"_s + QString::number(s + 1));
+        fKey[size_t(s)] = parts.fieldIndex(u"PCP"_s + QString::number(s + 1));
+    }
+    // Grouped by product in the order the rows are read, which is the order the parts view
+    // gives a product's parts.
+    QHash<int, QVector<TReportPart>> partsOfProduct;
+    for (int i = 0; i < parts.recordCount(); ++i) {
+        TReportPart part;
+        part.label = parts.displayText(i, fLabel);
+        part.name = parts.displayText(i, fName);
+        part.length = parts.displayText(i, fL);
+        part.width = parts.displayText(i, fW);
+        part.quantity = parts.displayText(i, fKs);
+        part.materialCode = parts.displayText(i, fMat);
+        part.grain = parts.displayText(i, fKr);
+        for (size_t s = 0; s < 4; ++s) {
+            part.edgeCodes[s] = parts.displayText(i, fCode[s]);
+            part.edged[s] = parts.valueAt(i, fKey[s]).toInt() > 0;
+        }
+        part.note = parts.valueAt(i, fNote).toString();
+        partsOfProduct[parts.valueAt(i, fProduct).toInt()].append(std::move(part));
+    }
+
+    // The products view holds the job's products in key order; its rows are read where they are.
+    TDataSet *zv = tab.ZV;
+    const int fPc = zv->fieldIndex(u"PC"_s), fPieces = zv->fieldIndex(u"KS"_s), fCode2 = zv->fieldIndex(u"KOD"_s),
+              fName2 = zv->fieldIndex(u"NAZOV"_s), fNote2 = zv->fieldIndex(u"POZN"_s);
+    data.products.reserve(zv->recordCount());
+    for (int r = 0; r < zv->recordCount(); ++r) {
+        TReportProduct p;
+        p.pieces = zv->displayText(r, fPieces);
+        p.code = zv->valueAt(r, fCode2).toString();
+        p.name = zv->valueAt(r, fName2).toString();
+        p.note = zv->valueAt(r, fNote2).toString();
+        p.parts = partsOfProduct.take(zv->valueAt(r, fPc).toInt());
+        data.products.append(std::move(p));
+    }
+
+    TDataSet *zk = tab.ZK;
+    const int fImg = zk->fieldIndex(u"IMG"_s), fKod = zk->fieldIndex(u"KOD"_s), fNaz = zk->fieldIndex(u"NAZOV"_s),
+              fWt = zk->fieldIndex(u"WT"_s), fPcs = zk->fieldIndex(u"KS"_s), fTotal = zk->fieldIndex(u"PLDL"_s);
+    data.materials.reserve(zk->recordCount());
+    for (int r = 0; r < zk->recordCount(); ++r) {
+        TReportMaterial m;
+        m.picture = ReadBlobPicture(zk->valueAt(r, fImg).toByteArray()).image;
+        m.code = zk->displayText(r, fKod);
+        m.name = zk->displayText(r, fNaz);
+        m.thickness = zk->displayText(r, fWt);
+        m.pieces = zk->displayText(r, fPcs);
+        m.total = zk->displayText(r, fTotal);
+        data.materials.append(std::move(m));
+    }
+    return data;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts, colours and text measuring
+
+namespace
+{
+using namespace ReportPage;
+
+constexpr QRgb Grey46 = 0x464646, Grey59 = 0x595959, GreyEE = 0xEEEEEE, Silver = 0xC0C0C0;
+// Line widths in millimetres.
+constexpr double ThinLine = 0.2;
+constexpr double GrainBoxLine = 0.35;
+// The gap between a text and the sides of its box.
+constexpr double Padding = 0.5;
+
+enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+QFont reportFont(double points, int style = Plain)
+{
+    // Metric-compatible with the printed list's original typeface.
+    QFont f(u"Liberation Sans"_s);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(style & Bold);
+    f.setItalic(style & Italic);
+    f.setUnderline(style & Underline);
+    // Unhinted glyphs keep the measured height the same at every resolution.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Heights are measured at a fixed high resolution and given in millimetres.
+constexpr double MeasureDpi = 1200.0;
+const QImage &measureDevice()
+{
+    static const QImage device = [] {
+        QImage img(4, 4, QImage::Format_RGB32);
+        const int dpm = int(std::lround(MeasureDpi / 0.0254));
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+        return img;
+    }();
+    return device;
+}
+
+double toMeasurePx(double mm)
+{
+    return mm * MeasureDpi / 25.4;
+}
+
+// The height a word-wrapped text needs in a box of the given width; 0 for an empty text.
+double textHeight(const QString &text, const QFont &font, double width)
+{
+    if (text.isEmpty()) return 0;
+    const QFontMetricsF fm(font, &measureDevice());
+    const QRectF r = fm.boundingRect(QRectF(0, 0, toMeasurePx(width - 2 * Padding), 1e9),
+                                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return r.height() * 25.4 / MeasureDpi;
+}
+
+double growth(const QString &text, const QFont &font, double width, double designHeight)
+{
+    return std::max(0.0, textHeight(text, font, width) - designHeight);
+}
+
+// Band design heights and their growing texts.
+constexpr double TitleHeight = 10.1, TitleTextHeight = 8;
+constexpr double ProductHeight = 17, ProductNameHeight = 6, ProductNoteHeight = 11;
+constexpr double PartHeight = 9.6, PartNameHeight = 5;
+constexpr double HeaderHeight = 15;
+constexpr double MaterialHeight = 9.5, MaterialNameHeight = 4.5;
+
+QFont titleFont()
+{
+    return reportFont(16, Underline);
+}
+QFont productNameFont()
+{
+    return reportFont(12, Bold);
+}
+QFont productNoteFont()
+{
+    return reportFont(8, Italic);
+}
+QFont partNameFont()
+{
+    return reportFont(9);
+}
+QFont partNoteFont()
+{
+    return reportFont(7, Italic);
+}
+QFont materialNameFont()
+{
+    return reportFont(9, Bold | Italic);
+}
+
+TPlacedBand titleBand(const TReportData &d)
+{
+    TPlacedBand b;
+    b.kind = TBandKind::Title;
+    b.grow = growth(d.title, titleFont(), BandWidth, TitleTextHeight);
+    b.height = TitleHeight + b.grow;
+    return b;
+}
+
+TPlacedBand productBand(const TReportProduct &p, int index)
+{
+    TPlacedBand b;
+    b.kind = TBandKind::Product;
+    b.product = index;
+    b.grow = growth(p.name, productNameFont(), 79, ProductNameHeight);
+    b.grow2 = growth(p.note, productNoteFont(), 75, ProductNoteHeight);
+    b.height = ProductHeight + std::max(b.grow, b.grow2);
+    return b;
+}
+
+TPlacedBand partBand(const TReportPart &p, int product, int index)
+{
+    TPlacedBand b;
+    b.kind = TBandKind::Part;
+    b.product = product;
+    b.index = index;
+    b.grow = growth(p.name, partNameFont(), 46, PartNameHeight);
+    b.grow2 = textHeight(p.note, partNoteFont(), BandWidth);
+    b.height = PartHeight + b.grow + b.grow2;
+    return b;
+}
+
+TPlacedBand materialBand(const TReportMaterial &m, int index)
+{
+    TPlacedBand b;
+    b.kind = TBandKind::Material;
+    b.index = index;
+    b.grow = growth(m.name, materialNameFont(), 84, MaterialNameHeight);
+    b.height = MaterialHeight + b.grow;
+    return b;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+TReportLayout LayoutReport(const TReportData &data)
+{
+    TReportLayout pages(1);
+    double y = MarginTop;
+    auto place = [&](TPlacedBand band) {
+        // A band that does not fit goes to a new page, unless the page is still empty.
+        if (y + band.height > BodyBottom + 1e-9 && !pages.last().bands.isEmpty()) {
+            pages.append(TReportPageLayout());
+            y = MarginTop;
+        }
+        band.top = y;
+        y += band.height;
+        pages.last().bands.append(band);
+    };
+
+    place(titleBand(data));
+    for (int p = 0; p < data.products.size(); ++p) {
+        const TReportProduct &product = data.products.at(p);
+        place(productBand(product, p));
+        for (int i = 0; i < product.parts.size(); ++i)
+            place(partBand(product.parts.at(i), p, i));
+    }
+    if (!data.materials.isEmpty()) {
+        TPlacedBand header;
+        header.kind = TBandKind::MaterialsHeader;
+        header.height = HeaderHeight;
+        place(header);
+        for (int m = 0; m < data.materials.size(); ++m)
+            place(materialBand(data.materials.at(m), m));
+    }
+    return pages;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+namespace
+{
+// Millimetres on the paper to the painter's device pixels.
+class PagePainter
+{
+public:
+    PagePainter(QPainter &p) : m_p(p), m_sx(p.device()->logicalDpiX() / 25.4), m_sy(p.device()->logicalDpiY() / 25.4) {}
+
+    void setBand(double top) { m_top = top; }
+
+    QRectF rect(double x, double y, double w, double h) const
+    {
+        return QRectF((MarginLeft + x) * m_sx, (m_top + y) * m_sy, w * m_sx, h * m_sy);
+    }
+
+    QPen pen(QRgb colour, double widthMm, Qt::PenStyle style = Qt::SolidLine) const
+    {
+        QPen pen(QColor::fromRgb(colour), std::max(1.0, widthMm * m_sx), style, Qt::FlatCap);
+        return pen;
+    }
+
+    void text(double x, double y, double w, double h, const QString &s, const QFont &font, int flags,
+              QRgb colour = 0x000000)
+    {
+        if (s.isEmpty()) return;
+        m_p.setFont(font);
+        m_p.setPen(QColor::fromRgb(colour));
+        const QRectF r = rect(x + Padding, y, w - 2 * Padding, h);
+        m_p.save();
+        m_p.setClipRect(r.adjusted(-m_sx * Padding, 0, m_sx * Padding, 0), Qt::IntersectClip);
+        m_p.drawText(r, flags, s);
+        m_p.restore();
+    }
+
+    void frame(double x, double y, double w, double h, QRgb fill, QRgb line, double lineWidth)
+    {
+        const QRectF r = rect(x, y, w, h);
+        m_p.fillRect(r, QColor::fromRgb(fill));
+        m_p.setPen(pen(line, lineWidth));
+        m_p.setBrush(Qt::NoBrush);
+        m_p.drawRect(r);
+    }
+
+    void hline(double x, double y, double w, QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine)
+    {
+        m_p.setPen(pen(colour, width, style));
+        const QRectF r = rect(x, y, w, 0);
+        m_p.drawLine(r.topLeft(), r.topRight());
+    }
+
+    void line(double x1, double y1, double x2, double y2, QRgb colour, double width)
+    {
+        m_p.setPen(pen(colour, width));
+        m_p.drawLine(rect(x1, y1, 0, 0).topLeft(), rect(x2, y2, 0, 0).topLeft());
+    }
+
+    void picture(double x, double y, double w, double h, const QImage &img)
+    {
+        if (img.isNull()) return;
+        const QRectF box = rect(x, y, w, h);
+        QSizeF size = img.size().scaled(box.size().toSize(), Qt::KeepAspectRatio);
+        const QRectF target(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2,
+                            size.width(), size.height());
+        m_p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_p.drawImage(target, img);
+    }
+
+private:
+    QPainter &m_p;
+    double m_sx, m_sy;
+    double m_top = 0;
+};
+
+constexpr int Wrap = Qt::TextWordWrap;
+constexpr int NoWrap = 0;
+
+void paintTitle(PagePainter &pp, const TReportData &d, const TPlacedBand &b)
+{
+    pp.text(0, 0, BandWidth, TitleTextHeight + b.grow, d.title, titleFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
+}
+
+void paintProduct(PagePainter &pp, const TReportProduct &p, const TPlacedBand &b)
+{
+    const double extra = b.height - ProductHeight;
+    pp.frame(0, 6, BandWidth, 10.8 + extra, GreyEE, Grey59, ThinLine);
+    pp.frame(1.2, 7.4, 17, 8, 0xFFFFFF, Silver, ThinLine);
+    pp.text(1.2, 7.4, 17, 8, p.pieces, reportFont(11, Bold), NoWrap | Qt::AlignCenter);
+    pp.text(20.2, 6.7, 31, 5, p.code, reportFont(10), NoWrap | Qt::AlignLeft | Qt::AlignTop, Grey46);
+    pp.text(20.2, 10.9, 79, ProductNameHeight + b.grow, p.name, productNameFont(), Wrap | Qt::AlignLeft | Qt::AlignTop,
+            Grey46);
+    pp.text(100, 6, 75, ProductNoteHeight + b.grow2, p.note, productNoteFont(), Wrap | Qt::AlignRight | Qt::AlignBottom,
+            Grey46);
+}
+
+void paintPart(PagePainter &pp, const TReportPart &p, const TPlacedBand &b)
+{
+    const int right = NoWrap | Qt::AlignRight | Qt::AlignVCenter;
+    pp.text(0, 0.5, 46, 4, p.label, reportFont(8), NoWrap | Qt::AlignLeft | Qt::AlignTop);
+    pp.text(0, 4.5, 46, PartNameHeight + b.grow, p.name, partNameFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
+    pp.text(46, 0.5, 23, 9, p.length, reportFont(9), right);
+    pp.text(69, 0.5, 23, 9, p.width, reportFont(9), right);
+    pp.text(92, 0.5, 16, 9, p.quantity, reportFont(9), right);
+    pp.text(110, 0.5, 21, 9, p.materialCode, reportFont(8), NoWrap | Qt::AlignLeft | Qt::AlignTop);
+
+    // The grain box: each side black when that edge carries a strip, silver otherwise.
+    constexpr double bx = 150, by = 3.5, bw = 6, bh = 3;
+    pp.text(bx, by, bw, bh, p.grain, reportFont(9, Bold), NoWrap | Qt::AlignCenter, Grey59);
+    auto side = [](bool edged) { return edged ? QRgb(0x000000) : Silver; };
+    pp.line(bx, by, bx + bw, by, side(p.edged[0]), GrainBoxLine);
+    pp.line(bx + bw, by, bx + bw, by + bh, side(p.edged[1]), GrainBoxLine);
+    pp.line(bx, by + bh, bx + bw, by + bh, side(p.edged[2]), GrainBoxLine);
+    pp.line(bx, by, bx, by + bh, side(p.edged[3]), GrainBoxLine);
+    const QFont codes = reportFont(7);
+    pp.text(143.4, 0.5, 19, 3, p.edgeCodes[0], codes, NoWrap | Qt::AlignHCenter | Qt::AlignBottom);
+    pp.text(156, 3.5, 19, 3, p.edgeCodes[1], codes, NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
+    pp.text(143.5, 6.5, 19, 3, p.edgeCodes[2], codes, NoWrap | Qt::AlignHCenter | Qt::AlignTop);
+    pp.text(131, 3.5, 19, 3, p.edgeCodes[3], codes, NoWrap | Qt::AlignRight | Qt::AlignVCenter);
+
+    const double noteTop = PartHeight + b.grow;
+    pp.text(0, noteTop, BandWidth, b.grow2, p.note, partNoteFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
+    pp.hline(0, noteTop + b.grow2, BandWidth, Grey59, ThinLine, Qt::DotLine);
+}
+
+void paintHeader(PagePainter &pp, const TReportData &d)
+{
+    pp.text(0, 10, BandWidth, 5, d.materialsHeader + u" :"_s, reportFont(10, Italic),
+            NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
+    pp.hline(0, 15, BandWidth, Grey59, ThinLine);
+}
+
+void paintMaterial(PagePainter &pp, const TReportMaterial &m, const TPlacedBand &b)
+{
+    pp.picture(0, 1.5, 11, 6.5, m.picture);
+    pp.text(13.1, 0.8, 43, 4, m.code, reportFont(8, Italic), NoWrap | Qt::AlignLeft | Qt::AlignTop);
+    pp.text(13.1, 4.8, 84, MaterialNameHeight + b.grow, m.name, materialNameFont(),
+            Wrap | Qt::AlignLeft | Qt::AlignTop);
+    const QFont values = reportFont(9, Italic);
+    const int right = NoWrap | Qt::AlignRight | Qt::AlignTop;
+    pp.text(100, 4.8, 21, 4.5, m.thickness, values, right);
+    pp.text(122, 4.8, 23, 4.5, m.pieces, values, right);
+    pp.text(146, 4.8, 29, 4.5, m.total, values, right);
+    pp.hline(0, b.height, BandWidth, Grey59, ThinLine);
+}
+
+void paintFooter(PagePainter &pp, const TReportData &d, int page, int pages)
+{
+    pp.setBand(BodyBottom);
+    pp.hline(0, 0, BandWidth, 0x000000, ThinLine);
+    const QLocale locale;
+    const QString when = locale.toString(d.printed.date(), QLocale::ShortFormat) + u", "_s +
+                         locale.toString(d.printed.time(), QLocale::ShortFormat);
+    pp.text(0, 0.5, 120, FooterHeight - 0.5, d.footer + u'\n' + when, reportFont(6),
+            NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
+    pp.text(120, 0.5, BandWidth - 120, FooterHeight - 0.5, QString::number(page) + u" / "_s + QString::number(pages),
+            reportFont(11), NoWrap | Qt::AlignRight | Qt::AlignVCenter);
+}
+} // namespace
+
+void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page)
+{
+    if (page < 0 || page >= layout.size()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PagePainter pp(painter);
+    for (const TPlacedBand &b : layout.at(page).bands) {
+        pp.setBand(b.top);
+        // A band taller than the page is cut at the footer.
+        painter.save();
+        painter.setClipRect(pp.rect(-MarginLeft, 0, Width, std::min(b.height, BodyBottom - b.top) + ThinLine));
+        switch (b.kind) {
+        case TBandKind::Title:
+            paintTitle(pp, data, b);
+            break;
+        case TBandKind::Product:
+            paintProduct(pp, data.products.at(b.product), b);
+            break;
+        case TBandKind::Part:
+            paintPart(pp, data.products.at(b.product).parts.at(b.index), b);
+            break;
+        case TBandKind::MaterialsHeader:
+            paintHeader(pp, data);
+            break;
+        case TBandKind::Material:
+            paintMaterial(pp, data.materials.at(b.index), b);
+            break;
+        }
+        painter.restore();
+    }
+    paintFooter(pp, data, page + 1, int(layout.size()));
+    painter.restore();
+}
+
+bool PaintReport(QPagedPaintDevice &device, const TReportData &data, const TReportLayout &layout)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    for (int page = 0; page < layout.size(); ++page) {
+        if (page > 0 && !device.newPage()) return false;
+        PaintReportPage(painter, data, layout, page);
+    }
+    return painter.end();
+}

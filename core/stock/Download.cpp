@@ -1,0 +1,251 @@
+#include "core/stock/Download.h"
+
+#include "core/output/FileError.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+// The texts belong to the download window's translation context: it shows them.
+
+namespace
+{
+
+QString iniText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16.decode(QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+    QStringDecoder ansi("windows-1252");
+    return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate(
+               "TUpd", "Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.", "TooLarge")
+        .arg(TDataPacket::MaxFileSize >> 20);
+}
+
+QString unquoted(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+QString ReadDownloadLink(const QString &iniPath)
+{
+    QFile file(iniPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // Link.ini is a few lines: a larger file is not one.
+    const QString text = iniText(file.read(1 << 20));
+    bool inMain = false, seenMain = false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';')) continue;
+        if (line.startsWith(u'[')) {
+            // Only the first [Main] section counts, as for the Windows functions.
+            if (seenMain && inMain) break;
+            const qsizetype close = line.indexOf(u']');
+            const QStringView name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            inMain = name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0;
+            seenMain = seenMain || inMain;
+            continue;
+        }
+        if (!inMain) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        if (line.first(eq).trimmed().compare(QLatin1String("Link"), Qt::CaseInsensitive) == 0)
+            return unquoted(line.sliced(eq + 1).toString());
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+StockListDownload::StockListDownload(QNetworkAccessManager *manager, QObject *parent)
+    : QObject(parent), m_manager(manager), m_idle(new QTimer(this)), m_deadline(new QTimer(this))
+{
+    m_idle->setSingleShot(true);
+    m_deadline->setSingleShot(true);
+    connect(m_idle, &QTimer::timeout, this, [this] {
+        fail(QCoreApplication::translate("TUpd", "Server neposlal žiadne údaje %1 s.", "Timeout")
+                 .arg(m_idleTimeoutMs / 1000.0));
+    });
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        fail(QCoreApplication::translate("TUpd", "Sťahovanie trvalo dlhšie ako %1 s.", "Deadline")
+                 .arg(m_deadlineMs / 1000.0));
+    });
+}
+
+StockListDownload::~StockListDownload()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void StockListDownload::finishLater(bool ok)
+{
+    QMetaObject::invokeMethod(
+        this, [this, ok] { finish(ok); }, Qt::QueuedConnection);
+}
+
+void StockListDownload::start(const QString &link, const QString &targetPath)
+{
+    m_running = true;
+    m_succeeded = false;
+    m_cancelled = false;
+    m_errorText.clear();
+    m_body.clear();
+    m_target = targetPath;
+
+    // Only web addresses: a link from elsewhere must not read local files or other services.
+    const QUrl url(link);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
+        m_errorText =
+            QCoreApplication::translate("TUpd", "Súbor sa dá stiahnuť len z adresy http:// alebo https:// (%1).",
+                                        "UnsupportedAddress")
+                .arg(link);
+        finishLater(false);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    // A plain transfer: the bytes on the wire are the file, and the length check holds.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &StockListDownload::onMetaData);
+    connect(m_reply, &QNetworkReply::readyRead, this, &StockListDownload::onReadyRead);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        m_idle->start(m_idleTimeoutMs);
+        if (successStatus()) Q_EMIT progress(received, total);
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &StockListDownload::onFinished);
+    m_idle->start(m_idleTimeoutMs);
+    m_deadline->start(m_deadlineMs);
+}
+
+void StockListDownload::cancel()
+{
+    if (!m_running || m_cancelled) return;
+    m_cancelled = true;
+    if (m_reply && m_reply->isRunning()) m_reply->abort(); // finished() follows
+}
+
+bool StockListDownload::successStatus() const
+{
+    const int status = m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    return status >= 200 && status < 300;
+}
+
+void StockListDownload::onMetaData()
+{
+    m_idle->start(m_idleTimeoutMs);
+    if (!successStatus()) return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > TDataPacket::MaxFileSize) {
+        fail(tooLargeText());
+        return;
+    }
+    Q_EMIT progress(0, length.isValid() ? length.toLongLong() : -1);
+}
+
+void StockListDownload::onReadyRead()
+{
+    m_idle->start(m_idleTimeoutMs);
+    const QByteArray data = m_reply->readAll();
+    // The body of an error or redirect answer is not the stock list.
+    if (!successStatus() || !m_errorText.isEmpty() || m_cancelled) return;
+    if (m_body.size() + data.size() > TDataPacket::MaxFileSize) {
+        fail(tooLargeText());
+        return;
+    }
+    m_body += data;
+}
+
+void StockListDownload::fail(const QString &text)
+{
+    if (m_errorText.isEmpty()) m_errorText = text;
+    if (m_reply && m_reply->isRunning()) m_reply->abort(); // finished() follows
+}
+
+// Why the finished reply is no new stock list; empty when it is one and it was saved.
+QString StockListDownload::finishedError()
+{
+    if (!m_errorText.isEmpty()) return m_errorText; // set by fail()
+    const QVariant statusValue = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusValue.toInt();
+    if (statusValue.isValid() && (status < 200 || status >= 300)) {
+        const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        QString text = QCoreApplication::translate("TUpd", "Server odpovedal: %1 %2", "HttpStatus")
+                           .arg(status)
+                           .arg(reason)
+                           .trimmed();
+        if (status >= 300 && status < 400) {
+            const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            text += u'\n' + QCoreApplication::translate(
+                                "TUpd", "Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.", "Redirect")
+                                .arg(m_reply->url().resolved(target).toString());
+        }
+        return text;
+    }
+    if (m_reply->error() != QNetworkReply::NoError || !statusValue.isValid()) return m_reply->errorString();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() != m_body.size())
+        return QCoreApplication::translate("TUpd", "Spojenie sa skončilo po %1 z %2 bajtov.", "Incomplete")
+            .arg(m_body.size())
+            .arg(length.toLongLong());
+    // Cut off without a length, compressed, empty: only the reader can tell a stock list.
+    QString reason;
+    if (!ReadStockPacket(m_body, &reason))
+        return QCoreApplication::translate("TUpd", "Stiahnutý súbor nie je zoznam materiálu: %1", "NotAStockList")
+            .arg(reason);
+    if (!WriteFileAtomically(m_target, m_body, &reason))
+        return QCoreApplication::translate("TUpd", "Súbor %1 sa nedá zapísať (%2).", "FileError").arg(m_target, reason);
+    return {};
+}
+
+void StockListDownload::onFinished()
+{
+    m_idle->stop();
+    m_deadline->stop();
+    if (m_reply->bytesAvailable() > 0) onReadyRead();
+    const QString error = m_cancelled ? QString() : finishedError();
+    if (!m_cancelled) m_errorText = error;
+    const bool ok = !m_cancelled && error.isEmpty();
+    m_body.clear();
+    m_body.squeeze();
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    finish(ok);
+}
+
+void StockListDownload::finish(bool ok)
+{
+    m_running = false;
+    m_succeeded = ok;
+    Q_EMIT finished(ok);
+}

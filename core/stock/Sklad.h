@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/data/DataSet.h"
+
+#include <QString>
+
+#include <functional>
+
+#include <memory>
+#include <vector>
+
+class TDataPacket;
+class TDataPacketWriter;
+
+// Makes sure the supplier's stock list (Stock.dat) is loaded into the data module's tables SSk
+// (groups), S (items of the current group) and Dod (supplier); true when it is, now or from an
+// earlier call. A missing file leads to the download question; with ShowErr a file that cannot
+// be read is reported. The start-up does not load the list: whatever reads SSk, S or Dod calls
+// this first.
+bool CheckSklad(bool ShowErr);
+
+// Gives the stock tables of the data module their fields (once); CheckSklad does it itself.
+void DefineStockTables();
+
+// Why a packet cannot serve as a stock list (a required column missing or of another type);
+// empty when it can.
+QString StockColumnsError(const TDataPacket &packet);
+
+// Reads a stock list from bytes (a download) or a file: the packet, or null and the reason.
+std::shared_ptr<const TDataPacket> ReadStockPacket(const QByteArray &data, QString *error);
+std::shared_ptr<const TDataPacket> ReadStockFile(const QString &fileName, QString *error);
+
+// Gives a packet writer the columns of a stock list, in this order: Skupina, Typ, Kod, Nazov,
+// Popis, WT, Color, Cena, CenaSD, Img.
+void AddStockColumns(TDataPacketWriter &writer);
+
+// What CheckSklad runs when the user wants a missing stock list downloaded (the download window).
+void SetStockListDownloader(std::function<bool()> download);
+
+// The items table S: its rows are read straight from the packet's columns, so the list is held
+// once, by the packet, and a view holds only the items of the current group.
+class TStockItems : public TMemTable
+{
+    Q_OBJECT
+public:
+    using TMemTable::TMemTable;
+
+    struct Item {
+        quint32 row;  // the packet's row
+        qint32 group; // pcSSk
+    };
+    // The list and its items in file order (pc is the position from 1); the view rereads when
+    // its master moves.
+    void setList(std::shared_ptr<const TDataPacket> packet, std::vector<Item> items);
+    int itemCount() const { return int(m_items.size()); }
+    // An item's row (index from 0), whatever the master says.
+    TRow itemRow(int index) const { return buildRow(quint32(index)); }
+    // How often the rows were read (the loading refreshes the view once).
+    int readCount() const { return m_reads; }
+
+protected:
+    QVector<TRow> readRows() override;
+    void writeInsert(TRow &row) override;
+    void writeUpdate(const TRow &oldRow, const TRow &row) override;
+    void writeDelete(const TRow &row) override;
+
+private:
+    TRow buildRow(quint32 item) const;
+
+    std::shared_ptr<const TDataPacket> m_packet;
+    std::vector<Item> m_items;
+    std::vector<std::vector<quint32>> m_byGroup; // item positions per group pc
+    int m_col[10] = {};                          // the packet column of each stock column
+    int m_reads = 0;
+};

@@ -1,0 +1,108 @@
+#include "ui/controls/CountEdit.h"
+
+#include "core/app/Msg.h"
+
+#include <QFocusEvent>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+
+TCountEdit::TCountEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(15);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textEdited, this, &TCountEdit::typed);
+    showValue();
+}
+
+void TCountEdit::setRange(qint64 minimum, qint64 maximum)
+{
+    m_min = minimum;
+    m_max = maximum;
+}
+
+void TCountEdit::setSuffix(const QString &suffix)
+{
+    m_suffix = suffix;
+    showValue();
+}
+
+void TCountEdit::setValue(std::optional<qint64> value)
+{
+    m_value = value;
+    m_accepted = value;
+    m_bad = false;
+    showValue();
+}
+
+QString TCountEdit::RangeText(qint64 minimum, qint64 maximum)
+{
+    const QLocale locale = QLocale::system();
+    return tr("Zadajte číslo od %1 do %2 !").arg(locale.toString(minimum), locale.toString(maximum));
+}
+
+void TCountEdit::typed(const QString &text)
+{
+    // Only digits count; a text that holds anything else, or too many digits, is not a value.
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    const bool digitsOnly =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    m_bad = !text.isEmpty() && !(digitsOnly && ok);
+    if (digitsOnly && ok)
+        m_value = v;
+    else
+        m_value.reset();
+    Q_EMIT valueEdited();
+}
+
+void TCountEdit::showValue()
+{
+    if (!m_value)
+        setText(QString());
+    else if (hasFocus())
+        setText(QString::number(*m_value));
+    else
+        setText(QLocale::system().toString(*m_value) + (m_suffix.isEmpty() ? QString() : u' ' + m_suffix));
+}
+
+bool TCountEdit::checkRange(bool byMouse)
+{
+    if (!m_bad && (!m_value || (*m_value >= m_min && *m_value <= m_max))) {
+        m_accepted = m_value;
+        return true;
+    }
+    m_value = m_accepted;
+    m_bad = false;
+    showValue();
+    Q_EMIT valueEdited();
+    ShowMsg(RangeText(m_min, m_max));
+    Q_EMIT refused(byMouse);
+    return false;
+}
+
+void TCountEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    showValue();
+    selectAll();
+}
+
+void TCountEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving the window (another program, a menu) is no decision about the value.
+    const bool decided = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (decided && isVisible() && !checkRange(event->reason() == Qt::MouseFocusReason)) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    showValue();
+}
+
+void TCountEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) showValue();
+}

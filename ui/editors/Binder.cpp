@@ -1,0 +1,235 @@
+#include "ui/editors/Binder.h"
+
+#include "core/app/Msg.h"
+#include "core/data/Tab_f.h"
+#include "ui/controls/CountEdit.h"
+#include "ui/controls/DlEdit.h"
+#include "ui/controls/LookupList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+TBinder::TBinder(TDataSet *set, QDialog *dialog) : QObject(dialog), m_set(set), m_dialog(dialog)
+{
+    if (dialog)
+        connect(dialog, &QDialog::finished, this, [this](int result) {
+            if (result != QDialog::Accepted) cancelPending();
+        });
+}
+
+TBinder::~TBinder()
+{
+    // A dialog released without closing leaves nothing pending either.
+    cancelPending();
+}
+
+void TBinder::cancelPending()
+{
+    if (m_set && m_set->isEditing()) m_set->cancel();
+}
+
+TBinder::Binding &TBinder::bind(QWidget *widget, const QString &field)
+{
+    const int f = m_set->checkedFieldIndex(field); // an unknown name fails here, naming it
+    Binding b;
+    b.widget = widget;
+    b.field = f;
+    m_bindings.append(b);
+    return m_bindings.last();
+}
+
+TBinder &TBinder::text(QLineEdit *edit, const QString &field, int maxLength)
+{
+    Binding &b = bind(edit, field);
+    if (maxLength > 0) edit->setMaxLength(maxLength);
+    const int f = b.field;
+    b.load = [this, edit, f] { edit->setText(m_set->value(f).toString()); };
+    b.read = [edit] { return edit->text().isEmpty() ? QVariant() : QVariant(edit->text()); };
+    b.missing = [edit] { return edit->text().isEmpty(); };
+    const int n = m_bindings.size() - 1;
+    connect(edit, &QLineEdit::textEdited, this, [this, n] { changed(n); });
+    loadOne(b);
+    return *this;
+}
+
+TBinder &TBinder::memo(QPlainTextEdit *edit, const QString &field)
+{
+    Binding &b = bind(edit, field);
+    edit->setTabChangesFocus(true);
+    const int f = b.field;
+    b.load = [this, edit, f] { edit->setPlainText(m_set->value(f).toString()); };
+    b.read = [edit] {
+        const QString t = edit->toPlainText();
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    };
+    b.missing = [edit] { return edit->toPlainText().isEmpty(); };
+    const int n = m_bindings.size() - 1;
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, n] { changed(n); });
+    loadOne(b);
+    return *this;
+}
+
+TBinder &TBinder::check(QCheckBox *box, const QString &field)
+{
+    Binding &b = bind(box, field);
+    const int f = b.field;
+    b.load = [this, box, f] { box->setChecked(m_set->value(f).toInt() != 0); };
+    b.read = [box] { return QVariant(box->isChecked() ? 1 : 0); };
+    b.missing = [] { return false; };
+    const int n = m_bindings.size() - 1;
+    connect(box, &QCheckBox::toggled, this, [this, n] { changed(n); });
+    loadOne(b);
+    return *this;
+}
+
+TBinder &TBinder::dimension(TDlEdit *edit, const QString &field)
+{
+    Binding &b = bind(edit, field);
+    const int f = b.field;
+    b.load = [this, edit, f] { edit->SetHodnota(m_set->value(f).toLongLong()); };
+    b.read = [edit] { return QVariant(edit->GetHodnota()); };
+    b.missing = [edit] { return edit->GetHodnota() == 0; };
+    const int n = m_bindings.size() - 1;
+    connect(edit, &TDlEdit::changed, this, [this, n] { changed(n); });
+    loadOne(b);
+    return *this;
+}
+
+TBinder &TBinder::count(TCountEdit *edit, const QString &field)
+{
+    Binding &b = bind(edit, field);
+    const int f = b.field;
+    b.load = [this, edit, f] {
+        const QVariant v = m_set->value(f);
+        edit->setValue(v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong()));
+    };
+    b.read = [edit] {
+        const std::optional<qint64> v = edit->value();
+        // A value the range refuses never reaches the row.
+        return v && *v >= edit->minimum() && *v <= edit->maximum() ? QVariant(*v) : QVariant();
+    };
+    b.missing = [edit] {
+        const std::optional<qint64> v = edit->value();
+        return !v || *v < qMax<qint64>(1, edit->minimum()) || *v > edit->maximum();
+    };
+    const int n = m_bindings.size() - 1;
+    connect(edit, &TCountEdit::valueEdited, this, [this, n] { changed(n); });
+    connect(edit, &TCountEdit::refused, this, &TBinder::countRefused);
+    loadOne(b);
+    return *this;
+}
+
+TBinder &TBinder::lookup(TLookupList *list, const QString &field)
+{
+    Binding &b = bind(list, field);
+    const int f = b.field;
+    b.load = [this, list, f] { list->setKey(m_set->value(f).toInt()); };
+    b.read = [list] { return list->key() == 0 ? QVariant() : QVariant(list->key()); };
+    b.missing = [list] { return list->key() == 0; };
+    const int n = m_bindings.size() - 1;
+    connect(list, &TLookupList::keyChosen, this, [this, n] { changed(n); });
+    loadOne(b);
+    return *this;
+}
+
+TBinder &TBinder::required(const QString &message)
+{
+    Q_ASSERT(!m_bindings.isEmpty());
+    Binding &b = m_bindings.last();
+    b.required = true;
+    b.message = message;
+    m_required.append(m_bindings.size() - 1);
+    return *this;
+}
+
+void TBinder::countRefused(bool byMouse)
+{
+    m_refused = true;
+    if (!byMouse || m_swallowClick) return;
+    // The press that moved the focus is followed by its release, which may click a button.
+    m_swallowClick = true;
+    qApp->installEventFilter(this);
+}
+
+bool TBinder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_swallowClick && event->type() == QEvent::MouseButtonRelease) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { m_swallowClick = false; });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TBinder::changed(int binding)
+{
+    if (m_loading || !m_set->isEditing()) return;
+    const Binding &b = m_bindings.at(binding);
+    m_set->setValue(b.field, b.read());
+    Q_EMIT edited();
+}
+
+void TBinder::loadOne(const Binding &b)
+{
+    m_loading = true;
+    b.load();
+    m_loading = false;
+}
+
+void TBinder::load()
+{
+    m_loading = true;
+    for (const Binding &b : std::as_const(m_bindings))
+        if (b.widget) b.load();
+    m_loading = false;
+}
+
+void TBinder::write()
+{
+    if (!m_set->isEditing()) return;
+    for (const Binding &b : std::as_const(m_bindings))
+        if (b.widget) m_set->setValue(b.field, b.read());
+}
+
+bool TBinder::checkRequired()
+{
+    for (int i : std::as_const(m_required)) {
+        const Binding &b = m_bindings.at(i);
+        if (!b.widget || !b.missing()) continue;
+        ShowMsg(b.message);
+        b.widget->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool TBinder::store()
+{
+    // The click whose press made an edit refuse its value does not store.
+    if (m_swallowClick) return false;
+    // The edit being left hands over its value first; a value it refuses stops the store.
+    m_refused = false;
+    if (m_dialog) {
+        const auto buttons = m_dialog->findChildren<QPushButton *>();
+        for (QPushButton *b : buttons)
+            if (b->isDefault()) {
+                b->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
+    if (m_refused || !checkRequired()) return false;
+    write();
+    return Tab->TryPost(m_set);
+}
+
+bool TBinder::save()
+{
+    if (!store()) return false;
+    if (m_dialog) m_dialog->accept();
+    return true;
+}

@@ -1,0 +1,974 @@
+#include "ui/windows/Pl_f.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/controls/LookupCombo.h"
+
+#include "core/app/ErrorText.h"
+#include "core/app/Msg.h"
+#include "core/data/Placement.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Report.h"
+#include "core/picture/ImageList.h"
+#include "core/picture/PartPicture.h"
+#include "core/stock/Sklad.h"
+#include "ui/controls/ZTGrid.h"
+#include "ui/editors/EI_f.h"
+#include "ui/editors/EZV_f.h"
+#include "ui/editors/EZ_f.h"
+#include "ui/windows/About_f.h"
+#include "ui/windows/Export.h"
+#include "ui/windows/ReportPreview.h"
+#include "ui/windows/Skl_f.h"
+#include "ui/windows/Stp_f.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScopeGuard>
+#include <QStringListModel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace
+{
+// Widgets with this tag take the focus when the mouse moves over them.
+constexpr int HoverTag = 9;
+
+// Pictures of the shared image lists.
+constexpr int SymNote = 11;     // IL16
+constexpr int SymTypeBase = 25; // IL16: 26 sheet material, 28 edging strip
+constexpr int SymGrain = 61;    // IL16
+constexpr int GlyphNew16 = 150; // IL16 button glyphs
+constexpr int GlyphEdit16 = 151;
+constexpr int GlyphDelete16 = 152;
+constexpr int GlyphSettings16 = 153;
+constexpr int GlyphAbout16 = 154;
+constexpr int GlyphNew24 = 96; // IL24 button glyphs
+constexpr int GlyphClone24 = 97;
+constexpr int GlyphEdit24 = 98;
+constexpr int GlyphDelete24 = 99;
+constexpr int GlyphPrint32 = 6; // IL32 button glyphs
+constexpr int GlyphExport32 = 7;
+
+// Grid column identities.
+enum ZKColumn { ZKTyp = 0, ZKKod, ZKNazov, ZKWT, ZKKs, ZKPlDl };
+enum IColumn { IPcx = 0, IKod, INazov, IL, IW, IKr, IKs, IxMat };
+
+// A colour stored the Windows way: red in the low byte.
+QColor fromWindowsColor(int c)
+{
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
+
+QIcon glyph(TImageList *list, int index)
+{
+    return QIcon(list->pixmap(index));
+}
+
+QToolButton *toolButton(const char *name, QWidget *parent, int w, int h, const QIcon &icon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedSize(w, h);
+    b->setIcon(icon);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+TZTColumn column(int id, const char *field, int width, Qt::Alignment title, Qt::Alignment cell)
+{
+    TZTColumn c;
+    c.ID = id;
+    c.FieldName = QLatin1String(field);
+    c.Width = width;
+    c.TitleAlignment = title | Qt::AlignVCenter;
+    c.Alignment = cell | Qt::AlignVCenter;
+    return c;
+}
+
+// The part editor on the pending row of I; it stores or cancels the row itself.
+void runPartEditor(TPl *pl)
+{
+    TEI editor(pl);
+    editor.exec();
+    // Nothing stays pending however the editor ended.
+    if (Tab->I->isEditing()) Tab->I->cancel();
+}
+
+// The right and bottom edges of a cell as the drawing rules count them: just past the cell.
+int rightOf(const QRect &r)
+{
+    return r.x() + r.width();
+}
+int bottomOf(const QRect &r)
+{
+    return r.y() + r.height();
+}
+} // namespace
+
+TPl::TPl(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Pl"));
+    setProperty("tag", HoverTag);
+    buildUi();
+    setupGrids();
+    retranslateUi();
+
+    Tim = new QTimer(this);
+    Tim->setObjectName(QStringLiteral("Tim"));
+    Tim->setInterval(100);
+    connect(Tim, &QTimer::timeout, this, &TPl::TimTimer);
+
+    FormCreate();
+    qApp->installEventFilter(this);
+    Tim->start();
+}
+
+TPl::~TPl()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TPl::buildUi()
+{
+    resize(761, 510);
+    setMinimumSize(700, 500);
+    // The program's style sheet sets every font size, so the form's fonts are style sheet rules too.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: bold; }"
+                                 "QTableView { font-weight: normal; gridline-color: silver; }"
+                                 "QHeaderView::section { font-weight: normal; padding: 3px 2px; }"
+                                 "QToolButton { padding: 1px; }"
+                                 "#BStp, #BAbout { padding: 2px 6px; }"
+                                 "#PoznI { font-weight: normal; font-style: italic; }"
+                                 "#CBZ { font-size: 15px; }"));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    setCentralWidget(central);
+    auto *main = new QVBoxLayout(central);
+    main->setContentsMargins(8, 16, 8, 8);
+    main->setSpacing(0);
+
+    TImageList *il16 = ImageLists::IL16();
+    TImageList *il24 = ImageLists::IL24();
+    TImageList *il32 = ImageLists::IL32();
+
+    // Top bar: the job and product rows, then print and export.
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    auto *rows = new QVBoxLayout;
+    rows->setSpacing(4);
+    auto makeRow = [&](QLabel *&label, const char *labelName, TLookupCombo *&combo, const char *comboName,
+                       QToolButton *&bNew, const char *newName, QToolButton *&bEd, const char *edName,
+                       QToolButton *&bDel, const char *delName) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(2);
+        label = new QLabel(central);
+        label->setObjectName(QLatin1String(labelName));
+        label->setFixedSize(80, 28);
+        combo = new TLookupCombo(central);
+        combo->setObjectName(QLatin1String(comboName));
+        combo->setProperty("tag", HoverTag);
+        combo->setFixedHeight(28);
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        bNew = toolButton(newName, central, 26, 28, glyph(il16, GlyphNew16));
+        bEd = toolButton(edName, central, 26, 28, glyph(il16, GlyphEdit16));
+        bDel = toolButton(delName, central, 26, 28, glyph(il16, GlyphDelete16));
+        row->addWidget(label);
+        row->addWidget(combo, 1);
+        row->addSpacing(2);
+        row->addWidget(bNew);
+        row->addWidget(bEd);
+        row->addWidget(bDel);
+        rows->addLayout(row);
+    };
+    makeRow(LZ, "LZ", CBZ, "CBZ", BZNew, "BZNew", BZEd, "BZEd", BZDel, "BZDel");
+    makeRow(sLabel1, "sLabel1", CBZV, "CBZV", BZVNew, "BZVNew", BZVEd, "BZVEd", BZVDel, "BZVDel");
+    top->addLayout(rows, 1);
+    top->addSpacing(40);
+    BPrint = toolButton("BPrint", central, 68, 60, glyph(il32, GlyphPrint32));
+    BExp = toolButton("BExp", central, 68, 60, glyph(il32, GlyphExport32));
+    for (QToolButton *b : {BPrint, BExp}) {
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // At least 68 wide; a longer caption of another language widens the button rather than clip.
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    top->addWidget(BPrint);
+    top->addSpacing(4);
+    top->addWidget(BExp);
+    auto *topBar = new QWidget(central);
+    topBar->setObjectName(QStringLiteral("topBar"));
+    topBar->setFixedHeight(60);
+    topBar->setLayout(top);
+    top->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(topBar);
+    main->addSpacing(10);
+
+    // Middle band: the part picture, the materials and their buttons.
+    auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(4);
+    auto *picturePanel = new QFrame(central);
+    picturePanel->setObjectName(QStringLiteral("picturePanel"));
+    picturePanel->setFixedWidth(151);
+    picturePanel->setFrameShape(QFrame::StyledPanel);
+    auto *pictureLayout = new QVBoxLayout(picturePanel);
+    pictureLayout->setContentsMargins(8, 8, 8, 8);
+    ImgI = new QLabel(picturePanel);
+    ImgI->setObjectName(QStringLiteral("ImgI"));
+    ImgI->setAlignment(Qt::AlignCenter);
+    ImgI->setCursor(Qt::PointingHandCursor);
+    ImgI->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    pictureLayout->addWidget(ImgI);
+    middle->addWidget(picturePanel);
+    GZK = new TZTDBGrid(central);
+    GZK->setObjectName(QStringLiteral("GZK"));
+    middle->addWidget(GZK, 1);
+    auto *zkButtons = new QVBoxLayout;
+    zkButtons->setSpacing(0);
+    BZKNew = toolButton("BZKNew", central, 26, 26, glyph(il16, GlyphNew16));
+    BZKEd = toolButton("BZKEd", central, 26, 26, glyph(il16, GlyphEdit16));
+    BZKDel = toolButton("BZKDel", central, 26, 26, glyph(il16, GlyphDelete16));
+    zkButtons->addWidget(BZKNew);
+    zkButtons->addWidget(BZKEd);
+    zkButtons->addWidget(BZKDel);
+    zkButtons->addStretch(1);
+    middle->addLayout(zkButtons);
+    auto *middleBand = new QWidget(central);
+    middleBand->setObjectName(QStringLiteral("middleBand"));
+    middleBand->setFixedHeight(128);
+    middleBand->setLayout(middle);
+    main->addWidget(middleBand);
+    main->addSpacing(8);
+
+    // Parts area.
+    GI = new TZTDBGrid(central);
+    GI->setObjectName(QStringLiteral("GI"));
+    main->addWidget(GI, 1);
+    main->addSpacing(4);
+
+    // Bottom bar: part commands, the part's note, settings and about.
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->setSpacing(4);
+    BINew = toolButton("BINew", central, 38, 34, glyph(il24, GlyphNew24));
+    BIClone = toolButton("BIClone", central, 38, 34, glyph(il24, GlyphClone24));
+    BIEd = toolButton("BIEd", central, 38, 34, glyph(il24, GlyphEdit24));
+    BIDel = toolButton("BIDel", central, 38, 34, glyph(il24, GlyphDelete24));
+    for (QToolButton *b : {BINew, BIClone, BIEd, BIDel}) {
+        b->setIconSize(QSize(24, 24));
+        bottom->addWidget(b);
+    }
+    PoznI = new QLabel(central);
+    PoznI->setObjectName(QStringLiteral("PoznI"));
+    PoznI->setWordWrap(true);
+    PoznI->setTextFormat(Qt::PlainText);
+    PoznI->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    PoznI->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bottom->addSpacing(4);
+    bottom->addWidget(PoznI, 1);
+    BStp = new QPushButton(central);
+    BStp->setObjectName(QStringLiteral("BStp"));
+    BStp->setIcon(glyph(il16, GlyphSettings16));
+    BAbout = new QPushButton(central);
+    BAbout->setObjectName(QStringLiteral("BAbout"));
+    BAbout->setIcon(glyph(il16, GlyphAbout16));
+    for (QPushButton *b : {BStp, BAbout}) {
+        // At least 140 wide; longer captions of other languages widen the button rather than clip.
+        b->setMinimumWidth(140);
+        b->setFixedHeight(34);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        bottom->addWidget(b);
+    }
+    auto *bottomBar = new QWidget(central);
+    bottomBar->setObjectName(QStringLiteral("bottomBar"));
+    bottomBar->setFixedHeight(34);
+    bottomBar->setLayout(bottom);
+    main->addWidget(bottomBar);
+
+    // Fields read for every painted cell, resolved once.
+    m_partFields = {Tab->I->field(QStringLiteral("POPIS")), Tab->I->field(QStringLiteral("KR"))};
+    m_materialFields = {Tab->ZK->field(QStringLiteral("TYP")), Tab->ZK->field(QStringLiteral("COLOR"))};
+    CBZ->setListSource(Tab->Z);
+    CBZV->setListSource(Tab->ZV);
+    connect(CBZ, &TLookupCombo::changed, this, &TPl::CBZChange);
+
+    connect(BZNew, &QToolButton::clicked, this, &TPl::BZNewClick);
+    connect(BZEd, &QToolButton::clicked, this, &TPl::BZEdClick);
+    connect(BZDel, &QToolButton::clicked, this, &TPl::BZDelClick);
+    connect(BZVNew, &QToolButton::clicked, this, &TPl::BZVNewClick);
+    connect(BZVEd, &QToolButton::clicked, this, &TPl::BZVEdClick);
+    connect(BZVDel, &QToolButton::clicked, this, &TPl::BZVDelClick);
+    connect(BZKNew, &QToolButton::clicked, this, &TPl::BZKNewClick);
+    connect(BZKEd, &QToolButton::clicked, this, &TPl::BZKEdClick);
+    connect(BZKDel, &QToolButton::clicked, this, &TPl::BZKDelClick);
+    connect(BINew, &QToolButton::clicked, this, &TPl::BINewClick);
+    connect(BIClone, &QToolButton::clicked, this, &TPl::BICloneClick);
+    connect(BIEd, &QToolButton::clicked, this, &TPl::BIEdClick);
+    connect(BIDel, &QToolButton::clicked, this, &TPl::BIDelClick);
+    connect(BPrint, &QToolButton::clicked, this, &TPl::BPrintClick);
+    connect(BExp, &QToolButton::clicked, this, &TPl::BExpClick);
+    connect(BStp, &QPushButton::clicked, this, &TPl::BStpClick);
+    connect(BAbout, &QPushButton::clicked, this, &TPl::BAboutClick);
+}
+
+void TPl::setupGrids()
+{
+    const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
+
+    TZTColumn typ = column(ZKTyp, "TYP", 35, left, left);
+    typ.QuickDraw = false;
+    typ.Color = QColor(0xF3, 0xF3, 0xF3);
+    TZTColumn kod = column(ZKKod, "KOD", 85, centre, left);
+    kod.Color = QColor(0xF8, 0xF8, 0xF8);
+    GZK->setDataSet(Tab->ZK);
+    // The thickness column is 80 wide, not 63, so that its title fits in every language.
+    GZK->setColumns({typ, kod, column(ZKNazov, "NAZOV", 150, left, left), column(ZKWT, "WT", 80, centre, right),
+                     column(ZKKs, "KS", 66, centre, right), column(ZKPlDl, "PLDL", 100, centre, right)});
+
+    TZTColumn kr = column(IKr, "KR", 35, centre, centre);
+    kr.QuickDraw = false;
+    GI->setDataSet(Tab->I);
+    GI->setColumns({column(IPcx, "PCX", 35, centre, right), column(IKod, "KOD", 83, centre, left),
+                    column(INazov, "NAZOV", 184, left, left), column(IL, "L", 83, centre, right),
+                    column(IW, "W", -1, centre, right), kr, column(IKs, "KS", 65, centre, right),
+                    column(IxMat, "xMat", 154, left, left)});
+
+    for (TZTDBGrid *g : {GZK, GI}) {
+        g->setProperty("tag", HoverTag);
+        g->horizontalHeader()->setMinimumSectionSize(32);
+        // A column the user widens or narrows takes its width from the last one.
+        connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this, g](int logical) {
+            QHeaderView *h = g->horizontalHeader();
+            if (m_fittingColumns || !m_stretchColumns || h->visualIndex(logical) == h->count() - 1) return;
+            fillLastColumn(g);
+        });
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+
+    connect(GZK, &TZTDBGrid::ZTInsert, this, &TPl::BZKNewClick);
+    connect(GZK, &TZTDBGrid::ZTEdit, this, &TPl::BZKEdClick);
+    connect(GZK, &TZTDBGrid::ZTDelete, this, &TPl::BZKDelClick);
+    connect(GZK, &TZTDBGrid::DrawColumnCell, this,
+            [this](QPainter *p, const QRect &r, const TZTColumn &c, int row, QStyle::State) {
+                GZKDrawColumnCell(p, r, c, row);
+            });
+    connect(GI, &TZTDBGrid::ZTInsert, this, &TPl::BINewClick);
+    connect(GI, &TZTDBGrid::ZTClone, this, &TPl::BICloneClick);
+    connect(GI, &TZTDBGrid::ZTEdit, this, &TPl::BIEdClick);
+    connect(GI, &TZTDBGrid::ZTDelete, this, &TPl::BIDelClick);
+    connect(GI, &TZTDBGrid::CellDblClick, this, &TPl::GICellDblClick);
+    connect(GI, &TZTDBGrid::DrawColumnCell, this,
+            [this](QPainter *p, const QRect &r, const TZTColumn &c, int row, QStyle::State) {
+                GIDrawColumnCell(p, r, c, row);
+            });
+}
+
+void TPl::retranslateUi()
+{
+    // The caption is the program's name and version in every language.
+    setWindowTitle(QStringLiteral("Trimora Exporter ") + ProgramVersion);
+    LZ->setText(tr("Zákazka"));
+    sLabel1->setText(tr("Výrobok"));
+    // At least 80 wide; a longer word of another language widens both labels alike, so that the
+    // two lists stay aligned, rather than clip. Measured in the style sheet's bold font.
+    LZ->ensurePolished();
+    sLabel1->ensurePolished();
+    const int labelWidth = qMax(80, qMax(LZ->sizeHint().width(), sLabel1->sizeHint().width()));
+    LZ->setFixedWidth(labelWidth);
+    sLabel1->setFixedWidth(labelWidth);
+    BZNew->setToolTip(tr("Nová zákazka"));
+    BZEd->setToolTip(tr("Edituj zákazku"));
+    BZDel->setToolTip(tr("Vymaž zákazku"));
+    BZVNew->setToolTip(tr("Nový výrobok"));
+    BZVEd->setToolTip(tr("Edituj výrobok"));
+    BZVDel->setToolTip(tr("Vymaž výrobok"));
+    BPrint->setText(tr("Tlač"));
+    BExp->setText(tr("Export"));
+    BZKNew->setToolTip(tr("Pridaj materiál [+]"));
+    BZKEd->setToolTip(tr("Zmeň materiál [*]"));
+    BZKDel->setToolTip(tr("Vymaž materiál [-]"));
+    BINew->setToolTip(tr("Nový dielec [+]"));
+    BIClone->setToolTip(tr("Klonuj dielec [Ctrl+Ins]"));
+    BIEd->setToolTip(tr("Edituj dielec [*]"));
+    BIDel->setToolTip(tr("Vymaž dielec [-]"));
+    BStp->setText(tr("Nastavenie programu"));
+    BAbout->setText(tr("O programe"));
+
+    GZK->SetColumnTitle(ZKTyp, QStringLiteral(" "));
+    GZK->SetColumnTitle(ZKKod, tr("Kód"));
+    GZK->SetColumnTitle(ZKNazov, tr("Názov"));
+    GZK->SetColumnTitle(ZKWT, tr("Hrúbka"));
+    GZK->SetColumnTitle(ZKKs, tr("Ks"));
+    GZK->SetColumnTitle(ZKPlDl, tr("Množstvo"));
+    GI->SetColumnTitle(IPcx, QStringLiteral("#"));
+    GI->SetColumnTitle(IKod, tr("Kód"));
+    GI->SetColumnTitle(INazov, tr("Názov"));
+    GI->SetColumnTitle(IL, tr("Dĺžka"));
+    GI->SetColumnTitle(IW, tr("Šírka"));
+    GI->SetColumnTitle(IKr, QStringLiteral("="));
+    GI->SetColumnTitle(IKs, tr("Ks"));
+    GI->SetColumnTitle(IxMat, tr("Materiál"));
+}
+
+void TPl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void TPl::FormCreate()
+{
+    if (NacitajOkno(this)) {
+        LoadGridLayout(GZK, 1, true);
+        LoadGridLayout(GI, 2, true);
+        TTab::FindPC(WindowData.Integer(1), Tab->Z);
+        TTab::FindPC(WindowData.Integer(2), Tab->ZV);
+        LastMat = WindowData.Integer(3);
+        LastPas = WindowData.Integer(4);
+    }
+    CBZChange();
+    if (Tab->Z->isEmpty()) BZNewClick();
+}
+
+void TPl::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous()) return;
+    CBZ->setKeyValue(Tab->Z->key());
+    GI->setFocus(Qt::OtherFocusReason);
+    // Where no window manager activates new windows, the refresh timer would otherwise never run.
+    activateWindow();
+    m_stretchColumns = true;
+    fillLastColumn(GZK);
+    fillLastColumn(GI);
+}
+
+void TPl::closeEvent(QCloseEvent *event)
+{
+    SaveGridLayout(GZK, 1);
+    SaveGridLayout(GI, 2);
+    WindowData.SetInteger(1, Tab->Z->key());
+    WindowData.SetInteger(2, Tab->ZV->key());
+    WindowData.SetInteger(3, LastMat);
+    WindowData.SetInteger(4, LastPas);
+    UlozOkno(this);
+    event->accept();
+}
+
+void TPl::CBZChange()
+{
+    CBZV->setKeyValue(Tab->ZV->key());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh and hover focus
+
+void TPl::TimTimer()
+{
+    Tim->stop();
+    const auto restart = qScopeGuard([this] { Tim->start(); });
+    if (!isVisible() || !isActiveWindow()) return;
+    const int z = Tab->Z->key();
+    if (z != TimZ) {
+        TimZ = z;
+        UpdateButtons();
+    }
+    const int zv = Tab->ZV->key();
+    if (zv != TimZV) {
+        TimZV = zv;
+        UpdateButtons();
+    }
+    const int zk = Tab->ZK->key();
+    if (zk != TimZK) {
+        TimZK = zk;
+        UpdateButtons();
+    }
+    TDataSet *I = Tab->I;
+    const int i = I->key();
+    if (i != TimI) {
+        TimI = i;
+        ObrazokDielca(ImgI, I->asInt(QStringLiteral("PCMAT")), I->asInt(QStringLiteral("L")),
+                      I->asInt(QStringLiteral("W")), I->asInt(QStringLiteral("PCP1")), I->asInt(QStringLiteral("PCP2")),
+                      I->asInt(QStringLiteral("PCP3")), I->asInt(QStringLiteral("PCP4")));
+        PoznI->setText(I->isEmpty() ? QString() : I->asString(QStringLiteral("POPIS")));
+        UpdateButtons();
+    }
+}
+
+void TPl::UpdateButtons()
+{
+    const bool v = Tab->ZV->recNo() >= 0;
+    const bool m = v && Tab->ZK->recNo() >= 0;
+    const bool p = Tab->I->recNo() >= 0;
+    for (QToolButton *b : {BZVEd, BZVDel, BZKNew})
+        b->setEnabled(v);
+    for (QToolButton *b : {BZKEd, BZKDel, BINew})
+        b->setEnabled(m);
+    for (QToolButton *b : {BIClone, BIEd, BIDel})
+        b->setEnabled(p);
+}
+
+bool TPl::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moves reach the top-level window first and then, unless a widget grabs the mouse, the
+    // widget under the pointer; either is enough, as only the screen position counts.
+    if (event->type() == QEvent::MouseMove) {
+        hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    } else if (event->type() == QEvent::Resize && m_stretchColumns) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        for (TZTDBGrid *g : {GZK, GI})
+            if (watched == g->viewport()) stretchColumns(g, resize->oldSize().width(), resize->size().width());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The columns keep their shares of the grid's width when the window is resized.
+void TPl::stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth)
+{
+    if (oldWidth <= 0 || newWidth <= 0 || oldWidth == newWidth) return;
+    QHeaderView *h = grid->horizontalHeader();
+    m_fittingColumns = true;
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (!h->isSectionHidden(logical))
+            h->resizeSection(logical, qMax(h->minimumSectionSize(), h->sectionSize(logical) * newWidth / oldWidth));
+    }
+    m_fittingColumns = false;
+    fillLastColumn(grid);
+}
+
+// The last visible column takes up the width the others leave, so the grid has no gap at the
+// right and no scroll bar while the columns fit.
+void TPl::fillLastColumn(TZTDBGrid *grid)
+{
+    QHeaderView *h = grid->horizontalHeader();
+    int last = -1, others = 0;
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (h->isSectionHidden(logical)) continue;
+        if (last >= 0) others += h->sectionSize(last);
+        last = logical;
+    }
+    if (last < 0) return;
+    m_fittingColumns = true;
+    h->resizeSection(last, qMax(h->minimumSectionSize(), grid->viewport()->width() - others));
+    m_fittingColumns = false;
+}
+
+void TPl::hoverFocus(const QPoint &globalPos)
+{
+    QWidget *form = QApplication::activeWindow();
+    if (!form || form->property("tag").toInt() != HoverTag) return;
+    QWidget *w = QApplication::widgetAt(globalPos);
+    if (!w || w->window() != form) return;
+    // The control under the pointer is the nearest tagged one (a grid rather than its viewport).
+    for (QWidget *up = w; up && up != form; up = up->parentWidget())
+        if (up->property("tag").isValid()) {
+            w = up;
+            break;
+        }
+    if (w == LastFocusedControl) return;
+    LastFocusedControl = w;
+    if (w->property("tag").toInt() == HoverTag && w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !w->hasFocus())
+        w->setFocus(Qt::MouseFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)
+{
+    TDataSet *zk = Tab->ZK;
+    if (zk->isEmpty() || row < 0 || row >= zk->recordCount()) return;
+    const int left = rect.x(), top = rect.y(), right = rightOf(rect), bottom = bottomOf(rect);
+    const int typ = m_materialFields.typ.intAt(row);
+    if (column.ID == ZKTyp) {
+        ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 1, typ + SymTypeBase);
+    } else if (column.ID == ZKNazov) {
+        // Sheets get a narrow tall swatch, strips a wide thin one.
+        const QRect swatch = typ == 1 ? QRect(QPoint(right - 27, top + 3), QPoint(right - 3, bottom - 3))
+                                      : QRect(QPoint(right - 39, top + 7), QPoint(right - 3, bottom - 7));
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(Qt::black, 0));
+        painter->setBrush(fromWindowsColor(m_materialFields.color.intAt(row)));
+        // The corners are the outline's outer pixels, the far ones excluded.
+        painter->drawRect(QRect(swatch.topLeft(), QSize(swatch.width() - 2, swatch.height() - 2)));
+    }
+}
+
+void TPl::GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)
+{
+    TDataSet *i = Tab->I;
+    if (row < 0 || row >= i->recordCount()) return;
+    const int left = rect.x(), top = rect.y(), right = rightOf(rect);
+    if (column.ID == INazov) {
+        // An empty note counts as none: the bubble would point at nothing.
+        if (!m_partFields.popis.stringAt(row).isEmpty())
+            ImageLists::IL16()->draw(*painter, right - 20, top + 2, SymNote);
+    } else if (column.ID == IKr) {
+        painter->fillRect(rect, painter->brush());
+        if (m_partFields.kr.intAt(row) != 0)
+            ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 2, SymGrain);
+    }
+}
+
+void TPl::GICellDblClick(TZTDBGrid *grid, const TZTColumn &column)
+{
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0 || column.ID != IKr) return;
+    if (Tab->TryEdit(i)) {
+        m_partFields.kr.setValue(m_partFields.kr.asBool() ? 0 : 1);
+        // A row that could not be stored keeps its old flag.
+        if (!Tab->TryPost(i)) i->cancel();
+    }
+    grid->setAutoDblClick(false);
+}
+
+void TPl::CheckLastMat()
+{
+    TDataSet *zk = Tab->ZK;
+    auto check = [zk](int &key, int typ) {
+        if (key > 0 && zk->findRow(QStringLiteral("PC"), key) >= 0) {
+            TTab::FindPC(key, zk);
+            return;
+        }
+        const int row = zk->findRow(QStringLiteral("TYP"), typ);
+        if (row >= 0) {
+            zk->setRecNo(row);
+            key = zk->key();
+        } else {
+            key = 0;
+        }
+    };
+    check(LastPas, 3);
+    check(LastMat, 1);
+}
+
+void TPl::ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4)
+{
+    if (!img) return;
+    img->clear();
+    // Finding the material moves the materials grid to it: the grid marks the current part's board.
+    TDataSet *zk = Tab->ZK;
+    if (!TTab::FindPC(pcMat, zk)) return;
+    // Decoding a texture costs far more than drawing it; the editor redraws on every keystroke.
+    static TPartTexture texture;
+    TPartPicture part;
+    part.typ = zk->asInt(QStringLiteral("TYP"));
+    part.texture = texture.picture(zk->asBytes(QStringLiteral("IMG")));
+    part.length = Dl;
+    part.width = Si;
+    if (part.typ == 1 && (Dl > 0 || Si > 0)) {
+        // Right, left, top, bottom: the order the bands are drawn in, so ZKHP ends where it always did.
+        const std::array<std::pair<int, int>, 4> sides = {{{1, P2}, {3, P4}, {0, P1}, {2, P3}}};
+        for (const auto &[side, key] : sides)
+            if (TTab::FindPC(key, Tab->ZKHP))
+                part.strips[size_t(side)] = PartPictureColor(Tab->ZKHP->asInt(QStringLiteral("COLOR")));
+    }
+    QImage picture = DrawPartPicture(part, img->contentsRect().size());
+    if (!picture.isNull()) img->setPixmap(QPixmap::fromImage(std::move(picture)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TPl::BZNewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZNewClick"));
+    TDataSet *z = Tab->Z;
+    const bool first = z->isEmpty();
+    if (!Tab->TryInsert(z)) return;
+    bool stored = false;
+    if (first) {
+        // The first job and its first product are made without a dialog.
+        z->setValue(QStringLiteral("NAZOV"), tr("Prvá zákazka", "IDS_6"));
+        stored = Tab->TryPost(z);
+        if (!stored) z->cancel();
+    } else {
+        TEZ editor(this);
+        stored = editor.exec() == QDialog::Accepted;
+    }
+    CBZ->setKeyValue(z->key());
+    if (!stored) return;
+
+    if (first) {
+        TDataSet *zv = Tab->ZV;
+        if (!Tab->TryInsert(zv)) return;
+        zv->setValue(QStringLiteral("PCZ"), z->key());
+        zv->setValue(QStringLiteral("NAZOV"), tr("Prvý výrobok", "IDS_7"));
+        zv->setValue(QStringLiteral("KS"), 1);
+        if (!Tab->TryPost(zv)) zv->cancel();
+    } else {
+        BZVNewClick();
+    }
+    CBZV->setKeyValue(Tab->ZV->key());
+}
+
+void TPl::BZEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZEdClick"));
+    TDataSet *z = Tab->Z;
+    if (z->recNo() < 0 || !Tab->TryEdit(z)) return;
+    TEZ editor(this);
+    editor.exec();
+    CBZ->setListSource(nullptr);
+    CBZ->setListSource(z);
+}
+
+void TPl::BZDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZDelClick"));
+    TDataSet *z = Tab->Z;
+    if (z->recNo() < 0) return;
+    if (AskQuestion(tr("Skutočne chcete vymazať túto zákazku a všetky jej výrobky a položky ?", "IDS_0")) != 2) return;
+    if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
+    QString error;
+    // One transaction: a failure leaves the job whole.
+    if (!Tab->DeleteJob(z->key(), &error)) {
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    CBZ->setKeyValue(z->key());
+    if (z->isEmpty()) BZNewClick();
+}
+
+void TPl::BZVNewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZVNewClick"));
+    TDataSet *zv = Tab->ZV;
+    if (!Tab->TryInsert(zv)) return;
+    zv->setValue(QStringLiteral("KS"), 1);
+    TEZV editor(this);
+    editor.exec();
+    CBZV->setKeyValue(zv->key());
+}
+
+void TPl::BZVEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZVEdClick"));
+    TDataSet *zv = Tab->ZV;
+    if (zv->recNo() < 0) return;
+    const int ks = zv->asInt(QStringLiteral("KS"));
+    if (Tab->TryEdit(zv)) {
+        TEZV editor(this);
+        editor.exec();
+    }
+    CBZV->setListSource(nullptr);
+    CBZV->setListSource(zv);
+    if (zv->asInt(QStringLiteral("KS")) != ks) Tab->KalkulaciaZakazky();
+}
+
+void TPl::BZVDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZVDelClick"));
+    TDataSet *zv = Tab->ZV;
+    if (zv->recNo() < 0) return;
+    if (AskQuestion(tr("Skutočne chcete vymazať tento výrobok a všetky jeho položky ?", "IDS_8")) != 2) return;
+    if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
+    QString error;
+    if (!Tab->DeleteProduct(zv->key(), &error)) {
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    CBZV->setKeyValue(zv->key());
+    Tab->KalkulaciaZakazky();
+}
+
+// A job material is a copy of the chosen stock item (the current row of S), prices left out.
+static void copyStockItem(TDataSet *zk)
+{
+    const TDataSet *s = Tab->S;
+    zk->setValue(QStringLiteral("PCZ"), Tab->Z->key());
+    zk->setValue(QStringLiteral("TYP"), s->value(QStringLiteral("Typ")));
+    zk->setValue(QStringLiteral("KOD"), s->value(QStringLiteral("Kod")));
+    zk->setValue(QStringLiteral("NAZOV"), s->value(QStringLiteral("Nazov")));
+    zk->setValue(QStringLiteral("POPIS"), s->value(QStringLiteral("Popis")));
+    zk->setValue(QStringLiteral("WT"), s->value(QStringLiteral("WT")));
+    zk->setValue(QStringLiteral("COLOR"), s->value(QStringLiteral("Color")));
+    zk->setValue(QStringLiteral("IMG"), s->value(QStringLiteral("Img")));
+}
+
+void TPl::BZKNewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKNewClick"));
+    if (!CheckSklad(true) || Tab->Z->recNo() < 0) return;
+    if (!SelectStock(0, QString(), true)) return;
+    TDataSet *zk = Tab->ZK;
+    if (!Tab->TryInsert(zk)) return;
+    copyStockItem(zk);
+    zk->setValue(QStringLiteral("KS"), 0);
+    zk->setValue(QStringLiteral("PLDL"), 0);
+    // A row that cannot be stored is not left pending: it would block every later refresh.
+    if (!Tab->TryPost(zk)) {
+        zk->cancel();
+        return;
+    }
+    Tab->ZKPM->refresh();
+    Tab->ZKHP->refresh();
+}
+
+void TPl::BZKEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKEdClick"));
+    TDataSet *zk = Tab->ZK;
+    if (!CheckSklad(true) || zk->recNo() < 0) return;
+    if (!SelectStock(zk->asInt(QStringLiteral("TYP")), zk->asString(QStringLiteral("KOD")), false)) return;
+    if (!Tab->TryEdit(zk)) return;
+    copyStockItem(zk);
+    if (!Tab->TryPost(zk)) {
+        zk->cancel();
+        return;
+    }
+    Tab->ZKPM->refresh();
+    Tab->ZKHP->refresh();
+    Tab->I->refresh();
+    TimI = 0;
+    TimZK = 0;
+}
+
+void TPl::BZKDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKDelClick"));
+    TDataSet *zk = Tab->ZK;
+    if (zk->recNo() < 0) return;
+    bool used = false;
+    QString error;
+    if (!Tab->MaterialInUse(Tab->Z->key(), zk->key(), &used, &error)) {
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    if (used) {
+        ShowMsg(tr("Nemôžem vymazať túto položku, pretože už bola použitá !", "IDS_2"));
+        return;
+    }
+    if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
+    try {
+        zk->remove();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+        return;
+    }
+    Tab->ZKPM->refresh();
+    Tab->ZKHP->refresh();
+    TimZK = 0;
+}
+
+// The part commands: the editor stores, renumbers and recalculates; delete works alone.
+void TPl::BINewClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BINewClick"));
+    TDataSet *i = Tab->I;
+    if (Tab->Z->isEmpty() || Tab->ZV->isEmpty() || Tab->ZK->isEmpty()) return;
+    if (Tab->ZKPM->isEmpty()) {
+        // A job with strips only: a part needs a board first.
+        ShowMsg(tr("Najskôr vyberte aspoň jeden plošný materiál ...", "IDS_4"));
+        BZKNewClick();
+        return;
+    }
+    const int count = i->recordCount();
+    if (!Tab->TryInsert(i)) return;
+    i->setValue(QStringLiteral("PCZ"), Tab->Z->key());
+    i->setValue(QStringLiteral("PCZV"), Tab->ZV->key());
+    i->setValue(QStringLiteral("PCX"), count + 1);
+    CheckLastMat();
+    i->setValue(QStringLiteral("PCMAT"), LastMat);
+    i->setValue(QStringLiteral("KR"), 1);
+    i->setValue(QStringLiteral("KS"), 1);
+    runPartEditor(this);
+}
+
+void TPl::BICloneClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BICloneClick"));
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0) return;
+    // The view holds the part as stored; its derived fields are computed again on store.
+    const TRow source = i->row(i->recNo());
+    const int count = i->recordCount();
+    if (!Tab->TryInsert(i)) return;
+    const QVector<TField> &fields = i->fields();
+    for (int f = 0; f < fields.size(); ++f)
+        if (!fields.at(f).calculated) i->setValue(fields.at(f).name, source.value(f));
+    i->setValue(QStringLiteral("PC"), QVariant());
+    i->setValue(QStringLiteral("PCX"), count + 1);
+    CheckLastMat();
+    runPartEditor(this);
+}
+
+void TPl::BIEdClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BIEdClick"));
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0) return;
+    CheckLastMat();
+    if (!Tab->TryEdit(i)) return;
+    runPartEditor(this);
+}
+
+void TPl::BIDelClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BIDelClick"));
+    TDataSet *i = Tab->I;
+    if (i->recNo() < 0) return;
+    if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
+    // The deletion and the new numbering are one transaction: a failure leaves both as they were.
+    QString error;
+    if (!Tab->DeletePartAndRenumber(i->key(), &error))
+        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
+    Tab->KalkulaciaZakazky();
+}
+
+void TPl::BPrintClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BPrintClick"));
+    const int part = Tab->I->key();
+    SetPrintVariables();
+    PreviewCurrentJob(this);
+    TTab::FindPC(part, Tab->I);
+    // The combo names the current product again, whatever preparing the list touched.
+    CBZV->setKeyValue(Tab->ZV->key());
+}
+
+void TPl::BExpClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BExpClick"));
+    ExportCurrentJob(this, Tim);
+}
+
+void TPl::BStpClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BStpClick"));
+    {
+        TStp settings(this);
+        settings.exec();
+    }
+    // Values shown in a changed unit or language are drawn anew.
+    try {
+        Tab->ZK->refresh();
+        Tab->I->refresh();
+        if (Tab->S->isActive()) Tab->S->refresh();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, QString()));
+    }
+}
+
+void TPl::BAboutClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BAboutClick"));
+    TAbout about(this);
+    about.exec();
+}

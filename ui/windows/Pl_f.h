@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/data/DataSet.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStyle>
+
+class QAbstractButton;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TDataSet;
+class TDataSetModel;
+class TLookupCombo;
+class TZTDBGrid;
+struct TZTColumn;
+
+// The main window: the current job and product, the job's materials, the product's parts and
+// the commands on them.
+class TPl : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TPl(QWidget *parent = nullptr);
+    ~TPl() override;
+
+    // Keys the refresh timer last saw; 0 forces the next tick to redraw.
+    int TimZ = 0;
+    int TimZV = 0;
+    int TimZK = 0;
+    int TimI = 0;
+    // The sheet material (type 1) and edging strip (type 3) last used for a part.
+    int LastMat = 0;
+    int LastPas = 0;
+
+    void CheckLastMat();
+    // Draws a part with its material and edging strips into img.
+    void ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4);
+
+    TZTDBGrid *gridZK() const { return GZK; }
+    TZTDBGrid *gridI() const { return GI; }
+
+public Q_SLOTS:
+    // One tick of the refresh timer; public so that tests can run it directly.
+    void TimTimer();
+
+    void BZNewClick();
+    void BZEdClick();
+    void BZDelClick();
+    void BZVNewClick();
+    void BZVEdClick();
+    void BZVDelClick();
+    void BZKNewClick();
+    void BZKEdClick();
+    void BZKDelClick();
+    void BINewClick();
+    void BICloneClick();
+    void BIEdClick();
+    void BIDelClick();
+    void BPrintClick();
+    void BExpClick();
+    void BStpClick();
+    void BAboutClick();
+    void CBZChange();
+
+Q_SIGNALS:
+    // Names the command handler that has just started (BINewClick, BZKEdClick, …).
+    void commandRun(const QString &handler);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    void setupGrids();
+    void retranslateUi();
+    void FormCreate();
+    void UpdateButtons();
+    void hoverFocus(const QPoint &globalPos);
+    void stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth);
+    void fillLastColumn(TZTDBGrid *grid);
+    void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
+    void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
+    void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
+
+    struct {
+        TFieldRef popis, kr;
+    } m_partFields;
+    struct {
+        TFieldRef typ, color;
+    } m_materialFields;
+
+    QPointer<QWidget> LastFocusedControl;
+    bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
+    bool m_fittingColumns = false;
+
+    QLabel *LZ = nullptr;
+    QLabel *sLabel1 = nullptr;
+    TLookupCombo *CBZ = nullptr;
+    TLookupCombo *CBZV = nullptr;
+    QToolButton *BZNew = nullptr, *BZEd = nullptr, *BZDel = nullptr;
+    QToolButton *BZVNew = nullptr, *BZVEd = nullptr, *BZVDel = nullptr;
+    QToolButton *BPrint = nullptr, *BExp = nullptr;
+    QLabel *ImgI = nullptr;
+    TZTDBGrid *GZK = nullptr;
+    QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;
+    TZTDBGrid *GI = nullptr;
+    QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
+    QLabel *PoznI = nullptr;
+    QPushButton *BStp = nullptr, *BAbout = nullptr;
+    QTimer *Tim = nullptr;
+};

@@ -1,0 +1,518 @@
+#include "ui/windows/Skl_f.h"
+
+#include "core/app/Msg.h"
+#include "core/data/Placement.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Email.h"
+#include "core/picture/BlobPicture.h"
+#include "core/picture/ImageList.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/controls/PictureLabel.h"
+#include "ui/controls/ZTGrid.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int HoverTag = 9;
+constexpr int SymTypeBase = 25; // IL16: 26 sheet material, 28 edging strip
+constexpr int SymPhone = 155;   // IL16 contact symbols
+constexpr int SymEmail = 156;
+constexpr int SymWeb = 157;
+constexpr int GlyphSelect24 = 41; // IL24
+constexpr int GroupPanelMinimum = 150;
+
+enum GSkColumn { GSkNazov = 0 };
+enum GSColumn { GSKod = 0, GSNazov, GSWT };
+
+QColor fromWindowsColor(int c)
+{
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
+
+TZTColumn column(int id, const char *field, int width)
+{
+    TZTColumn c;
+    c.ID = id;
+    c.FieldName = QLatin1String(field);
+    c.Width = width;
+    return c;
+}
+
+QLabel *symbol(QWidget *parent, const char *name, int index)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFixedSize(16, 16);
+    l->setPixmap(ImageLists::IL16()->pixmap(index));
+    return l;
+}
+
+QLabel *link(QWidget *parent, const char *name, bool clickable)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    if (clickable) l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+} // namespace
+
+QUrl WebLinkUrl(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    // A scheme is letters before a colon that no port number follows ("host:8080" has none).
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(?!\\d)"));
+    const QRegularExpressionMatch m = scheme.match(t);
+    QUrl url;
+    if (m.hasMatch()) {
+        const QString s = m.captured(1).toLower();
+        if (s != QLatin1String("http") && s != QLatin1String("https")) return {};
+        url = QUrl(t, QUrl::StrictMode);
+    } else {
+        url = QUrl(QStringLiteral("http://") + t, QUrl::StrictMode);
+    }
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    return url;
+}
+
+QRect ColourSampleRect(const QRect &cell, int typ)
+{
+    const int right = cell.x() + cell.width(), top = cell.y(), bottom = cell.y() + cell.height();
+    if (typ == 1) return QRect(QPoint(right - 27, top + 3), QPoint(right - 3 - 1, bottom - 3 - 1));
+    return QRect(QPoint(right - 42, top + 6), QPoint(right - 6 - 1, bottom - 6 - 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSkl::TSkl(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Skl"));
+    setProperty("tag", HoverTag);
+    buildUi();
+    retranslateUi();
+
+    Tim = new QTimer(this);
+    Tim->setObjectName(QStringLiteral("Tim"));
+    Tim->setInterval(100);
+    connect(Tim, &QTimer::timeout, this, &TSkl::TimTimer);
+
+    FormCreate();
+    Tim->start();
+}
+
+TSkl::~TSkl()
+{
+    if (m_restoreWatch) m_restoreWatch->removeEventFilter(this);
+}
+
+void TSkl::buildUi()
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    resize(784, 491);
+    setMinimumSize(GroupPanelMinimum + 400 + 24, 400);
+    // Its own rules: the main window's bold form font would otherwise carry over.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: normal; }"
+                                 "#PanR { background: #F0F0F0; }"
+                                 "#LNaz { font-size: 21px; font-weight: 600; }"
+                                 "#LKod { font-size: 16px; font-weight: 600; }"
+                                 "#LE, #LW { color: #0645ad; text-decoration: underline; }"
+                                 "QTableView { gridline-color: silver; }"));
+
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 16, 8, 8);
+    main->setSpacing(8);
+
+    // Supplier band.
+    auto *PanViz = new QFrame(this);
+    PanViz->setObjectName(QStringLiteral("PanViz"));
+    PanViz->setFixedHeight(106);
+    PanViz->setFrameShape(QFrame::StyledPanel);
+    auto *band = new QHBoxLayout(PanViz);
+    band->setContentsMargins(8, 8, 8, 8);
+    band->setSpacing(12);
+    Logo = new QLabel(PanViz);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->setFixedSize(119, 90);
+    Logo->setAlignment(Qt::AlignCenter);
+    LDod = new QLabel(PanViz);
+    LDod->setObjectName(QStringLiteral("LDod"));
+    LDod->setTextFormat(Qt::PlainText);
+    LDod->setWordWrap(true);
+    LDod->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LDod->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    PanKont = new QWidget(PanViz);
+    PanKont->setObjectName(QStringLiteral("PanKont"));
+    auto *kont = new QGridLayout(PanKont);
+    kont->setContentsMargins(0, 0, 0, 0);
+    kont->setHorizontalSpacing(6);
+    I2 = symbol(PanKont, "I2", SymPhone);
+    I3 = symbol(PanKont, "I3", SymEmail);
+    I4 = symbol(PanKont, "I4", SymWeb);
+    LT = link(PanKont, "LT", false);
+    LE = link(PanKont, "LE", true);
+    LW = link(PanKont, "LW", true);
+    const QList<QPair<QLabel *, QLabel *>> rows = {{I2, LT}, {I3, LE}, {I4, LW}};
+    for (int r = 0; r < rows.size(); ++r) {
+        kont->addWidget(rows[r].first, r, 0);
+        kont->addWidget(rows[r].second, r, 1);
+    }
+    LE->installEventFilter(this);
+    LW->installEventFilter(this);
+    band->addWidget(Logo);
+    band->addWidget(LDod, 1);
+    band->addWidget(PanKont);
+    main->addWidget(PanViz);
+
+    // Groups at the left, the items of the current group at the right.
+    Spl = new QSplitter(Qt::Horizontal, this);
+    Spl->setObjectName(QStringLiteral("Spl"));
+    Spl->setChildrenCollapsible(false);
+    PanSk = new QWidget(Spl);
+    PanSk->setObjectName(QStringLiteral("PanSk"));
+    PanSk->setMinimumWidth(GroupPanelMinimum);
+    auto *sk = new QVBoxLayout(PanSk);
+    sk->setContentsMargins(0, 0, 0, 0);
+    GSk = new TZTDBGrid(PanSk);
+    GSk->setObjectName(QStringLiteral("GSk"));
+    sk->addWidget(GSk);
+
+    PanR = new QWidget(Spl);
+    PanR->setObjectName(QStringLiteral("PanR"));
+    PanR->setAttribute(Qt::WA_StyledBackground);
+    PanR->setMinimumWidth(400);
+    auto *r = new QVBoxLayout(PanR);
+    r->setContentsMargins(4, 0, 0, 0);
+    r->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    auto *frame = new QFrame(PanR);
+    frame->setObjectName(QStringLiteral("ImgFrame"));
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setFixedSize(143, 110);
+    ImgS = new QLabel(frame);
+    ImgS->setObjectName(QStringLiteral("ImgS"));
+    ImgS->setGeometry(5, 5, 133, 100);
+    ImgS->setAlignment(Qt::AlignCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    LNaz = new QLabel(PanR);
+    LNaz->setObjectName(QStringLiteral("LNaz"));
+    LNaz->setTextFormat(Qt::PlainText);
+    LNaz->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LKod = new QLabel(PanR);
+    LKod->setObjectName(QStringLiteral("LKod"));
+    LKod->setTextFormat(Qt::PlainText);
+    LKod->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LPop = new QPlainTextEdit(PanR);
+    LPop->setObjectName(QStringLiteral("LPop"));
+    LPop->setReadOnly(true);
+    LPop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LPop->setProperty("tag", HoverTag);
+    texts->addWidget(LNaz);
+    texts->addWidget(LKod);
+    texts->addWidget(LPop, 1);
+    BSel = new QPushButton(PanR);
+    BSel->setObjectName(QStringLiteral("BSel"));
+    BSel->setIcon(QIcon(ImageLists::IL24()->pixmap(GlyphSelect24)));
+    BSel->setIconSize(QSize(24, 24));
+    BSel->setFixedSize(51, 110);
+    BSel->setAutoDefault(false);
+    BSel->hide();
+    connect(BSel, &QPushButton::clicked, this, &TSkl::BSelClick);
+    top->addWidget(frame);
+    top->addLayout(texts, 1);
+    top->addWidget(BSel);
+    auto *topBox = new QWidget(PanR);
+    topBox->setFixedHeight(110);
+    topBox->setLayout(top);
+    top->setContentsMargins(0, 0, 0, 0);
+    r->addWidget(topBox);
+    GS = new TZTDBGrid(PanR);
+    GS->setObjectName(QStringLiteral("GS"));
+    r->addWidget(GS, 1);
+    Spl->addWidget(PanSk);
+    Spl->addWidget(PanR);
+    Spl->setStretchFactor(0, 0);
+    Spl->setStretchFactor(1, 1);
+    Spl->setSizes({175, 784 - 16 - 175});
+    main->addWidget(Spl, 1);
+
+    GSk->setDataSet(Tab->SSk);
+    GSk->setColumns({column(GSkNazov, "Nazov", 169)});
+    GSk->setSearchField(QStringLiteral("Nazov"));
+    GS->setDataSet(Tab->S);
+    TZTColumn wt = column(GSWT, "WT", 123);
+    wt.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    GS->setColumns({column(GSKod, "Kod", 125), column(GSNazov, "Nazov", 324), wt});
+    GS->setSearchField(QStringLiteral("Nazov"));
+    for (TZTDBGrid *g : {GSk, GS}) {
+        g->setProperty("tag", HoverTag);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->horizontalHeader()->setMinimumSectionSize(32);
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
+    connect(GS, &TZTDBGrid::DrawColumnCell, this,
+            [this](QPainter *p, const QRect &rc, const TZTColumn &c, int row, QStyle::State) {
+                GSDrawColumnCell(p, rc, c, row);
+            });
+    connect(GSk, &TZTDBGrid::DrawColumnCell, this,
+            [this](QPainter *p, const QRect &rc, const TZTColumn &c, int row, QStyle::State) {
+                GSkDrawColumnCell(p, rc, c, row);
+            });
+    connect(GS, &TZTDBGrid::ZTSelect, this, &TSkl::BSelClick);
+    connect(Tab->S, &TDataSet::currentChanged, this, &TSkl::showItem);
+    connect(Tab->S, &TDataSet::rowsReset, this, &TSkl::showItem);
+    showItem();
+}
+
+void TSkl::retranslateUi()
+{
+    setWindowTitle(tr("Materiál"));
+    GSk->SetColumnTitle(GSkNazov, tr("Skupina"));
+    GS->SetColumnTitle(GSKod, tr("Kód"));
+    GS->SetColumnTitle(GSNazov, tr("Názov"));
+    GS->SetColumnTitle(GSWT, tr("Hrúbka"));
+    BSel->setToolTip(tr("Vyber materiál"));
+}
+
+void TSkl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) minimizeProgram();
+    QDialog::changeEvent(event);
+}
+
+void TSkl::FormCreate()
+{
+    if (NacitajOkno(this)) {
+        LoadGridLayout(GSk, 1, true);
+        LoadGridLayout(GS, 2, true);
+        const int width = WindowData.Integer(1);
+        if (width > GroupPanelMinimum) {
+            const int total = Spl->sizes().value(0) + Spl->sizes().value(1);
+            Spl->setSizes({width, qMax(400, total - width)});
+        }
+    }
+    TDataSet *Dod = Tab->Dod;
+    const bool hasSupplier = Dod->isActive() && !Dod->isEmpty();
+    if (hasSupplier) LoadPictureFromBlob(*Dod, QStringLiteral("Logo"), Logo, true);
+    LDod->setText(hasSupplier ? Dod->asString(QStringLiteral("Adresa")) : QString());
+    LT->setText(hasSupplier ? Dod->asString(QStringLiteral("Tel")) : QString());
+    LE->setText(hasSupplier ? Dod->asString(QStringLiteral("Em")) : QString());
+    LW->setText(hasSupplier ? Dod->asString(QStringLiteral("WWW")) : QString());
+    int widest = 0;
+    for (QLabel *l : {LT, LE, LW}) {
+        l->ensurePolished();
+        widest = qMax(widest, l->fontMetrics().horizontalAdvance(l->text()));
+    }
+    PanKont->setFixedWidth(widest + 38);
+}
+
+void TSkl::FormClose()
+{
+    WindowData.clear();
+    WindowTexts.clear();
+    SaveGridLayout(GSk, 1);
+    SaveGridLayout(GS, 2);
+    WindowData.SetInteger(1, PanSk->width());
+    UlozOkno(this);
+}
+
+void TSkl::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        Tim->stop();
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TSkl::setSelectMode()
+{
+    BSel->show();
+    GS->setSelectMode(true);
+}
+
+void TSkl::showItem()
+{
+    TDataSet *S = Tab->S;
+    const bool any = S->isActive() && !S->isEmpty();
+    LNaz->setText(any ? S->asString(QStringLiteral("Nazov")) : QString());
+    LKod->setText(any ? S->asString(QStringLiteral("Kod")) : QString());
+    LPop->setPlainText(any ? S->asString(QStringLiteral("Popis")) : QString());
+}
+
+void TSkl::TimTimer()
+{
+    Tim->stop();
+    const auto restart = qScopeGuard([this] {
+        if (!m_closed) Tim->start();
+    });
+    TimSSk = Tab->SSk->key();
+    const int s = Tab->S->key();
+    if (s == TimS) return;
+    TimS = s;
+    ImgS->clear();
+    if (s != 0) LoadPictureFromBlob(*Tab->S, QStringLiteral("Img"), ImgS, false);
+}
+
+bool TSkl::hasDuplicate() const
+{
+    // The current job's materials are the rows of ZK; codes are compared as stored, without
+    // the blanks a fixed-length column pads them with.
+    const TDataSet *S = Tab->S, *ZK = Tab->ZK;
+    const int typ = S->asInt(QStringLiteral("Typ"));
+    const QString kod = S->asString(QStringLiteral("Kod"));
+    auto trimmed = [](QString s) {
+        while (s.endsWith(u' '))
+            s.chop(1);
+        return s;
+    };
+    const int fTyp = ZK->fieldIndex(QStringLiteral("TYP")), fKod = ZK->fieldIndex(QStringLiteral("KOD"));
+    for (int r = 0, n = ZK->recordCount(); r < n; ++r)
+        if (ZK->valueAt(r, fTyp).toInt() == typ && trimmed(ZK->valueAt(r, fKod).toString()) == trimmed(kod))
+            return true;
+    return false;
+}
+
+void TSkl::BSelClick()
+{
+    if (Tab->S->isEmpty()) return;
+    if (CheckDupl && hasDuplicate()) {
+        ShowMsg(tr("Tento materiál sa už v zákazke nachádza !", "IDS_1"));
+        return;
+    }
+    accept();
+}
+
+void TSkl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    // Enter belongs to the items grid (select), not to a default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TSkl::GSDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)
+{
+    TDataSet *S = Tab->S;
+    if (column.ID != GSNazov || S->isEmpty() || row < 0 || row >= S->recordCount()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(Qt::black, 0));
+    painter->setBrush(fromWindowsColor(S->valueAt(row, QStringLiteral("Color")).toInt()));
+    const QRect sample = ColourSampleRect(rect, S->valueAt(row, QStringLiteral("Typ")).toInt());
+    // drawRect's outline covers one pixel more than the rectangle each way.
+    painter->drawRect(QRect(sample.topLeft(), QSize(sample.width() - 1, sample.height() - 1)));
+    painter->restore();
+}
+
+void TSkl::GSkDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)
+{
+    TDataSet *SSk = Tab->SSk;
+    if (column.ID != GSkNazov || SSk->isEmpty() || row < 0 || row >= SSk->recordCount()) return;
+    ImageLists::IL16()->draw(*painter, rect.x() + rect.width() - 21, rect.y() + 3,
+                             SymTypeBase + SSk->valueAt(row, QStringLiteral("Typ")).toInt());
+}
+
+bool TSkl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == LE) LEClick();
+        if (watched == LW) LWClick();
+    }
+    // The program window comes back from the task bar: the browser comes back in front of it.
+    if (watched == m_restoreWatch && event->type() == QEvent::WindowStateChange &&
+        !static_cast<QWidget *>(watched)->isMinimized()) {
+        m_restoreWatch->removeEventFilter(this);
+        m_restoreWatch = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSkl::LEClick()
+{
+    if (LE->text().isEmpty()) return;
+    OdosliEmail(QString(), QString(), LE->text(), QString());
+}
+
+void TSkl::LWClick()
+{
+    const QUrl url = WebLinkUrl(LW->text());
+    if (url.isValid()) QDesktopServices::openUrl(url);
+}
+
+// Minimizing the modal browser minimizes the whole program; restoring the program brings the
+// browser back in front of it.
+void TSkl::minimizeProgram()
+{
+    QWidget *program = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!program || program->isMinimized()) return;
+    if (m_restoreWatch) m_restoreWatch->removeEventFilter(this);
+    m_restoreWatch = program;
+    program->installEventFilter(this);
+    program->showMinimized();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
+{
+    TSkl skl(QApplication::activeWindow());
+    skl.setSelectMode();
+    skl.CheckDupl = CheckDupl;
+
+    TDataSet *SSk = Tab->SSk, *S = Tab->S;
+    if (Typ >= 1)
+        SSk->setFilter(QStringLiteral("Typ"), Typ);
+    else
+        SSk->setFilter(QString(), QVariant());
+    SSk->refresh();
+    if (!Kod.isEmpty()) {
+        // The item is looked for among all items, then shown in its group.
+        S->setMaster(nullptr, QString());
+        S->refresh();
+        const bool found = S->locate(QStringLiteral("Kod"), Kod);
+        const int group = found ? S->asInt(QStringLiteral("pcSSk")) : 0;
+        const int item = found ? S->key() : 0;
+        S->setMaster(SSk, QStringLiteral("pcSSk"), QStringLiteral("pc"));
+        if (found) TTab::FindPC(group, SSk);
+        S->refresh();
+        if (found) TTab::FindPC(item, S);
+    } else {
+        SSk->first();
+        S->refresh();
+        S->first();
+    }
+    return skl.exec() == QDialog::Accepted;
+}
