@@ -56,49 +56,38 @@ static QString lookupText(const TFieldRef &key, const TFieldRef &text, int value
 
 void TTab::resolveFields()
 {
-    PartFields &p = m_partFields;
-    p.pcMat = I->field(QStringLiteral("PCMAT"));
-    p.kr = I->field(QStringLiteral("KR"));
-    p.pcx = I->field(QStringLiteral("PCX"));
-    p.kod = I->field(QStringLiteral("KOD"));
-    p.xMat = I->field(QStringLiteral("xMat"));
-    p.xMatKod = I->field(QStringLiteral("xMatKod"));
-    p.xPCXkod = I->field(QStringLiteral("xPCXkod"));
-    p.xKr = I->field(QStringLiteral("xKr"));
-    for (int e = 0; e < 4; ++e) {
-        p.pcP[e] = I->field(QStringLiteral("PCP%1").arg(e + 1));
-        p.xP[e] = I->field(QStringLiteral("xP%1").arg(e + 1));
-    }
-    m_productFields = {ZV->field(QStringLiteral("NAZOV")), ZV->field(QStringLiteral("KOD")),
-                       ZV->field(QStringLiteral("KS")), ZV->field(QStringLiteral("xNazov"))};
-    m_boardFields = {ZKPM->field(QStringLiteral("PC")), ZKPM->field(QStringLiteral("KOD")),
-                     ZKPM->field(QStringLiteral("NAZOV"))};
-    m_stripFields = {ZKHP->field(QStringLiteral("PC")), ZKHP->field(QStringLiteral("KOD")),
-                     ZKHP->field(QStringLiteral("NAZOV"))};
+    Fields.Z.resolve(Z);
+    Fields.ZV.resolve(ZV);
+    Fields.I.resolve(I);
+    Fields.ZK.resolve(ZK);
+    Fields.ZKPM.resolve(ZKPM);
+    Fields.ZKHP.resolve(ZKHP);
+    Fields.Stp.resolve(Stp);
+    Fields.Wi.resolve(Wi);
 }
 
 void TTab::ICalcFields(TDataSet &set)
 {
-    const PartFields &p = m_partFields;
-    if (!CanCalc || !p.pcMat.isValid()) return;
-    const int mat = set.value(p.pcMat.index()).toInt();
-    set.setCalcValue(p.xMat.index(), lookupText(m_boardFields.pc, m_boardFields.nazov, mat));
-    set.setCalcValue(p.xMatKod.index(), lookupText(m_boardFields.pc, m_boardFields.kod, mat));
-    set.setCalcValue(p.xKr.index(), GrainMark(set.value(p.kr.index()).toInt() != 0));
+    const TPartFields &p = Fields.I;
+    const TMaterialFields &boards = Fields.ZKPM, &strips = Fields.ZKHP;
+    if (!CanCalc || !p.PCMAT.isValid()) return;
+    const int mat = set.value(p.PCMAT.index()).toInt();
+    set.setCalcValue(p.xMat.index(), lookupText(boards.PC, boards.NAZOV, mat));
+    set.setCalcValue(p.xMatKod.index(), lookupText(boards.PC, boards.KOD, mat));
+    set.setCalcValue(p.xKr.index(), GrainMark(set.value(p.KR.index()).toInt() != 0));
     set.setCalcValue(p.xPCXkod.index(),
-                     PartLabel(Text(15), set.value(p.pcx.index()).toInt(), set.value(p.kod.index()).toString()));
-    for (int e = 0; e < 4; ++e)
-        set.setCalcValue(p.xP[e].index(),
-                         lookupText(m_stripFields.pc, m_stripFields.kod, set.value(p.pcP[e].index()).toInt()));
+                     PartLabel(Text(15), set.value(p.PCX.index()).toInt(), set.value(p.KOD.index()).toString()));
+    for (size_t e = 0; e < 4; ++e)
+        set.setCalcValue(p.xP[e].index(), lookupText(strips.PC, strips.KOD, set.value(p.PCP[e].index()).toInt()));
 }
 
 void TTab::ZVCalcFields(TDataSet &set)
 {
-    const ProductFields &f = m_productFields;
-    if (!CanCalc || !f.nazov.isValid()) return;
-    const QVariant ks = set.value(f.ks.index());
-    set.setCalcValue(f.xNazov.index(), ProductLabel(set.value(f.nazov.index()).toString(),
-                                                    set.value(f.kod.index()).toString(), GetKusy(set, -1, ks)));
+    const TProductFields &f = Fields.ZV;
+    if (!CanCalc || !f.NAZOV.isValid()) return;
+    const QVariant ks = set.value(f.KS.index());
+    set.setCalcValue(f.xNazov.index(), ProductLabel(set.value(f.NAZOV.index()).toString(),
+                                                    set.value(f.KOD.index()).toString(), GetKusy(set, -1, ks)));
 }
 
 void TTab::installDerivedFields()

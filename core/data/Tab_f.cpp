@@ -153,8 +153,9 @@ void TTab::DataModuleCreate()
         DbTransaction reads(DB());
         TTable::readStructures(QList<TTable *>{Ver} + startViews());
         AktVerDB = 0;
+        Fields.Ver.resolve(Ver);
         Ver->open();
-        if (FindPC(1, Ver)) AktVerDB = Ver->asInt(QStringLiteral("CISLO"));
+        if (FindPC(1, Ver)) AktVerDB = Fields.Ver.CISLO.asInt();
         Ver->close();
 
         if (AktVerDB == LastVerDB) {
@@ -259,7 +260,7 @@ void TTab::LoadSettings()
         return;
     }
     Stp->first();
-    ProgramSettings.fromBytes(Stp->asBytes(QStringLiteral("DATA")));
+    ProgramSettings.fromBytes(Fields.Stp.DATA.asBytes());
     // A damaged record must not leave the program with units that every grid would report as
     // errors while it paints: such a unit falls back to its default.
     if (ProgramSettings.DimensionUnit < 0 || ProgramSettings.DimensionUnit > 6) ProgramSettings.DimensionUnit = 0;
@@ -273,7 +274,7 @@ void TTab::SaveSettings()
     // Failures here are passed over: the settings simply stay as they were stored.
     try {
         Stp->edit();
-        Stp->setValue(QStringLiteral("DATA"), ProgramSettings.toBytes());
+        Fields.Stp.DATA.setValue(ProgramSettings.toBytes());
         Stp->post();
     } catch (const std::exception &) {
         Stp->cancel();

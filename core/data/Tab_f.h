@@ -3,6 +3,7 @@
 #include "core/app/Globals.h"
 #include "core/data/DataSet.h"
 #include "core/data/Database.h"
+#include "core/data/ViewFields.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -33,24 +34,39 @@ public:
     QSqlDatabase DB() const;
     QString DatabasePath() const { return ProgramDir + QStringLiteral("Data.dat"); }
 
-    // Views of the database.
-    TTable *Z = nullptr;
-    TTable *ZV = nullptr;
-    TTable *I = nullptr;
-    TTable *ZK = nullptr;
-    TTable *ZKPM = nullptr;
-    TTable *ZKHP = nullptr;
-    TTable *KaI = nullptr;
-    TTable *KaZV = nullptr;
-    TTable *Ver = nullptr;
-    TTable *Stp = nullptr;
-    TTable *Wi = nullptr;
+    // Views of the database (name: table, what the rows are).
+    TTable *Z = nullptr;    // Z: the jobs
+    TTable *ZV = nullptr;   // ZV: the products of the current job
+    TTable *I = nullptr;    // I: the parts of the current product
+    TTable *ZK = nullptr;   // ZK: the materials of the current job, boards (TYP 1) and edging strips (TYP 3)
+    TTable *ZKPM = nullptr; // ZK: the current job's boards, rows of ZK with TYP = 1
+    TTable *ZKHP = nullptr; // ZK: the current job's edging strips, rows of ZK with TYP = 3
+    TTable *KaI = nullptr;  // I: every part of the current job, the columns the calculation sums
+    TTable *KaZV = nullptr; // ZV: every product of the current job, for the calculation
+    TTable *Ver = nullptr;  // VER: one row, the schema's version number
+    TTable *Stp = nullptr;  // STP: one row, the settings record
+    TTable *Wi = nullptr;   // WI: the windows' placements, keyed by window name
 
-    // In-memory tables: the stock list (groups, items, supplier) and the calculation's scratch table.
-    TMemTable *SSk = nullptr;
-    TMemTable *S = nullptr;
-    TMemTable *Dod = nullptr;
-    TMemTable *xK = nullptr;
+    // In-memory tables: the stock list and the calculation's scratch table.
+    TMemTable *SSk = nullptr; // the stock list's groups
+    TMemTable *S = nullptr;   // the items of the current stock group
+    TMemTable *Dod = nullptr; // one row: the supplier
+    TMemTable *xK = nullptr;  // the calculation's scratch totals
+
+    // The typed columns of every view, resolved once at start-up; the stock tables' when they are
+    // defined (DefineStockTables).
+    struct {
+        TJobFields Z;
+        TProductFields ZV;
+        TPartFields I;
+        TMaterialFields ZK, ZKPM, ZKHP;
+        TVersionFields Ver;
+        TSettingsFields Stp;
+        TPlacementFields Wi;
+        TStockGroupFields SSk;
+        TStockItemFields S;
+        TSupplierFields Dod;
+    } Fields;
 
     // Language
     // Sets the language (1..LanguageCount); any other number follows the system's language.
@@ -125,16 +141,6 @@ private:
     bool runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
                    const std::function<void()> &afterReread = {});
 
-    // Fields of the parts, products and lookup views, resolved once when the views are opened.
-    struct PartFields {
-        TFieldRef pcMat, kr, pcx, kod, pcP[4], xMat, xMatKod, xP[4], xPCXkod, xKr;
-    } m_partFields;
-    struct ProductFields {
-        TFieldRef nazov, kod, ks, xNazov;
-    } m_productFields;
-    struct LookupFields {
-        TFieldRef pc, kod, nazov;
-    } m_boardFields, m_stripFields;
     QSet<QString> m_checkedGenerators;
 
     std::unique_ptr<DbConnection> m_conn;

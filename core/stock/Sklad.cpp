@@ -194,6 +194,10 @@ void DefineStockTables()
     Tab->Dod->addField(QStringLiteral("Em"), QMetaType::QString);
     Tab->Dod->addField(QStringLiteral("WWW"), QMetaType::QString);
     Tab->Dod->addField(QStringLiteral("Logo"), QMetaType::QByteArray);
+
+    Tab->Fields.SSk.resolve(Tab->SSk);
+    Tab->Fields.S.resolve(Tab->S);
+    Tab->Fields.Dod.resolve(Tab->Dod);
 }
 
 QString StockColumnsError(const TDataPacket &packet)
