@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -220,6 +221,32 @@ double textHeight(const QString &text, const QFont &font, double width)
     return r.height() * 25.4 / MeasureDpi;
 }
 
+// Where the lines of a word-wrapped text start, and the height of each, in millimetres; the text
+// is broken as the painter breaks it in a box of that width.
+struct WrappedLines {
+    QVector<int> starts;
+    QVector<double> heights;
+};
+WrappedLines wrapLines(const QString &text, const QFont &font, double width)
+{
+    WrappedLines lines;
+    if (text.isEmpty()) return lines;
+    QString laid = text;
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, font, const_cast<QImage *>(&measureDevice()));
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(toMeasurePx(width - 2 * Padding));
+        lines.starts.append(line.textStart());
+        lines.heights.append(line.height() * 25.4 / MeasureDpi);
+    }
+    layout.endLayout();
+    return lines;
+}
+
 double growth(const QString &text, const QFont &font, double width, double designHeight)
 {
     return std::max(0.0, textHeight(text, font, width) - designHeight);
@@ -318,12 +345,54 @@ TReportLayout LayoutReport(const TReportData &data)
         pages.last().bands.append(band);
     };
 
+    // A part taller than a page: its row and as many note lines as fit here, the rest of the note
+    // on the next pages, each page as full as its lines allow.
+    auto placeTallPart = [&](TPlacedBand band, const QString &note) {
+        const WrappedLines lines = wrapLines(note, partNoteFont(), BandWidth);
+        const double head = band.height - band.grow2;
+        const double firstLine = lines.heights.isEmpty() ? 0 : lines.heights.first();
+        if (y + head + firstLine > BodyBottom + 1e-9 && !pages.last().bands.isEmpty()) {
+            pages.append(TReportPageLayout());
+            y = MarginTop;
+        }
+        int line = 0;
+        bool first = true;
+        while (first || line < lines.starts.size()) {
+            TPlacedBand piece = band;
+            piece.noteOnly = !first;
+            piece.noteFrom = line < lines.starts.size() ? lines.starts.at(line) : int(note.size());
+            double noteHeight = 0;
+            const double room = BodyBottom - y - (first ? head : 0);
+            // At least one line a page, so that a line taller than a page cannot stop the layout.
+            do {
+                noteHeight += lines.heights.at(line);
+                ++line;
+            } while (line < lines.starts.size() && noteHeight + lines.heights.at(line) <= room + 1e-9);
+            piece.noteTo = line < lines.starts.size() ? lines.starts.at(line) : -1;
+            piece.grow2 = noteHeight;
+            piece.height = (first ? head : 0) + noteHeight;
+            piece.top = y;
+            y += piece.height;
+            pages.last().bands.append(piece);
+            first = false;
+            if (line < lines.starts.size()) {
+                pages.append(TReportPageLayout());
+                y = MarginTop;
+            }
+        }
+    };
+
     place(titleBand(data));
     for (int p = 0; p < data.products.size(); ++p) {
         const TReportProduct &product = data.products.at(p);
         place(productBand(product, p));
-        for (int i = 0; i < product.parts.size(); ++i)
-            place(partBand(product.parts.at(i), p, i));
+        for (int i = 0; i < product.parts.size(); ++i) {
+            const TPlacedBand band = partBand(product.parts.at(i), p, i);
+            if (band.height > BodyBottom - MarginTop + 1e-9 && !product.parts.at(i).note.isEmpty())
+                placeTallPart(band, product.parts.at(i).note);
+            else
+                place(band);
+        }
     }
     if (!data.materials.isEmpty()) {
         TPlacedBand header;
@@ -341,6 +410,8 @@ TReportLayout LayoutReport(const TReportData &data)
 
 namespace
 {
+TReportTextProbe g_textProbe;
+
 // Millimetres on the paper to the painter's device pixels.
 class PagePainter
 {
@@ -369,8 +440,24 @@ public:
         const QRectF r = rect(x + Padding, y, w - 2 * Padding, h);
         m_p.save();
         m_p.setClipRect(r.adjusted(-m_sx * Padding, 0, m_sx * Padding, 0), Qt::IntersectClip);
-        m_p.drawText(r, flags, s);
+        QRectF drawn;
+        m_p.drawText(r, flags, s, &drawn);
         m_p.restore();
+        if (g_textProbe) g_textProbe(r, drawn, s);
+    }
+
+    // A number on one line: when it is wider than its cell, its font shrinks until it fits, so no
+    // digit is ever cut off.
+    void number(double x, double y, double w, double h, const QString &s, QFont font, int flags)
+    {
+        if (s.isEmpty()) return;
+        const double room = (w - 2 * Padding) * m_sx;
+        for (int step = 0; step < 40; ++step) {
+            const double needed = QFontMetricsF(font, m_p.device()).horizontalAdvance(s);
+            if (needed <= room) break;
+            font.setPointSizeF(std::max(1.0, font.pointSizeF() * std::min(0.97, room / needed)));
+        }
+        text(x, y, w, h, s, font, flags);
     }
 
     void frame(double x, double y, double w, double h, QRgb fill, QRgb line, double lineWidth)
@@ -425,7 +512,7 @@ void paintProduct(PagePainter &pp, const TReportProduct &p, const TPlacedBand &b
     const double extra = b.height - ProductHeight;
     pp.frame(0, 6, BandWidth, 10.8 + extra, GreyEE, Grey59, ThinLine);
     pp.frame(1.2, 7.4, 17, 8, 0xFFFFFF, Silver, ThinLine);
-    pp.text(1.2, 7.4, 17, 8, p.pieces, reportFont(11, Bold), NoWrap | Qt::AlignCenter);
+    pp.number(1.2, 7.4, 17, 8, p.pieces, reportFont(11, Bold), NoWrap | Qt::AlignCenter);
     pp.text(20.2, 6.7, 31, 5, p.code, reportFont(10), NoWrap | Qt::AlignLeft | Qt::AlignTop, Grey46);
     pp.text(20.2, 10.9, 79, ProductNameHeight + b.grow, p.name, productNameFont(), Wrap | Qt::AlignLeft | Qt::AlignTop,
             Grey46);
@@ -433,14 +520,15 @@ void paintProduct(PagePainter &pp, const TReportProduct &p, const TPlacedBand &b
             Grey46);
 }
 
-void paintPart(PagePainter &pp, const TReportPart &p, const TPlacedBand &b)
+// The part's row: its label and name, sizes, quantity, board and grain box with the strips.
+void paintPartRow(PagePainter &pp, const TReportPart &p, const TPlacedBand &b)
 {
     const int right = NoWrap | Qt::AlignRight | Qt::AlignVCenter;
     pp.text(0, 0.5, 46, 4, p.label, reportFont(8), NoWrap | Qt::AlignLeft | Qt::AlignTop);
     pp.text(0, 4.5, 46, PartNameHeight + b.grow, p.name, partNameFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
-    pp.text(46, 0.5, 23, 9, p.length, reportFont(9), right);
-    pp.text(69, 0.5, 23, 9, p.width, reportFont(9), right);
-    pp.text(92, 0.5, 16, 9, p.quantity, reportFont(9), right);
+    pp.number(46, 0.5, 23, 9, p.length, reportFont(9), right);
+    pp.number(69, 0.5, 23, 9, p.width, reportFont(9), right);
+    pp.number(92, 0.5, 16, 9, p.quantity, reportFont(9), right);
     pp.text(110, 0.5, 21, 9, p.materialCode, reportFont(8), NoWrap | Qt::AlignLeft | Qt::AlignTop);
 
     // The grain box: each side black when that edge carries a strip, silver otherwise.
@@ -456,10 +544,16 @@ void paintPart(PagePainter &pp, const TReportPart &p, const TPlacedBand &b)
     pp.text(156, 3.5, 19, 3, p.edgeCodes[1], codes, NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
     pp.text(143.5, 6.5, 19, 3, p.edgeCodes[2], codes, NoWrap | Qt::AlignHCenter | Qt::AlignTop);
     pp.text(131, 3.5, 19, 3, p.edgeCodes[3], codes, NoWrap | Qt::AlignRight | Qt::AlignVCenter);
+}
 
-    const double noteTop = PartHeight + b.grow;
-    pp.text(0, noteTop, BandWidth, b.grow2, p.note, partNoteFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
-    pp.hline(0, noteTop + b.grow2, BandWidth, Grey59, ThinLine, Qt::DotLine);
+void paintPart(PagePainter &pp, const TReportPart &p, const TPlacedBand &b)
+{
+    if (!b.noteOnly) paintPartRow(pp, p, b);
+    const QString note = b.noteTo < 0 ? p.note.mid(b.noteFrom) : p.note.mid(b.noteFrom, b.noteTo - b.noteFrom);
+    const double noteTop = b.noteOnly ? 0 : PartHeight + b.grow;
+    pp.text(0, noteTop, BandWidth, b.grow2, note, partNoteFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
+    // The dotted line closes the part, below the last piece of its note.
+    if (b.noteTo < 0) pp.hline(0, noteTop + b.grow2, BandWidth, Grey59, ThinLine, Qt::DotLine);
 }
 
 void paintHeader(PagePainter &pp, const TReportData &d)
@@ -477,9 +571,9 @@ void paintMaterial(PagePainter &pp, const TReportMaterial &m, const TPlacedBand 
             Wrap | Qt::AlignLeft | Qt::AlignTop);
     const QFont values = reportFont(9, Italic);
     const int right = NoWrap | Qt::AlignRight | Qt::AlignTop;
-    pp.text(100, 4.8, 21, 4.5, m.thickness, values, right);
-    pp.text(122, 4.8, 23, 4.5, m.pieces, values, right);
-    pp.text(146, 4.8, 29, 4.5, m.total, values, right);
+    pp.number(100, 4.8, 21, 4.5, m.thickness, values, right);
+    pp.number(122, 4.8, 23, 4.5, m.pieces, values, right);
+    pp.number(146, 4.8, 29, 4.5, m.total, values, right);
     pp.hline(0, b.height, BandWidth, Grey59, ThinLine);
 }
 
@@ -496,6 +590,11 @@ void paintFooter(PagePainter &pp, const TReportData &d, int page, int pages)
             reportFont(11), NoWrap | Qt::AlignRight | Qt::AlignVCenter);
 }
 } // namespace
+
+void SetReportTextProbe(TReportTextProbe probe)
+{
+    g_textProbe = std::move(probe);
+}
 
 void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page)
 {

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -92,6 +93,11 @@ struct TPlacedBand {
     double height = 0;
     double grow = 0;  // growth of the band's growing texts (name, note) beyond their design height
     double grow2 = 0; // second growing text of the band (a part's note, a product's note)
+    // A part's note taller than a page continues on the next: the characters of the note this band
+    // carries (to -1: the rest), and whether the band carries only the note, the part's row being
+    // on an earlier page.
+    int noteFrom = 0, noteTo = -1;
+    bool noteOnly = false;
 };
 
 struct TReportPageLayout {
@@ -100,9 +106,16 @@ struct TReportPageLayout {
 
 using TReportLayout = QVector<TReportPageLayout>;
 
-// Places the bands on pages: a band that does not fit moves whole to the next page (a band taller
-// than a page gets a page of its own and is cut at its end).
+// Places the bands on pages: a band that does not fit moves whole to the next page. A part whose
+// note makes it taller than a page starts where it is and its note continues over the next pages,
+// broken between lines; any other band taller than a page gets a page of its own and is cut at
+// its end.
 TReportLayout LayoutReport(const TReportData &data);
+
+// Where each text of a painted page goes: the cell it belongs to and the box its glyphs take, in
+// device pixels. Numbers are shrunk to fit their cell, never clipped; tests check it here.
+using TReportTextProbe = std::function<void(const QRectF &cell, const QRectF &drawn, const QString &text)>;
+void SetReportTextProbe(TReportTextProbe probe);
 
 // Paints one page (0-based) with the painter's origin at the paper's top-left corner, at the
 // painter's device resolution.

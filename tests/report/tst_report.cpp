@@ -3,6 +3,7 @@
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
 #include "core/units/Basic.h"
+#include "ui/controls/DlEdit.h"
 #include "ui/windows/Pl_f.h"
 #include "ui/windows/ReportPreview.h"
 
@@ -14,6 +15,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -199,7 +201,9 @@ private Q_SLOTS:
     void bandsGrowForLongTexts();
     void bandThatDoesNotFitMovesWhole_data();
     void bandThatDoesNotFitMovesWhole();
-    void bandTallerThanAPageGetsItsOwn();
+    void partNoteTallerThanAPageContinues();
+    void numbersFitTheirCells_data();
+    void numbersFitTheirCells();
 
     void grainBoxShowsEdgedSides_data();
     void grainBoxShowsEdgedSides();
@@ -404,25 +408,115 @@ void ReportTest::bandThatDoesNotFitMovesWhole()
     QVERIFY(pageTexts(d, layout, 0).contains(u"1 / 2"_s));
 }
 
-void ReportTest::bandTallerThanAPageGetsItsOwn()
+void ReportTest::partNoteTallerThanAPageContinues()
 {
     TReportData d = smallJob(1);
-    QStringList note;
-    for (int i = 0; i < 200; ++i)
-        note << u"riadok"_s;
-    d.products[0].parts << part(u"Obrovský"_s, note.join(u'\n')) << part(u"Ďalší"_s);
+    QString note;
+    for (int i = 0; note.size() < 20000; ++i)
+        note += u"slovo%1 "_s.arg(i) + (i % 40 == 39 ? u"\n"_s : QString());
+    d.products[0].parts << part(u"Obrovský"_s, note) << part(u"Ďalší"_s);
     const TReportLayout layout = LayoutReport(d);
-    QCOMPARE(layout.size(), 3);
-    QCOMPARE(layout.at(1).bands.size(), 1);
-    QCOMPARE(layout.at(1).bands.first().index, 1);
-    QCOMPARE(layout.at(2).bands.first().index, 2);
-    // Painted, it is cut at the footer: nothing of it reaches below the body.
+
+    // The part starts on the first page, right after the part before it, and its note runs on.
+    QString carried;
+    QList<int> pagesOfTheNote;
+    for (int page = 0; page < layout.size(); ++page)
+        for (const TPlacedBand &b : layout.at(page).bands) {
+            QVERIFY2(b.top + b.height <= ReportPage::BodyBottom + 1e-6 || b.kind == TBandKind::Title,
+                     qPrintable(u"a band reaches below the body on page %1"_s.arg(page + 1)));
+            if (b.kind != TBandKind::Part || b.index != 1) continue;
+            QCOMPARE(b.noteOnly, !pagesOfTheNote.isEmpty());
+            pagesOfTheNote << page;
+            carried += b.noteTo < 0 ? note.mid(b.noteFrom) : note.mid(b.noteFrom, b.noteTo - b.noteFrom);
+            // Every piece is painted on its page.
+            const QString piece = b.noteTo < 0 ? note.mid(b.noteFrom) : note.mid(b.noteFrom, b.noteTo - b.noteFrom);
+            const QString painted = pageTexts(d, layout, page).join(QString());
+            QVERIFY(painted.contains(piece.simplified().left(30).section(u' ', 0, 2)));
+        }
+    QCOMPARE(carried, note);
+    QCOMPARE(pagesOfTheNote.first(), 0);
+    QVERIFY(pagesOfTheNote.size() >= 2);
+    for (int k = 1; k < pagesOfTheNote.size(); ++k)
+        QCOMPARE(pagesOfTheNote.at(k), pagesOfTheNote.at(k - 1) + 1);
+    // The next part follows the note's last piece.
+    const QList<Band> bands = bandsOf(layout);
+    QCOMPARE(bands.at(bands.indexOf(Band(TBandKind::Part, 1)) + pagesOfTheNote.size()), Band(TBandKind::Part, 2));
+
+    // Painted, nothing reaches below the body.
     const QImage img = pageImage(d, layout, 1, 100);
     const int footerLineY = qRound(ReportPage::BodyBottom * 100 / 25.4);
     for (int y = footerLineY + 4; y < img.height(); ++y)
         for (int x = 0; x < qRound(120 * 100 / 25.4); ++x)
             if (img.pixel(x, y) != qRgb(255, 255, 255) && y > footerLineY + 30)
                 QFAIL(qPrintable(u"ink below the footer at %1,%2"_s.arg(x).arg(y)));
+}
+
+void ReportTest::numbersFitTheirCells_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("locale");
+    // The languages in their numbering order, each with a locale of its own.
+    const QList<QLocale> locales = {
+        QLocale(QLocale::Slovak, QLocale::Slovakia),      QLocale(QLocale::Czech, QLocale::CzechRepublic),
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Polish, QLocale::Poland),
+        QLocale(QLocale::Serbian, QLocale::Serbia),       QLocale(QLocale::Italian, QLocale::Italy),
+        QLocale(QLocale::German, QLocale::Germany),       QLocale(QLocale::Turkish, QLocale::Turkey),
+        QLocale(QLocale::Spanish, QLocale::Spain),        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Russian, QLocale::Russia)};
+    for (int n = 1; n <= LanguageCount; ++n)
+        QTest::addRow("%s", LanguageAt(n).name) << n << locales.at(n - 1);
+}
+
+// The widest value each number column allows, in every language and its locale: the pieces word,
+// the group separators and the units of every setting; no digit may fall outside its cell.
+void ReportTest::numbersFitTheirCells()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    LanguageDispatcher::setLanguage(language, language == LanguageCzech ? LanguageSlovak : LanguageEnglish);
+    const QString pieces = FormatNumber(32767, 0) + u' ' + TTab::Text(2);
+    auto widest = [](const std::function<QString(int)> &format, const QList<int> &units) {
+        QString w;
+        for (int u : units)
+            if (format(u).size() > w.size()) w = format(u);
+        return w;
+    };
+    const QString dimension =
+        widest([](int u) { return FormatDimension(u, true, DimensionEdit::MaxValue); }, {0, 1, 2, 3, 4, 5, 6});
+    const QString area =
+        widest([](int u) { return FormatArea(quint16(u), true, 32767LL * 99'999'999 * 99'999'999 / 1000); },
+               {2030, 2100, 2110});
+    const QString length =
+        widest([](int u) { return FormatLength(quint16(u), true, 32767LL * 4 * 99'999'999); }, {1030, 1100, 1110});
+
+    TReportData d = smallJob(1);
+    d.products[0].pieces = pieces;
+    TReportPart &p = d.products[0].parts[0];
+    p.length = p.width = dimension;
+    p.quantity = pieces;
+    d.materials[0].thickness = dimension;
+    d.materials[0].pieces = pieces;
+    d.materials[0].total = area;
+    TReportMaterial strip = d.materials[0];
+    strip.total = length;
+    d.materials << strip;
+    const QSet<QString> numbers = {pieces, dimension, area, length};
+
+    QList<std::tuple<QRectF, QRectF, QString>> texts;
+    SetReportTextProbe([&](const QRectF &cell, const QRectF &drawn, const QString &text) {
+        if (numbers.contains(text)) texts.append({cell, drawn, text});
+    });
+    const auto restore = qScopeGuard([] { SetReportTextProbe({}); });
+    pageImage(d, LayoutReport(d), 0, 300);
+    QCOMPARE(texts.size(), 10);
+    for (const auto &[cell, drawn, text] : texts)
+        QVERIFY2(drawn.left() >= cell.left() - 1 && drawn.right() <= cell.right() + 1,
+                 qPrintable(u"\"%1\" takes %2 … %3, its cell %4 … %5"_s.arg(text)
+                                .arg(drawn.left())
+                                .arg(drawn.right())
+                                .arg(cell.left())
+                                .arg(cell.right())));
 }
 
 void ReportTest::grainBoxShowsEdgedSides_data()
