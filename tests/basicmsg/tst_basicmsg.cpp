@@ -101,6 +101,7 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void messageClosesWithOk();
+    void fontDoesNotDependOnTheOwner();
     void placement_data();
     void placement();
     void dialogsAreFreedEvenWhenNested();
@@ -301,6 +302,28 @@ void TestBasicMsg::messageClosesWithOk()
     });
     ShowMsg(QStringLiteral("Súbor sa nepodarilo uložiť."));
     QCOMPARE(seen, QStringLiteral("OK|0|2|Súbor sa nepodarilo uložiť."));
+}
+
+// The main window's style sheet makes its own widgets bold; a message it owns keeps its font.
+void TestBasicMsg::fontDoesNotDependOnTheOwner()
+{
+    TBasicMsg alone;
+    alone.prepare(2, QStringLiteral("Hotovo."));
+    alone.show();
+    QWidget owner;
+    owner.setStyleSheet(QStringLiteral("QWidget { font-family: \"Liberation Serif\"; font-weight: bold; "
+                                       "font-style: italic; }"));
+    owner.show();
+    TBasicMsg owned(&owner);
+    owned.prepare(2, QStringLiteral("Hotovo."));
+    owned.show();
+    for (QWidget *w : {static_cast<QWidget *>(owned.L), static_cast<QWidget *>(owned.B1)}) {
+        const QWidget *same = w == owned.L ? static_cast<QWidget *>(alone.L) : alone.B1;
+        QCOMPARE(w->font().family(), same->font().family());
+        QCOMPARE(w->font().bold(), false);
+        QCOMPARE(w->font().italic(), false);
+        QCOMPARE(w->font().pixelSize(), same->font().pixelSize());
+    }
 }
 
 void TestBasicMsg::placement_data()

@@ -35,7 +35,10 @@ TBasicMsg::TBasicMsg(QWidget *parent) : QDialog(parent)
     QFont formFont = font();
     formFont.setPixelSize(13);
     setFont(formFont);
-    setStyleSheet(QLatin1String(DialogStyle));
+    // The dialog's own regular font, whatever the style sheet of the window that owns it says.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"%1\"; font-weight: normal; font-style: normal; }")
+                      .arg(QApplication::font().family()) +
+                  QLatin1String(DialogStyle));
 
     Pan = new QWidget(this);
     Pan->setObjectName(QStringLiteral("Pan"));
