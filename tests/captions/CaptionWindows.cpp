@@ -7,6 +7,7 @@
 #include "ui/windows/BasicMsg_f.h"
 #include "ui/windows/Export.h"
 #include "ui/windows/Pl_f.h"
+#include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
 #include "ui/windows/Upd_f.h"
@@ -45,6 +46,7 @@ QList<CaptionWindow> CaptionWindows()
         {u"message dialog"_s, questionDialog},
         {u"part editor"_s, partEditor},
         {u"export save dialog"_s, [] { return CreateExportSaveDialog(nullptr, u"Kuchyňa"_s); }},
+        {u"PDF save dialog"_s, [] { return CreateReportSaveDialog(nullptr, u"Kuchyňa.pdf"_s); }},
         {u"job editor"_s, [] { return new TEZ; }},
         {u"product editor"_s, [] { return new TEZV; }},
         {u"stock browser"_s, [] { return new TSkl; }},

@@ -4,12 +4,14 @@
 #include "core/output/Report.h"
 #include "core/units/Basic.h"
 #include "ui/controls/DlEdit.h"
+#include "ui/windows/Export.h"
 #include "ui/windows/Pl_f.h"
 #include "ui/windows/ReportPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -19,6 +21,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -212,6 +216,7 @@ private Q_SLOTS:
     void pdfReplacesOnlyWhenWritten();
 
     void printCommandPreviewsAndRestores();
+    void pdfSaveDialogRemembersItsFolder();
     void failedPreparationShowsNoPreview();
 
 private:
@@ -669,6 +674,24 @@ void ReportTest::printCommandPreviewsAndRestores()
 }
 
 // A job that cannot be read is reported; no preview opens, and the part and product stay current.
+// The PDF's save dialog opens where the last PDF went; the export's dialog keeps a folder of its own.
+void ReportTest::pdfSaveDialogRemembersItsFolder()
+{
+    QVERIFY(QDir(m_out.path()).mkpath(u"plans"_s));
+    const QString folder = QDir(m_out.filePath(u"plans"_s)).absolutePath();
+    {
+        std::unique_ptr<QFileDialog> first(CreateReportSaveDialog(nullptr, u"Kuchyňa.pdf"_s));
+        QVERIFY(first->directory().absolutePath() != folder);
+        first->selectFile(folder + u"/Kuchyňa.pdf"_s);
+        static_cast<QDialog *>(first.get())->accept();
+        QCOMPARE(first->result(), int(QDialog::Accepted));
+    }
+    std::unique_ptr<QFileDialog> second(CreateReportSaveDialog(nullptr, u"Spálňa.pdf"_s));
+    QCOMPARE(second->directory().absolutePath(), folder);
+    std::unique_ptr<QFileDialog> exportDialog(CreateExportSaveDialog(nullptr, u"Spálňa"_s));
+    QVERIFY(exportDialog->directory().absolutePath() != folder);
+}
+
 void ReportTest::failedPreparationShowsNoPreview()
 {
     TestProgramDir dir;

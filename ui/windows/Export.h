@@ -39,7 +39,7 @@ public:
 };
 
 // The real save dialog with its encoding list (object name "encodingList"), not yet shown.
-QFileDialog *CreateExportSaveDialog(QWidget *parent, const QString &proposedName, const QString &folder = {});
+QFileDialog *CreateExportSaveDialog(QWidget *parent, const QString &proposedName);
 
 // Installs a dialog (nullptr restores the real one); returns the one it replaces.
 ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog);

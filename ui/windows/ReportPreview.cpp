@@ -1,4 +1,6 @@
 #include "ui/windows/ReportPreview.h"
+#include "ui/controls/SaveFileDialog.h"
+#include "ui/windows/Export.h"
 
 #include "core/app/Busy.h"
 #include "core/app/ErrorText.h"
@@ -17,6 +19,8 @@
 #include <QSaveFile>
 #include <QStyle>
 #include <QToolBar>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +48,9 @@ class RealFileDialog : public ReportFileDialog
 public:
     QString ask(QWidget *parent, const QString &proposedName) override
     {
-        return QFileDialog::getSaveFileName(parent, TReportPreview::SavePdf(), proposedName,
-                                            TReportPreview::PdfFilter());
+        std::unique_ptr<QFileDialog> dialog(CreateReportSaveDialog(parent, proposedName));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+        return dialog->selectedFiles().constFirst();
     }
 };
 
@@ -81,6 +86,12 @@ void savePdf(QWidget *parent, const TReportData &data)
     if (!SaveReportPdf(data, path, &error)) ShowMsg(TReportPreview::SaveFailed(path, error));
 }
 } // namespace
+
+QFileDialog *CreateReportSaveDialog(QWidget *parent, const QString &proposedName)
+{
+    return new TSaveFileDialog(parent, TReportPreview::SavePdf(), TReportPreview::PdfFilter(), u"pdf"_s, proposedName,
+                               u"cutting list"_s, &TExport::FolderMissing);
+}
 
 ReportFileDialog *SetReportFileDialog(ReportFileDialog *dialog)
 {

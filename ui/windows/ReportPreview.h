@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 struct TReportData;
 
@@ -34,6 +35,9 @@ public:
     // The chosen path, or empty when the user cancelled.
     virtual QString ask(QWidget *parent, const QString &proposedName) = 0;
 };
+
+// The real save dialog of the PDF button, not yet shown.
+QFileDialog *CreateReportSaveDialog(QWidget *parent, const QString &proposedName);
 
 // Installs a dialog (nullptr restores the real one); returns the one it replaces.
 ReportFileDialog *SetReportFileDialog(ReportFileDialog *dialog);

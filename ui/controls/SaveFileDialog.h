@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFileDialog>
+
+#include <functional>
+
+// The program's save dialog: Qt's own dialog, as wide as its places list and all the file list's
+// columns need in every language. It opens in the folder where a dialog of the same purpose was
+// last accepted in this run (at first in the user's documents), and keeps the user until the folder of the typed path
+// exists (folderMissing gives the message for that folder).
+class TSaveFileDialog : public QFileDialog
+{
+public:
+    TSaveFileDialog(QWidget *parent, const QString &title, const QString &filter, const QString &suffix,
+                    const QString &proposedName, const QString &purpose,
+                    std::function<QString(const QString &)> folderMissing);
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_purpose;
+    std::function<QString(const QString &)> m_folderMissing;
+    bool m_fitted = false;
+};
