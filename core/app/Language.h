@@ -9,6 +9,7 @@ constexpr int LanguageCount = 11;
 constexpr int LanguageSlovak = 1;
 constexpr int LanguageCzech = 2;
 constexpr int LanguageEnglish = 3;
+constexpr int LanguageSerbian = 5;
 
 struct LanguageInfo {
     const char *name; // "Slovak"

@@ -222,7 +222,7 @@ void TestCaptions::captionsFit()
 }
 
 // The save dialog's own texts and a network error in the program's language; Serbian takes
-// Qt's Croatian texts, for which Qt has no Serbian.
+// Qt's Croatian texts, for which Qt has no Serbian, with the program's Serbian words on top.
 void TestCaptions::qtTextsFollowTheLanguage_data()
 {
     QTest::addColumn<int>("language");
@@ -260,6 +260,16 @@ void TestCaptions::qtTextsFollowTheLanguage()
         QVERIFY2(cancel != u"Cancel"_s, qPrintable(cancel));
         QVERIFY2(yes != u"&Yes"_s, qPrintable(yes));
         QVERIFY2(folder != u"Folder"_s, qPrintable(folder));
+    }
+    if (language == LanguageSerbian) {
+        QCOMPARE(lookIn->text(), u"Traži u:"_s);
+        QCOMPARE(cancel, u"Otkaži"_s);
+        QCOMPARE(folder, u"Fascikla"_s);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), u"Sačuvaj kao"_s);
+        QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Date Modified"), u"Datum izmene"_s);
+        QCOMPARE(QCoreApplication::translate("QPrintPreviewDialog", "Next page"), u"Sledeća strana"_s);
+        QCOMPARE(QCoreApplication::translate("QPrintWidget", "Printer"), u"Štampač"_s);
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Local file"), u"Lokalna datoteka"_s);
     }
 }
 
