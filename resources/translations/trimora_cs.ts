@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa ich licencií.</source>
-        <translation>Program připraví seznam dílců zakázky pro dodavatele desek a exportuje jej do souboru pro jeho optimalizaci řezání. Program používá knihovnu Qt a databázi Firebird podle jejich licencí.</translation>
+        <translation>Program připraví seznam dílců zakázky pro dodavatele desek a exportuje jej do souboru pro jeho optimalizaci nářezu. Program používá knihovnu Qt a databázi Firebird podle jejich licencí.</translation>
     </message>
     <message>
         <source>Zavrieť</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Hranovacie pásky</source>
-        <translation>ABS hrany</translation>
+        <translation>Hrany</translation>
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>Vyber materiál</source>
-        <translation>Vyber materiál</translation>
+        <translation>Vybrat materiál</translation>
     </message>
     <message>
         <source>Tento materiál sa už v zákazke nachádza !</source>

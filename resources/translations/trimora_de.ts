@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-        <translation>Die Spaltenbeschreibungen enden bei Byte %1, laut Kopf beginnen die Zeilen aber bei Byte %2: Das Paket ist beschädigt oder enthält unbekannte Daten.</translation>
+        <translation>Die Spaltenbeschreibungen enden bei Byte %1, laut Dateikopf beginnen die Zeilen aber bei Byte %2: Das Paket ist beschädigt oder enthält unbekannte Daten.</translation>
     </message>
     <message>
         <source>chybná značka alebo atribút</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_2</comment>
-        <translation>Geben Sie einen Namen ein !</translation>
+        <translation>Geben Sie die Bezeichnung ein !</translation>
     </message>
     <message>
         <source>Zákazka</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Názov</source>
-        <translation>Name</translation>
+        <translation>Bezeichnung</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_2</comment>
-        <translation>Geben Sie einen Namen ein !</translation>
+        <translation>Geben Sie die Bezeichnung ein !</translation>
     </message>
     <message>
         <source>Zadajte počet výrobkov !</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Názov</source>
-        <translation>Name</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Popis</source>
@@ -599,7 +599,7 @@
     <message>
         <source>Hranovacie pásky</source>
         <comment>IDS_9</comment>
-        <translation>Kantenbänder</translation>
+        <translation>Kanten</translation>
     </message>
     <message>
         <source>Množstvo</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Názov</source>
-        <translation>Name</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Hrúbka</source>

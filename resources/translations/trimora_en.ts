@@ -43,7 +43,7 @@
     <name>SingleInstance</name>
     <message>
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
-        <translation>The program is already working with the file %1 but does not answer. Wait a moment and start it again, or close the program that is already running.</translation>
+        <translation>The program is already working with the file %1 but is not responding. Wait a moment and start it again, or close the program that is already running.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Popis stĺpcov končí na bajte %1, ale riadky podľa hlavičky začínajú na bajte %2: paket je poškodený alebo obsahuje neznáme údaje.</source>
-        <translation>La descripción de las columnas termina en el byte %1, pero según la cabecera las filas empiezan en el byte %2: el paquete está dañado o contiene datos desconocidos.</translation>
+        <translation>La descripción de las columnas termina en el byte %1, pero según el encabezado las filas empiezan en el byte %2: el paquete está dañado o contiene datos desconocidos.</translation>
     </message>
     <message>
         <source>chybná značka alebo atribút</source>
@@ -909,7 +909,7 @@
     <message>
         <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
         <comment>TooLarge</comment>
-        <translation>El archivo del servidor supera los %1 MB; el programa no carga una lista de materiales así.</translation>
+        <translation>El archivo del servidor supera los %1 MB; el programa no puede cargar una lista de materiales tan grande.</translation>
     </message>
     <message>
         <source>Sťahovanie trvalo dlhšie ako %1 s.</source>

@@ -257,7 +257,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-        <translation>Un enregistrement est en cours de modification (%1)&#x202f;; enregistrez-le ou annulez-le d’abord.</translation>
+        <translation>Un enregistrement est en cours de modification (%1)&#x202f;; enregistrez-le ou annulez-le d&apos;abord.</translation>
     </message>
 </context>
 <context>
@@ -557,7 +557,7 @@
     <message>
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
-        <translation>Choisissez d’abord au moins un panneau ...</translation>
+        <translation>Choisissez d&apos;abord au moins un panneau ...</translation>
     </message>
 </context>
 <context>
@@ -909,7 +909,7 @@
     <message>
         <source>Súbor na serveri je väčší ako %1 MB; taký zoznam materiálu program nenačíta.</source>
         <comment>TooLarge</comment>
-        <translation>Le fichier sur le serveur dépasse %1 Mo&#x202f;; le programme ne charge pas une telle liste des matériaux.</translation>
+        <translation>Le fichier sur le serveur dépasse %1 Mo&#x202f;; le programme ne peut pas charger une liste de matériaux aussi volumineuse.</translation>
     </message>
     <message>
         <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
@@ -919,7 +919,7 @@
     <message>
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
         <comment>NotAStockList</comment>
-        <translation>Le fichier téléchargé n&apos;est pas une liste des matériaux&#x202f;: %1</translation>
+        <translation>Le fichier téléchargé n&apos;est pas une liste de matériaux&#x202f;: %1</translation>
     </message>
 </context>
 </TS>

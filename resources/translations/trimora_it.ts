@@ -257,7 +257,7 @@
     <name>TDataSet</name>
     <message>
         <source>Záznam sa práve upravuje (%1); najprv ho uložte alebo zrušte.</source>
-        <translation>Un record è in modifica (%1); salvarlo o annullarlo prima.</translation>
+        <translation>Un record è in modifica (%1); prima salvarlo o annullarlo.</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Nastav/zruš pásku</source>
-        <translation>Applica/togli il bordo</translation>
+        <translation>Applica/rimuovi il bordo</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@
     <message>
         <source>Sťahovanie trvalo dlhšie ako %1 s.</source>
         <comment>Deadline</comment>
-        <translation>Lo scaricamento è durato più di %1 s.</translation>
+        <translation>Il download è durato più di %1 s.</translation>
     </message>
     <message>
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>

@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>Vyber materiál</source>
-        <translation>Wybór materiału</translation>
+        <translation>Wybierz materiał</translation>
     </message>
     <message>
         <source>Tento materiál sa už v zákazke nachádza !</source>

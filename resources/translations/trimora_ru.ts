@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-        <translation>Готовит заказ на раскрой деталей из плитного материала с кромкой и экспортирует его для оптимизации раскроя поставщика.</translation>
+        <translation>Готовит заказ на раскрой деталей из плитного материала с кромкой и экспортирует его для оптимизации раскроя у поставщика.</translation>
     </message>
     <message>
         <source>Možnosti:</source>
@@ -688,7 +688,7 @@
     </message>
     <message>
         <source>Odoslať exportované údaje e-mailom</source>
-        <translation>Отправлять экспортированные данные по e-mail</translation>
+        <translation>Отправлять экспортированные данные по электронной почте</translation>
     </message>
     <message>
         <source>milimetre</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Pripraví objednávku rezania dielcov z plošného materiálu s hranovacími páskami a exportuje ju pre optimalizáciu rezania dodávateľa.</source>
-        <translation>Priprema nalog za krojenje delova od ploča sa kant trakom i izvozi ga za optimizaciju krojenja dobavljača.</translation>
+        <translation>Priprema porudžbinu za krojenje delova od ploča sa kant trakom i izvozi je za optimizaciju krojenja dobavljača.</translation>
     </message>
     <message>
         <source>Možnosti:</source>

@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Príliš hlboko vnorené stĺpce (%1).</source>
-        <translation>Sütunlar çok derin iç içe (%1).</translation>
+        <translation>Sütunlar çok derin iç içe geçmiş (%1).</translation>
     </message>
     <message>
         <source>Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_2</comment>
-        <translation>Ad girin !</translation>
+        <translation>Adı girin !</translation>
     </message>
     <message>
         <source>Zákazka</source>
@@ -343,7 +343,7 @@
     <message>
         <source>Zadajte názov !</source>
         <comment>IDS_2</comment>
-        <translation>Ad girin !</translation>
+        <translation>Adı girin !</translation>
     </message>
     <message>
         <source>Zadajte počet výrobkov !</source>
@@ -564,7 +564,7 @@
     <name>TReportPreview</name>
     <message>
         <source>Prepáčte, nemôžem pripraviť zoznam dielcov na tlač !</source>
-        <translation>Üzgünüz, parça listesi yazdırma için hazırlanamıyor !</translation>
+        <translation>Üzgünüz, parça listesi yazdırmaya hazırlanamıyor !</translation>
     </message>
     <message>
         <source>Uložiť ako PDF</source>
@@ -636,7 +636,7 @@
     <name>TSkl</name>
     <message>
         <source>Materiál</source>
-        <translation>Ürün yelpazesi</translation>
+        <translation>Malzeme kataloğu</translation>
     </message>
     <message>
         <source>Skupina</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>Sťahujem súbor s informáciami o sortimente od Vášho dodávateľa</source>
-        <translation>Tedarikçinizin ürün yelpazesi bilgilerini içeren dosya indiriliyor</translation>
+        <translation>Tedarikçinizin malzeme kataloğu indiriliyor</translation>
     </message>
     <message>
         <source>Nie je zadaná adresa pre stiahnutie súboru !</source>
