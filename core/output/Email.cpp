@@ -3,6 +3,7 @@
 #include "core/app/Msg.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -126,6 +127,8 @@ int MailResultOf(const MailLauncher::Outcome &outcome)
 QString MailResultText(int result)
 {
     switch (result) {
+    case MailResult::NoMailProgram:
+        return QCoreApplication::translate("TTab", "Nenašiel sa žiadny poštový program !");
     case 1:
         return tabText(32);
     case 3:
@@ -158,5 +161,12 @@ void OdosliEmail(const QString &subject, const QString &text, const QString &add
         result = MailResult::AttachmentNotFound;
     else
         result = MailResultOf(launcher().run(u"xdg-email"_s, MailArguments(subject, text, address, attachment)));
-    if (result != MailResult::Success) ShowMsg(MailResultText(result) + u"\r\n"_s + tabText(34));
+    if (result == MailResult::Success) return;
+    QString message = MailResultText(result) + u"\r\n"_s + tabText(34);
+    // The order file was written before the mail step; the user can still send it by hand.
+    if (result == MailResult::NoMailProgram && !attachment.isEmpty())
+        message +=
+            u"\r\n"_s +
+            QCoreApplication::translate("TTab", "Súbor %1 zostáva uložený.").arg(QDir::toNativeSeparators(attachment));
+    ShowMsg(message);
 }

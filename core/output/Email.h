@@ -27,7 +27,8 @@ MailLauncher *SetMailLauncher(MailLauncher *launcher);
 namespace MailResult
 {
 inline constexpr int Success = 0;
-inline constexpr int NoMailProgram = 1; // also: the user cancelled
+inline constexpr int Cancelled = 1;       // the user cancelled
+inline constexpr int NoMailProgram = 100; // no helper or no mail program to open
 inline constexpr int Failure = 2;
 inline constexpr int AttachmentNotFound = 11;
 inline constexpr int AttachmentNotOpened = 12;

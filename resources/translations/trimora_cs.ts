@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>Počet u materiálu %1 (%2) je větší než %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Nebyl nalezen žádný poštovní program !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Soubor %1 zůstává uložen.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

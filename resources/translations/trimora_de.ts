@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>Die Anzahl beim Material %1 (%2) ist größer als %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Die Datei %1 bleibt gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

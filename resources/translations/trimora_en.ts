@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>Edituj zákazku</source>
-        <translation>Edit Group</translation>
+        <translation>Edit job</translation>
     </message>
     <message>
         <source>Vymaž zákazku</source>
-        <translation>Delete Group</translation>
+        <translation>Delete job</translation>
     </message>
     <message>
         <source>Nový výrobok</source>
@@ -847,6 +847,14 @@
     <message>
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>The count of material %1 (%2) is greater than %3.</translation>
+    </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>No e-mail program was found !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>The file %1 stays saved.</translation>
     </message>
 </context>
 <context>

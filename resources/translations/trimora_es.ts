@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>La cantidad del material %1 (%2) es mayor que %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>¡No se ha encontrado ningún programa de correo electrónico!</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>El archivo %1 queda guardado.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>La quantité du matériau %1 (%2) dépasse %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Le fichier %1 reste enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

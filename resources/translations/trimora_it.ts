@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>La quantità del materiale %1 (%2) supera %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Nessun programma di posta elettronica trovato !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Il file %1 resta salvato.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

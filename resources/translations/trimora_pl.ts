@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>Liczba przy materiale %1 (%2) jest większa niż %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Nie znaleziono programu pocztowego !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Plik %1 pozostaje zapisany.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>Количество по материалу %1 (%2) больше %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Почтовая программа не найдена !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Файл %1 остаётся сохранённым.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

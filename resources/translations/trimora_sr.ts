@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>Broj kod materijala %1 (%2) je veći od %3.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>Nije pronađen nijedan program za e-poštu !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>Datoteka %1 ostaje sačuvana.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

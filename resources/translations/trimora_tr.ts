@@ -848,6 +848,14 @@
         <source>Počet pri materiáli %1 (%2) je väčší ako %3.</source>
         <translation>%1 malzemesinin adedi (%2) %3 değerinden büyük.</translation>
     </message>
+    <message>
+        <source>Nenašiel sa žiadny poštový program !</source>
+        <translation>E-posta programı bulunamadı !</translation>
+    </message>
+    <message>
+        <source>Súbor %1 zostáva uložený.</source>
+        <translation>%1 dosyası kayıtlı kalır.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>

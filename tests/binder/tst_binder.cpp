@@ -99,6 +99,8 @@ private Q_SLOTS:
     void requiredFieldsRefuseInOrderWithFocus();
     void everyOtherCloseCancels_data();
     void everyOtherCloseCancels();
+    void countTyped_data();
+    void countTyped();
     void countOutsideRangeIsRefusedWhenLeft_data();
     void countOutsideRangeIsRefusedWhenLeft();
     void dimensionAndCheckBoxWriteValues();
@@ -230,6 +232,42 @@ void BinderTest::everyOtherCloseCancels()
     QCOMPARE(storedProduct(1), stored);
     QCOMPARE(productCount(), 1);
     QVERIFY(rec.messages.isEmpty());
+}
+
+void BinderTest::countTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<qint64>>("value");
+    QTest::newRow("digits") << QStringLiteral("7") << std::optional<qint64>(7);
+    QTest::newRow("blanks around the digits") << QStringLiteral(" 7 ") << std::optional<qint64>(7);
+    QTest::newRow("a tab before them") << QStringLiteral("\t12") << std::optional<qint64>(12);
+    QTest::newRow("a blank inside") << QStringLiteral("7 7") << std::optional<qint64>();
+    QTest::newRow("a sign") << QStringLiteral("-7") << std::optional<qint64>();
+    QTest::newRow("blanks only") << QStringLiteral("  ") << std::optional<qint64>();
+}
+
+// What the user types: blanks around the number are no reason to refuse it.
+void BinderTest::countTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::optional<qint64>, value);
+    MessageRecorder rec;
+    QDialog d;
+    auto *edit = new TCountEdit(&d);
+    auto *other = new QLineEdit(&d);
+    auto *l = new QVBoxLayout(&d);
+    l->addWidget(edit);
+    l->addWidget(other);
+    edit->setRange(1, 999);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    edit->setFocus();
+    edit->insert(typed);
+    Q_EMIT edit->textEdited(edit->text());
+    QCOMPARE(edit->value(), value);
+    other->setFocus();
+    // A number with blanks is taken as it is; anything else is refused when the edit is left.
+    QCOMPARE(rec.messages.isEmpty(), value.has_value() || typed.trimmed().isEmpty());
 }
 
 void BinderTest::countOutsideRangeIsRefusedWhenLeft_data()

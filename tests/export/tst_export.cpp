@@ -776,10 +776,10 @@ void ExportTest::mailOutcomes_data()
     QTest::addColumn<QString>("message");
     const QString notSent = u"\r\nSpráva nebola odoslaná."_s;
     QTest::newRow("compose window opened") << MailLauncher::Status::Finished << 0 << QString();
-    QTest::newRow("no xdg-email") << MailLauncher::Status::FailedToStart << 0
-                                  << u"Proces bol zrušený užívateľom !"_s + notSent;
-    QTest::newRow("no mail program") << MailLauncher::Status::Finished << 3
-                                     << u"Proces bol zrušený užívateľom !"_s + notSent;
+    const QString noMailProgram = u"Nenašiel sa žiadny poštový program !"_s + notSent + u"\r\nSúbor "_s +
+                                  QStringLiteral(TESTS_DATA_DIR "/export/kuchyna.utf8.csv") + u" zostáva uložený."_s;
+    QTest::newRow("no xdg-email") << MailLauncher::Status::FailedToStart << 0 << noMailProgram;
+    QTest::newRow("no mail program") << MailLauncher::Status::Finished << 3 << noMailProgram;
     QTest::newRow("attachment gone meanwhile")
         << MailLauncher::Status::Finished << 2 << u"Nemôžem nájsť súbor pre prílohu !"_s + notSent;
     QTest::newRow("attachment not readable")

@@ -42,9 +42,11 @@ QString TCountEdit::RangeText(qint64 minimum, qint64 maximum)
     return tr("Zadajte číslo od %1 do %2 !").arg(locale.toString(minimum), locale.toString(maximum));
 }
 
-void TCountEdit::typed(const QString &text)
+void TCountEdit::typed(const QString &typedText)
 {
-    // Only digits count; a text that holds anything else, or too many digits, is not a value.
+    // Only digits count, blanks around them aside; a text that holds anything else, or too many
+    // digits, is not a value.
+    const QString text = typedText.trimmed();
     bool ok = false;
     const qint64 v = text.toLongLong(&ok);
     const bool digitsOnly =
