@@ -59,7 +59,13 @@ int main(int argc, char *argv[])
     InstallMessageDialog();
     SetStockListDownloader(&DownloadStockList);
 
-    const QString dataDir = ChooseDataFolder(InstalledDataFolderPlaces());
+    const DataFolderChoice data = ChooseDataFolder(InstalledDataFolderPlaces());
+    if (!data.error.isEmpty()) {
+        TTab::CheckSetLng(0);
+        ShowMsg(data.error);
+        return 1;
+    }
+    const QString dataDir = data.folder;
     SingleInstance instance(dataDir);
     if (!instance.start()) {
         if (instance.runningCopyAnswered()) return 0;

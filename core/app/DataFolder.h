@@ -2,20 +2,32 @@
 
 #include <QString>
 
+#include <functional>
+
 // Where the program keeps Data.dat, Stock.dat and Link.ini.
 //
-// A program folder that holds a writable Data.dat is used as it is: the portable way, and the way
-// the build's bin/ runs. Otherwise the files live in the user's data folder, which is filled on the
-// first start from the installed templates; a file the user already has is never replaced.
+// A program folder that holds a Data.dat is that Data.dat's folder: the portable way, and the way
+// the build's bin/ runs; when it cannot be written, the start says so rather than open another
+// database. Otherwise the files live in the user's data folder, which is filled on the first
+// start from the installed templates; a file the user already has is never replaced.
 struct DataFolderPlaces {
     QString programDir;  // the executable's folder
-    QString userDataDir; // the user's data folder (~/.local/share/trimora-exporter in the program)
+    QString userDataDir; // the user's data folder (~/.local/share/trimora-exporter); empty when unknown
     QString templateDir; // the installed empty Data.dat, the sample Stock.dat and an optional Link.ini
+    // Whether a path can be written; tests stand in for the system's answer.
+    std::function<bool(const QString &)> writable;
 };
 
-// Returns the chosen folder, ending with the path separator. Copying is silent: a template that
-// cannot be copied leaves the file missing, and the start-up then names the path it looked at.
-QString ChooseDataFolder(const DataFolderPlaces &places);
+struct DataFolderChoice {
+    QString folder; // ending with the path separator
+    QString error;  // why the data cannot be kept there, in the user's language; empty when it can
+};
 
-// The places of the running program: its folder, AppDataLocation and the installed data folder.
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces &places);
+
+// The user's data folder by the XDG rules: XDG_DATA_HOME when it is an absolute path, else
+// HOME/.local/share; empty when neither gives one.
+QString UserDataHome();
+
+// The places of the running program: its folder, the user's data folder and the installed data folder.
 DataFolderPlaces InstalledDataFolderPlaces();

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Prepáčte, chýba súbor %1, ktorý patrí k programu ! Nainštalujte program znova.</source>
+        <translation>Die Datei %1, die zum Programm gehört, fehlt ! Installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem skopírovať súbor %1 do %2 !</source>
+        <translation>Die Datei %1 kann nicht nach %2 kopiert werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem určiť priečinok pre údaje programu: nie je nastavená premenná HOME ani XDG_DATA_HOME !</source>
+        <translation>Der Ordner für die Programmdaten kann nicht bestimmt werden: Weder HOME noch XDG_DATA_HOME ist gesetzt !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, %1 nie je priečinok, a preto v ňom nemôžem uložiť údaje programu !</source>
+        <translation>%1 ist kein Ordner, daher können die Programmdaten dort nicht gespeichert werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť priečinok %1 pre údaje programu !</source>
+        <translation>Der Ordner %1 für die Programmdaten kann nicht angelegt werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapisovať do súboru %1 alebo do jeho priečinka ! Povoľte zápis do oboch a spustite program znova.</source>
+        <translation>In die Datei %1 oder ihren Ordner kann nicht geschrieben werden ! Erlauben Sie das Schreiben in beide und starten Sie das Programm erneut.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

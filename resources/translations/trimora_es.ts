@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Prepáčte, chýba súbor %1, ktorý patrí k programu ! Nainštalujte program znova.</source>
+        <translation>¡Lo sentimos, falta el archivo %1, que forma parte del programa! Vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem skopírovať súbor %1 do %2 !</source>
+        <translation>¡Lo sentimos, no se puede copiar el archivo %1 a %2!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem určiť priečinok pre údaje programu: nie je nastavená premenná HOME ani XDG_DATA_HOME !</source>
+        <translation>¡Lo sentimos, no se puede determinar la carpeta de los datos del programa: no está definida la variable HOME ni XDG_DATA_HOME!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, %1 nie je priečinok, a preto v ňom nemôžem uložiť údaje programu !</source>
+        <translation>¡Lo sentimos, %1 no es una carpeta, así que no se pueden guardar allí los datos del programa!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť priečinok %1 pre údaje programu !</source>
+        <translation>¡Lo sentimos, no se puede crear la carpeta %1 para los datos del programa!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapisovať do súboru %1 alebo do jeho priečinka ! Povoľte zápis do oboch a spustite program znova.</source>
+        <translation>¡Lo sentimos, no se puede escribir en el archivo %1 ni en su carpeta! Permita la escritura en ambos y vuelva a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

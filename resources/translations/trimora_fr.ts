@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Prepáčte, chýba súbor %1, ktorý patrí k programu ! Nainštalujte program znova.</source>
+        <translation>Désolé, le fichier %1 fourni avec le programme est manquant&#x202f;! Réinstallez le programme.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem skopírovať súbor %1 do %2 !</source>
+        <translation>Désolé, impossible de copier le fichier %1 vers %2&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem určiť priečinok pre údaje programu: nie je nastavená premenná HOME ani XDG_DATA_HOME !</source>
+        <translation>Désolé, impossible de déterminer le dossier des données du programme&#x202f;: ni HOME ni XDG_DATA_HOME n&apos;est défini&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, %1 nie je priečinok, a preto v ňom nemôžem uložiť údaje programu !</source>
+        <translation>Désolé, %1 n&apos;est pas un dossier&#x202f;; les données du programme ne peuvent pas y être enregistrées&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť priečinok %1 pre údaje programu !</source>
+        <translation>Désolé, impossible de créer le dossier %1 pour les données du programme&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapisovať do súboru %1 alebo do jeho priečinka ! Povoľte zápis do oboch a spustite program znova.</source>
+        <translation>Désolé, impossible d&apos;écrire dans le fichier %1 ou dans son dossier&#x202f;! Autorisez l&apos;écriture dans les deux et relancez le programme.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

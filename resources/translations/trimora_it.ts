@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Prepáčte, chýba súbor %1, ktorý patrí k programu ! Nainštalujte program znova.</source>
+        <translation>Spiacenti, manca il file %1 che fa parte del programma ! Installare di nuovo il programma.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem skopírovať súbor %1 do %2 !</source>
+        <translation>Spiacenti, impossibile copiare il file %1 in %2 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem určiť priečinok pre údaje programu: nie je nastavená premenná HOME ani XDG_DATA_HOME !</source>
+        <translation>Spiacenti, impossibile determinare la cartella dei dati del programma: né HOME né XDG_DATA_HOME sono impostate !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, %1 nie je priečinok, a preto v ňom nemôžem uložiť údaje programu !</source>
+        <translation>Spiacenti, %1 non è una cartella, quindi non vi si possono salvare i dati del programma !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť priečinok %1 pre údaje programu !</source>
+        <translation>Spiacenti, impossibile creare la cartella %1 per i dati del programma !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapisovať do súboru %1 alebo do jeho priečinka ! Povoľte zápis do oboch a spustite program znova.</source>
+        <translation>Spiacenti, impossibile scrivere nel file %1 o nella sua cartella ! Consentire la scrittura in entrambi e riavviare il programma.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

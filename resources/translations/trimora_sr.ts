@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Prepáčte, chýba súbor %1, ktorý patrí k programu ! Nainštalujte program znova.</source>
+        <translation>Izvinite, nedostaje datoteka %1 koja pripada programu ! Ponovo instalirajte program.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem skopírovať súbor %1 do %2 !</source>
+        <translation>Izvinite, ne mogu da kopiram datoteku %1 u %2 !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem určiť priečinok pre údaje programu: nie je nastavená premenná HOME ani XDG_DATA_HOME !</source>
+        <translation>Izvinite, ne mogu da odredim fasciklu za podatke programa: nije postavljena promenljiva HOME ni XDG_DATA_HOME !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, %1 nie je priečinok, a preto v ňom nemôžem uložiť údaje programu !</source>
+        <translation>Izvinite, %1 nije fascikla, pa u njoj ne mogu da sačuvam podatke programa !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť priečinok %1 pre údaje programu !</source>
+        <translation>Izvinite, ne mogu da napravim fasciklu %1 za podatke programa !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapisovať do súboru %1 alebo do jeho priečinka ! Povoľte zápis do oboch a spustite program znova.</source>
+        <translation>Izvinite, ne mogu da upisujem u datoteku %1 ili u njenu fasciklu ! Dozvolite upis u obe i ponovo pokrenite program.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Prepáčte, chýba súbor %1, ktorý patrí k programu ! Nainštalujte program znova.</source>
+        <translation>Üzgünüz, programla gelen %1 dosyası eksik ! Programı yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem skopírovať súbor %1 do %2 !</source>
+        <translation>Üzgünüz, %1 dosyası %2 konumuna kopyalanamıyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem určiť priečinok pre údaje programu: nie je nastavená premenná HOME ani XDG_DATA_HOME !</source>
+        <translation>Üzgünüz, program verileri için klasör belirlenemiyor: HOME veya XDG_DATA_HOME değişkeni ayarlanmamış !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, %1 nie je priečinok, a preto v ňom nemôžem uložiť údaje programu !</source>
+        <translation>Üzgünüz, %1 bir klasör değil, bu yüzden program verileri oraya kaydedilemiyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem vytvoriť priečinok %1 pre údaje programu !</source>
+        <translation>Üzgünüz, program verileri için %1 klasörü oluşturulamıyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapisovať do súboru %1 alebo do jeho priečinka ! Povoľte zápis do oboch a spustite program znova.</source>
+        <translation>Üzgünüz, %1 dosyasına veya klasörüne yazılamıyor ! İkisine de yazma izni verin ve programı yeniden başlatın.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -27,6 +28,10 @@ private Q_SLOTS:
     void dataFolder_data();
     void dataFolder();
     void copiedDataFileIsWritableEvenFromReadOnlyTemplate();
+    void dataFolderFailures_data();
+    void dataFolderFailures();
+    void userDataHome_data();
+    void userDataHome();
 
     void singleInstance();
     void silentRunningCopyIsReported();
@@ -111,9 +116,6 @@ void InstallTest::dataFolder_data()
         << false
         << QStringList{QStringLiteral("Data.dat=template"), QStringLiteral("Stock.dat=-"),
                        QStringLiteral("Link.ini=template")};
-    QTest::newRow("installed, no templates: nothing is made")
-        << QStringList() << QStringList() << QStringList() << false
-        << QStringList{QStringLiteral("Data.dat=-"), QStringLiteral("Stock.dat=-")};
     QTest::newRow("program folder with Data.dat wins")
         << QStringList{QStringLiteral("Data.dat")} << all << all << true
         << QStringList{QStringLiteral("Data.dat=user"), QStringLiteral("Stock.dat=user")};
@@ -146,8 +148,12 @@ void InstallTest::dataFolder()
     // The user's folder may not exist yet on a first start.
     const QString userDir = userFiles.isEmpty() ? dir.filePath(QStringLiteral("home/new/trimora-exporter"))
                                                 : dir.filePath(QStringLiteral("home/trimora-exporter"));
-    const QString chosen = ChooseDataFolder(
-        {dir.filePath(QStringLiteral("bin")), userDir, dir.filePath(QStringLiteral("bin/../share/trimora-exporter"))});
+    const DataFolderChoice choice = ChooseDataFolder({dir.filePath(QStringLiteral("bin")),
+                                                      userDir,
+                                                      dir.filePath(QStringLiteral("bin/../share/trimora-exporter")),
+                                                      {}});
+    QCOMPARE(choice.error, QString());
+    const QString chosen = choice.folder;
 
     if (portable) {
         QCOMPARE(chosen, dir.filePath(QStringLiteral("bin/")));
@@ -173,11 +179,114 @@ void InstallTest::copiedDataFileIsWritableEvenFromReadOnlyTemplate()
     writeFile(templateFile, "template");
     QFile::setPermissions(templateFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
-    const QString chosen = ChooseDataFolder({dir.filePath(QStringLiteral("bin")), dir.filePath(QStringLiteral("user")),
-                                             dir.filePath(QStringLiteral("share"))});
+    const QString chosen = ChooseDataFolder({dir.filePath(QStringLiteral("bin")),
+                                             dir.filePath(QStringLiteral("user")),
+                                             dir.filePath(QStringLiteral("share")),
+                                             {}})
+                               .folder;
     const QFile::Permissions permissions = QFile::permissions(chosen + QStringLiteral("Data.dat"));
     QVERIFY(permissions & QFile::WriteOwner);
     QVERIFY(!(permissions & QFile::ReadOther)); // the jobs are the user's own
+}
+
+// Each way the data folder can fail is named with its path, and nothing is made elsewhere.
+void InstallTest::dataFolderFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("named"); // the path the message names, under the test's root
+    QTest::addColumn<QString>("words"); // Slovak words of the message
+    QTest::newRow("read-only Data.dat in the program folder") << "read-only program data"
+                                                              << "bin/Data.dat"
+                                                              << "nemôžem zapisovať";
+    QTest::newRow("read-only program folder") << "read-only program folder"
+                                              << "bin/Data.dat"
+                                              << "nemôžem zapisovať";
+    QTest::newRow("the data folder is a file") << "data folder is a file"
+                                               << "home/trimora-exporter"
+                                               << "nie je priečinok";
+    QTest::newRow("a folder on the way is a file") << "parent is a file"
+                                                   << "home"
+                                                   << "nie je priečinok";
+    QTest::newRow("the data folder cannot be written") << "data folder not writable"
+                                                       << "home/trimora-exporter"
+                                                       << "nemôžem vytvoriť priečinok";
+    QTest::newRow("no template of Data.dat") << "no template"
+                                             << "share/Data.dat"
+                                             << "chýba súbor";
+    QTest::newRow("no HOME") << "no home" << QString() << "HOME";
+}
+
+void InstallTest::dataFolderFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, named);
+    QFETCH(QString, words);
+    QTemporaryDir root;
+    QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("bin")) && dir.mkpath(QStringLiteral("share")));
+    if (failure != u"no template") writeFile(dir.filePath(QStringLiteral("share/Data.dat")), "template");
+    DataFolderPlaces places{dir.filePath(QStringLiteral("bin")),
+                            dir.filePath(QStringLiteral("home/trimora-exporter")),
+                            dir.filePath(QStringLiteral("share")),
+                            {}};
+    QString denied; // the path the system refuses to write
+    if (failure.startsWith(u"read-only program")) {
+        writeFile(dir.filePath(QStringLiteral("bin/Data.dat")), "program");
+        denied = dir.filePath(failure.endsWith(u"data") ? QStringLiteral("bin/Data.dat") : QStringLiteral("bin"));
+    } else if (failure == u"data folder is a file") {
+        QVERIFY(dir.mkpath(QStringLiteral("home")));
+        writeFile(dir.filePath(QStringLiteral("home/trimora-exporter")), "a file");
+    } else if (failure == u"parent is a file") {
+        writeFile(dir.filePath(QStringLiteral("home")), "a file");
+    } else if (failure == u"data folder not writable") {
+        denied = dir.filePath(QStringLiteral("home/trimora-exporter"));
+    } else if (failure == u"no home") {
+        places.userDataDir.clear();
+    }
+    places.writable = [&](const QString &path) {
+        return QDir::cleanPath(path) != QDir::cleanPath(denied) && QFileInfo(path).isWritable();
+    };
+
+    const DataFolderChoice choice = ChooseDataFolder(places);
+    QVERIFY2(choice.error.contains(words), qPrintable(choice.error));
+    if (!named.isEmpty()) QVERIFY2(choice.error.contains(dir.filePath(named)), qPrintable(choice.error));
+    // A program folder with its own Data.dat never falls back to another database.
+    if (failure.startsWith(u"read-only program"))
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("home/trimora-exporter/Data.dat"))));
+}
+
+void InstallTest::userDataHome_data()
+{
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_DATA_HOME") << QByteArray("/data/x") << QByteArray("/home/u") << "/data/x";
+    QTest::newRow("unset: HOME's") << QByteArray() << QByteArray("/home/u") << "/home/u/.local/share";
+    QTest::newRow("relative XDG_DATA_HOME is ignored")
+        << QByteArray("rel/x") << QByteArray("/home/u") << "/home/u/.local/share";
+    QTest::newRow("no HOME either") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("relative HOME") << QByteArray() << QByteArray("home/u") << QString();
+}
+
+void InstallTest::userDataHome()
+{
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, expected);
+    const auto setEnv = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] {
+        setEnv("XDG_DATA_HOME", oldXdg);
+        setEnv("HOME", oldHome);
+    });
+    setEnv("XDG_DATA_HOME", xdg);
+    setEnv("HOME", home);
+    QCOMPARE(UserDataHome(), expected);
 }
 
 // --- one running copy per Data.dat ----------------------------------------------------------
