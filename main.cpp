@@ -58,6 +58,8 @@ int main(int argc, char *argv[])
     ApplyProgramStyle(app);
     InstallMessageDialog();
     SetStockListDownloader(&DownloadStockList);
+    // Before anything can wait on the user or the network: a logout ends a waiting start too.
+    CloseOnTerminationSignals();
 
     const DataFolderChoice data = ChooseDataFolder(InstalledDataFolderPlaces());
     if (!data.error.isEmpty()) {
@@ -80,10 +82,10 @@ int main(int argc, char *argv[])
 
     TTab tab(dataDir);
     if (tab.Terminated()) return 1;
+    if (TerminationRequested()) return 0;
 
     TPl pl;
     mainWindow = &pl;
     pl.show();
-    CloseOnTerminationSignals();
     return app.exec();
 }

@@ -25,6 +25,13 @@ DbConnection::~DbConnection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
+static std::function<void()> g_afterAttach;
+
+void SetAfterAttachHook(std::function<void()> hook)
+{
+    g_afterAttach = std::move(hook);
+}
+
 bool DbConnection::open(QString *error)
 {
     QSqlDatabase db = database();
@@ -32,7 +39,10 @@ bool DbConnection::open(QString *error)
         if (error) *error = QStringLiteral("The Firebird database driver is not available");
         return false;
     }
-    if (db.open()) return true;
+    if (db.open()) {
+        if (g_afterAttach) g_afterAttach();
+        return true;
+    }
     if (error) *error = db.lastError().text().trimmed();
     return false;
 }

@@ -29,6 +29,10 @@ struct DbSettings {
     QString password;
 };
 
+// Called after every successful attach. The embedded engine installs signal handlers of its own
+// when it attaches; the windows use this to put theirs back on top.
+void SetAfterAttachHook(std::function<void()> hook);
+
 // One named connection to a database file through the embedded Firebird engine, closed and
 // removed when the object goes.
 class DbConnection

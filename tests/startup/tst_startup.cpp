@@ -5,8 +5,10 @@
 #include "core/data/Tab_f.h"
 #include "ui/app/TerminationSignals.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void appendErrorText_data();
     void appendErrorText();
     void terminationSignalClosesWindowsAndEndsLoop();
+    void terminationSignalEndsAWaitingStart();
 };
 
 static int versionIn(const TestProgramDir &dir)
@@ -385,6 +388,38 @@ void StartupTest::terminationSignalClosesWindowsAndEndsLoop()
     QCoreApplication::exec();
     QVERIFY(!guardFired);
     QVERIFY(!window.isVisible());
+}
+
+// A logout while the start-up waits on the user (the question about a missing stock list, asked
+// after the engine has attached and put in handlers of its own) closes the question, and the start
+// knows that it is to end.
+void StartupTest::terminationSignalEndsAWaitingStart()
+{
+    TestProgramDir dir;
+    QVERIFY(QFile::remove(dir.path() + QStringLiteral("Stock.dat")) ||
+            !QFile::exists(dir.path() + QStringLiteral("Stock.dat")));
+    CloseOnTerminationSignals();
+    struct DialogPresenter : MessagePresenter {
+        bool guardFired = false;
+        int shown = 0;
+        int show(int, const QString &) override
+        {
+            ++shown;
+            QDialog question;
+            QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+            QTimer::singleShot(10000, &question, [&] {
+                guardFired = true;
+                question.reject();
+            });
+            return question.exec() == QDialog::Accepted ? 2 : 0;
+        }
+    } presenter;
+    MessagePresenter *previous = SetMessagePresenter(&presenter);
+    auto tab = std::make_unique<TTab>(dir.path());
+    SetMessagePresenter(previous);
+    QCOMPARE(presenter.shown, 1);
+    QVERIFY(!presenter.guardFired);
+    QVERIFY(TerminationRequested());
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,5 +1,7 @@
 #include "ui/app/TerminationSignals.h"
 
+#include "core/data/Database.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 
@@ -8,12 +10,24 @@
 #include <unistd.h>
 
 static int g_pipe[2] = {-1, -1};
+static bool g_requested = false;
 
 static void onSignal(int)
 {
     // Only async-signal-safe work here: the event loop does the rest.
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &c, 1);
+}
+
+static void installHandlers()
+{
+    struct sigaction sa {
+    };
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
 }
 
 void CloseOnTerminationSignals()
@@ -27,15 +41,16 @@ void CloseOnTerminationSignals()
             char buf[16];
             while (::read(g_pipe[0], buf, sizeof buf) > 0) {
             }
+            g_requested = true;
             QApplication::closeAllWindows();
             QCoreApplication::quit();
         });
     }
-    struct sigaction sa {
-    };
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &sa, nullptr);
+    installHandlers();
+    SetAfterAttachHook(&installHandlers);
+}
+
+bool TerminationRequested()
+{
+    return g_requested;
 }
