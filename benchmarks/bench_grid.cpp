@@ -118,7 +118,7 @@ void BM_TZTDBGrid_Screen(benchmark::State &state)
     QVector<TZTColumn> columns;
     for (int c = 0; c < int(std::size(Columns)); ++c)
         columns << TZTColumn{.ID = c,
-                             .FieldName = QLatin1String(Columns[c].field),
+                             .Field = parts->field(QLatin1String(Columns[c].field)),
                              .Title = QLatin1String(Columns[c].field),
                              .Width = Columns[c].width,
                              .Alignment = Columns[c].right ? Qt::AlignRight | Qt::AlignVCenter

@@ -90,6 +90,8 @@ void TTab::ZVCalcFields(TDataSet &set)
                                                     set.value(f.KOD.index()).toString(), GetKusy(set, -1, ks)));
 }
 
+// The derived fields and display-text hooks are named, not handles: they are installed when the
+// views are made, before their columns are read and resolveFields runs.
 void TTab::installDerivedFields()
 {
     for (const char *f : {"xMat", "xMatKod", "xP1", "xP2", "xP3", "xP4", "xPCXkod", "xKr"})

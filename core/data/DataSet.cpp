@@ -78,6 +78,16 @@ int TDataSet::checkedFieldIndex(const QString &name) const
     return i;
 }
 
+int TDataSet::checkedFieldIndex(const TFieldRef &field) const
+{
+    if (!field.isValid())
+        throw TFieldError(QStringLiteral("View %1 was given an unresolved field handle").arg(objectName()));
+    if (field.dataSet() != this)
+        throw TFieldError(QStringLiteral("View %1 was given the field %2 of view %3")
+                              .arg(objectName(), field.name(), field.dataSet()->objectName()));
+    return field.index();
+}
+
 TFieldRef TDataSet::field(const QString &name)
 {
     ensureStructure();
@@ -356,6 +366,11 @@ int TDataSet::findRow(const QString &field, const QVariant &v) const
     return findRow(checkedFieldIndex(field), v);
 }
 
+int TDataSet::findRow(const TFieldRef &field, const QVariant &v) const
+{
+    return findRow(checkedFieldIndex(field), v);
+}
+
 int TDataSet::findRow(int f, const QVariant &v) const
 {
     if (f < 0 || f >= m_fields.size()) return -1;
@@ -378,6 +393,11 @@ int TDataSet::findRow(int f, const QVariant &v) const
 }
 
 bool TDataSet::locate(const QString &field, const QVariant &v, bool partial)
+{
+    return locate(checkedFieldIndex(field), v, partial);
+}
+
+bool TDataSet::locate(const TFieldRef &field, const QVariant &v, bool partial)
 {
     return locate(checkedFieldIndex(field), v, partial);
 }
@@ -582,6 +602,14 @@ void TDataSet::setMaster(TDataSet *master, const QString &linkField, const QStri
     }
 }
 
+void TDataSet::setMaster(const TFieldRef &linkField, const TFieldRef &masterField)
+{
+    checkedFieldIndex(linkField);
+    if (!masterField.isValid())
+        throw TFieldError(QStringLiteral("View %1 was given an unresolved master field").arg(objectName()));
+    setMaster(masterField.dataSet(), linkField.name(), masterField.name());
+}
+
 void TDataSet::addLookupSource(TDataSet *source)
 {
     if (!source || m_lookupSources.contains(source)) return;
@@ -594,6 +622,12 @@ void TDataSet::setFilter(const QString &field, const QVariant &v)
 {
     m_filterField = field;
     m_filterValue = v;
+}
+
+void TDataSet::setFilter(const TFieldRef &field, const QVariant &v)
+{
+    checkedFieldIndex(field);
+    setFilter(field.name(), v);
 }
 
 QVariant TDataSet::masterValue() const
@@ -1011,6 +1045,16 @@ void TDataSetModel::setColumns(const QStringList &fields)
     m_headers = fields;
     m_columnFields = columnFields;
     endResetModel();
+}
+
+void TDataSetModel::setColumns(const QVector<TFieldRef> &fields)
+{
+    QStringList names;
+    for (const TFieldRef &f : fields) {
+        m_set->checkedFieldIndex(f);
+        names << f.name();
+    }
+    setColumns(names);
 }
 
 QStringList TDataSetModel::columns() const

@@ -111,6 +111,9 @@ public:
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     // The index of a field; an unknown name throws TFieldError.
     int checkedFieldIndex(const QString &name) const;
+    // The index of a handle of this view; a handle of another view, or none, throws TFieldError
+    // naming both views, since it would read another column silently.
+    int checkedFieldIndex(const TFieldRef &field) const;
     void addCalcField(const QString &name, QMetaType::Type type = QMetaType::QString);
     void setCalcHandler(CalcHandler handler) { m_calc = std::move(handler); }
     void setDisplayText(const QString &field, DisplayTextHandler handler);
@@ -143,10 +146,12 @@ public:
     // match of the text. Returns false and stays put when nothing matches.
     bool locate(const QString &field, const QVariant &value, bool partial = false);
     bool locate(int field, const QVariant &value, bool partial = false);
+    bool locate(const TFieldRef &field, const QVariant &value, bool partial = false);
     // The first row whose field equals value, or -1; the cursor does not move. Lookups by the
     // key field use an index.
     int findRow(const QString &field, const QVariant &value) const;
     int findRow(int field, const QVariant &value) const;
+    int findRow(const TFieldRef &field, const QVariant &value) const;
     // Why the last move was refused.
     QString lastError() const { return m_lastError; }
     // The view (this one or one of its details) that holds a pending row, or nullptr.
@@ -188,6 +193,8 @@ public:
     // Master/detail: the rows are those whose linkField equals the master's masterField of
     // its current row; a new row gets the link value. Rereads when the master moves.
     void setMaster(TDataSet *master, const QString &linkField, const QString &masterField = QStringLiteral("PC"));
+    // The same with handles: the master is the view of masterField.
+    void setMaster(const TFieldRef &linkField, const TFieldRef &masterField);
     TDataSet *master() const { return m_master; }
     // A view whose rows the calculated fields of this one look up. Before this view computes its
     // calculated fields, a lookup view that has not followed its master yet does so, and when a
@@ -198,6 +205,7 @@ public:
     void recalcRows();
     // A fixed filter: rows whose field equals value.
     void setFilter(const QString &field, const QVariant &value);
+    void setFilter(const TFieldRef &field, const QVariant &value);
     // Order by a field (empty: the order the rows come in).
     void setOrder(const QString &field) { m_order = field; }
 
@@ -363,6 +371,8 @@ class TDataSetModel : public QAbstractTableModel
 public:
     explicit TDataSetModel(TDataSet *set, QObject *parent = nullptr);
     void setColumns(const QStringList &fields);
+    // The same with handles; a handle of another view throws TFieldError.
+    void setColumns(const QVector<TFieldRef> &fields);
     QStringList columns() const;
     TDataSet *dataSet() const { return m_set; }
     int fieldOfColumn(int column) const;

@@ -557,7 +557,7 @@ void BasicGrTest::loadIntoLabel_data()
     const QByteArray png = Encode(logo, "PNG");
     const QByteArray bmp = Encode(logo, "BMP");
 
-    QTest::newRow("missing field") << QStringLiteral("Foto") << QVariant(png) << false << false << QSize();
+    QTest::newRow("unresolved handle") << QString() << QVariant(png) << false << false << QSize();
     QTest::newRow("not a blob") << QStringLiteral("Nazov") << QVariant(png) << false << false << QSize();
     QTest::newRow("null blob") << QStringLiteral("Img") << QVariant() << false << false << QSize();
     QTest::newRow("empty blob") << QStringLiteral("Img") << QVariant(QByteArray("")) << true << false << QSize();
@@ -590,7 +590,8 @@ void BasicGrTest::loadIntoLabel()
     previous.fill(Qt::red);
     label.setPixmap(previous);
 
-    QCOMPARE(LoadPictureFromBlob(set, field, &label, fit), result);
+    const TFieldRef handle = field.isEmpty() ? TFieldRef() : set.field(field);
+    QCOMPARE(LoadPictureFromBlob(handle, &label, fit), result);
     QCOMPARE(label.pixmap().size(), shown.isValid() ? shown : QSize(0, 0));
     QVERIFY(!QGuiApplication::overrideCursor());
 }

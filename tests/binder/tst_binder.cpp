@@ -51,11 +51,12 @@ struct ProductDialog : QDialog {
         ks->setObjectName(QStringLiteral("EKs"));
         ks->setRange(1, 999);
         save->setDefault(true);
-        binder.text(kod, QStringLiteral("KOD"), 25)
-            .text(naz, QStringLiteral("NAZOV"), 60)
+        const TProductFields &f = Tab->Fields.ZV;
+        binder.text(kod, f.KOD, 25)
+            .text(naz, f.NAZOV, 60)
             .required(QStringLiteral("name missing"))
-            .memo(pop, QStringLiteral("POZN"))
-            .count(ks, QStringLiteral("KS"))
+            .memo(pop, f.POZN)
+            .count(ks, f.KS)
             .required(QStringLiteral("count missing"));
         connect(save, &QPushButton::clicked, &binder, &TBinder::save);
     }
@@ -105,7 +106,8 @@ private Q_SLOTS:
     void countOutsideRangeIsRefusedWhenLeft();
     void dimensionAndCheckBoxWriteValues();
     void lookupShowsItsKeyWhereverTheListCursorIs();
-    void unknownFieldFailsAtBinding();
+    void fieldOfAnotherViewFails_data();
+    void fieldOfAnotherViewFails();
 
 private:
     std::unique_ptr<TestProgramDir> m_dir;
@@ -315,9 +317,7 @@ void BinderTest::dimensionAndCheckBoxWriteValues()
     auto *grain = new QCheckBox(&d);
     len->SetJednotka(1); // centimetres
     TBinder binder(I, &d);
-    binder.dimension(len, QStringLiteral("L"))
-        .required(QStringLiteral("length missing"))
-        .check(grain, QStringLiteral("KR"));
+    binder.dimension(len, Tab->Fields.I.L).required(QStringLiteral("length missing")).check(grain, Tab->Fields.I.KR);
     QCOMPARE(len->GetHodnota(), 72000);
     QVERIFY(grain->isChecked());
 
@@ -344,10 +344,10 @@ void BinderTest::lookupShowsItsKeyWhereverTheListCursorIs()
     QVERIFY(Tab->TryEdit(I));
     QDialog d;
     auto *strip = new TLookupList(&d);
-    strip->setList(ZKHP);
+    strip->setList(Tab->Fields.ZKHP.NAZOV, Tab->Fields.ZKHP.PC);
     strip->setNoneText(QStringLiteral("-"));
     TBinder binder(I, &d);
-    binder.lookup(strip, QStringLiteral("PCP1"));
+    binder.lookup(strip, Tab->Fields.I.PCP[0]);
     QCOMPARE(strip->count(), 3);
     QCOMPARE(strip->currentText(), QStringLiteral("Hrana čierna"));
 
@@ -372,17 +372,42 @@ void BinderTest::lookupShowsItsKeyWhereverTheListCursorIs()
     QCOMPARE(ZKHP->recNo(), 1);
 }
 
-void BinderTest::unknownFieldFailsAtBinding()
+// A handle of a view other than the one a control reads would read and write another view's row
+// silently; it fails when the control is bound, naming both views. The views of one table count
+// as different views.
+void BinderTest::fieldOfAnotherViewFails_data()
 {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("binder on ZV, name of Z") << "binder"
+                                             << "View ZV was given the field NAZOV of view Z";
+    QTest::newRow("lookup list: key of ZKHP for names of ZKPM") << "lookup"
+                                                                << "View ZKPM was given the field PC of view ZKHP";
+    QTest::newRow("lookup list: nothing for a key") << "no key"
+                                                    << "View ZKPM was given an unresolved field handle";
+}
+
+void BinderTest::fieldOfAnotherViewFails()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, message);
     QDialog d;
-    auto *e = new QLineEdit(&d);
-    TBinder binder(Tab->Z, &d);
+    auto *edit = new QLineEdit(&d);
+    auto *list = new TLookupList(&d);
+    list->setList(Tab->Fields.ZKHP.NAZOV, Tab->Fields.ZKHP.PC);
+    TBinder binder(Tab->ZV, &d);
     try {
-        binder.text(e, QStringLiteral("NAZOVV"));
+        if (control == QLatin1String("binder")) binder.text(edit, Tab->Fields.Z.NAZOV);
+        if (control == QLatin1String("lookup")) list->setList(Tab->Fields.ZKPM.NAZOV, Tab->Fields.ZKHP.PC);
+        if (control == QLatin1String("no key")) list->setList(Tab->Fields.ZKPM.NAZOV, TFieldRef());
         QFAIL("no error");
-    } catch (const std::exception &err) {
-        QVERIFY(QString::fromUtf8(err.what()).contains(QStringLiteral("NAZOVV")));
+    } catch (const TFieldError &e) {
+        QCOMPARE(e.message(), message);
     }
+    // Nothing was bound, and the list still lists the strips.
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QStringLiteral("Hrana modrá"));
 }
 
 QTEST_MAIN(BinderTest)

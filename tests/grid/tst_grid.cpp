@@ -52,21 +52,21 @@ struct GridFixture {
         const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
         grid->setColumns({
             {.ID = 0,
-             .FieldName = QStringLiteral("PC"),
+             .Field = set.field(QStringLiteral("PC")),
              .Title = QStringLiteral("#"),
              .Width = 35,
              .Alignment = right,
              .TitleAlignment = Qt::AlignCenter},
-            {.ID = 1, .FieldName = QStringLiteral("NAZOV"), .Title = QStringLiteral("Názov"), .Width = 150},
+            {.ID = 1, .Field = set.field(QStringLiteral("NAZOV")), .Title = QStringLiteral("Názov"), .Width = 150},
             {.ID = 5,
-             .FieldName = QStringLiteral("KR"),
+             .Field = set.field(QStringLiteral("KR")),
              .Title = QStringLiteral("="),
              .Width = 35,
              .Alignment = Qt::AlignCenter,
              .TitleAlignment = Qt::AlignCenter,
              .QuickDraw = false},
             {.ID = 3,
-             .FieldName = QStringLiteral("L"),
+             .Field = set.field(QStringLiteral("L")),
              .Title = QStringLiteral("Dĺžka"),
              .Width = 80,
              .Alignment = right},
@@ -129,6 +129,7 @@ private Q_SLOTS:
     void cellDblClickHandlerCancelsTheEdit();
 
     void cellTexts();
+    void fieldOfAnotherViewFails();
     void currentRowColourTable_data();
     void currentRowColourTable();
     void currentRowIsPainted_data();
@@ -170,7 +171,7 @@ void GridTest::currentRowFollowsBothWays()
     QCOMPARE(f.set.recNo(), 4);
     QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(1, 1));
     QCOMPARE(f.set.recNo(), 1);
-    QCOMPARE(f.grid->ClickCol(), QStringLiteral("NAZOV"));
+    QCOMPARE(f.grid->ClickCol().name(), QStringLiteral("NAZOV"));
 
     f.grid->setRow(5);
     QCOMPARE(f.set.recNo(), 5);
@@ -219,7 +220,7 @@ void GridTest::typedCharacters()
     QFETCH(QString, searchText);
 
     GridFixture f;
-    f.grid->setSearchField(searchField);
+    f.grid->setSearchField(searchField.isEmpty() ? TFieldRef() : f.set.field(searchField));
     QTest::keyClicks(f.grid, typed);
     QCOMPARE(f.commands, commands);
     QCOMPARE(f.grid->SearchText(), searchText);
@@ -230,7 +231,7 @@ void GridTest::incrementalSearchTakesPlusAsText()
 {
     GridFixture f;
     QVERIFY(f.show());
-    f.grid->setSearchField(QStringLiteral("NAZOV"));
+    f.grid->setSearchField(f.set.field(QStringLiteral("NAZOV")));
     f.set.setRecNo(5);
 
     QTest::keyClick(f.grid, 'n');
@@ -275,7 +276,7 @@ void GridTest::searchTextClearing()
 
     GridFixture f;
     QVERIFY(f.show());
-    f.grid->setSearchField(QStringLiteral("NAZOV"));
+    f.grid->setSearchField(f.set.field(QStringLiteral("NAZOV")));
     QTest::keyClicks(f.grid, QStringLiteral("no"));
     QCOMPARE(f.grid->SearchText(), QStringLiteral("no"));
 
@@ -442,7 +443,8 @@ void GridTest::cellDblClickHandlerCancelsTheEdit()
 void GridTest::cellTexts()
 {
     GridFixture f;
-    f.grid->addColumn({.ID = 7, .FieldName = QStringLiteral("KR"), .Title = QStringLiteral("chk"), .CheckBox = true});
+    f.grid->addColumn(
+        {.ID = 7, .Field = f.set.field(QStringLiteral("KR")), .Title = QStringLiteral("chk"), .CheckBox = true});
     const auto text = [&](int id, int row) { return f.grid->ColGetText(f.grid->logicalIndexOfId(id), row); };
     QCOMPARE(text(1, 0), QStringLiteral(" Apple")); // left aligned: one space in front
     QCOMPARE(text(0, 0), QStringLiteral("1"));      // right aligned: as it is
@@ -461,6 +463,37 @@ void GridTest::cellTexts()
     f.set.setValue(QStringLiteral("NAZOV"), QString());
     f.set.post();
     QCOMPARE(text(1, 0), QString());
+}
+
+// A column or search field of another view than the grid's would show or search another view's
+// rows by this one's row numbers; the grid refuses it, naming both views.
+void GridTest::fieldOfAnotherViewFails()
+{
+    GridFixture f;
+    TMemTable other(QStringLiteral("S"));
+    other.addField(QStringLiteral("NAZOV"), QMetaType::QString);
+    const auto message = [](auto &&call) {
+        try {
+            call();
+        } catch (const TFieldError &e) {
+            return e.message();
+        }
+        return QStringLiteral("no error");
+    };
+    const QString expected = QStringLiteral("View I was given the field NAZOV of view S");
+    TZTColumn column;
+    column.ID = 9;
+    column.Field = other.field(QStringLiteral("NAZOV"));
+    QCOMPARE(message([&] { f.grid->addColumn(column); }), expected);
+    QCOMPARE(message([&] { f.grid->setSearchField(other.field(QStringLiteral("NAZOV"))); }), expected);
+    QCOMPARE(f.grid->columnCount(), 4);
+    QVERIFY(!f.grid->SearchField().isValid());
+
+    // A grid given its data set after its search field checks it then.
+    TZTDBGrid grid;
+    grid.setSearchField(other.field(QStringLiteral("NAZOV")));
+    QCOMPARE(message([&] { grid.setDataSet(&f.set); }), expected);
+    QCOMPARE(grid.dataSet(), nullptr);
 }
 
 void GridTest::currentRowColourTable_data()

@@ -293,6 +293,9 @@ void RecordsTest::unknownFieldNamesFailLoudly()
     QCOMPARE(message([&] { tab->I->asInt(QStringLiteral("PCMATT")); }), QStringLiteral("View I has no field PCMATT"));
     QCOMPARE(message([&] { tab->ZK->findRow(QStringLiteral("KODD"), 1); }),
              QStringLiteral("View ZK has no field KODD"));
+    // A handle of another view would read that view's column position in this one's rows.
+    QCOMPARE(message([&] { tab->ZK->findRow(tab->Fields.I.KOD, 1); }),
+             QStringLiteral("View ZK was given the field KOD of view I"));
     QVERIFY(tab->TryInsert(tab->Z));
     QCOMPARE(message([&] { tab->Z->setValue(QStringLiteral("NAME"), 1); }), QStringLiteral("View Z has no field NAME"));
     tab->Z->cancel();

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void brokenDataFileStops_data();
     void brokenDataFileStops();
     void missingTableStopsNamingIt();
+    void missingColumnStopsNamingViewAndColumn_data();
+    void missingColumnStopsNamingViewAndColumn();
 
     void upgradeRunsStepsInOrderAndRecordsVersions();
     void failedUpgradeStepStopsAndWritesNothing();
@@ -218,6 +220,47 @@ void StartupTest::missingTableStopsNamingIt()
                  qPrintable(rec.messages.first()));
         QVERIFY2(rec.messages.first().contains(QStringLiteral("Table WI does not exist")),
                  qPrintable(rec.messages.first()));
+    }
+    QCOMPARE(rowsIn(dir, QStringLiteral("STP")), 0);
+}
+
+// Every column the program reads is resolved at start-up: a Data.dat whose table lacks one stops
+// the start with the view and the column named, before anything is written, rather than reading 0
+// where the column should be.
+void StartupTest::missingColumnStopsNamingViewAndColumn_data()
+{
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a material's colour") << "ALTER TABLE ZK DROP COLOR"
+                                         << "View ZK has no field COLOR";
+    QTest::newRow("a part's last strip") << "ALTER TABLE I DROP PCP4"
+                                         << "View I has no field PCP4";
+    QTest::newRow("a product's count") << "ALTER TABLE ZV DROP KS"
+                                       << "View ZV has no field KS";
+    QTest::newRow("a job's note") << "ALTER TABLE Z DROP POZN"
+                                  << "View Z has no field POZN";
+    QTest::newRow("a placement's texts") << "ALTER TABLE WI DROP TEXTY"
+                                         << "View Wi has no field TEXTY";
+    QTest::newRow("the settings record") << "ALTER TABLE STP DROP DATA"
+                                         << "View Stp has no field DATA";
+    QTest::newRow("the schema's number") << "ALTER TABLE VER DROP CISLO"
+                                         << "View Ver has no field CISLO";
+}
+
+void StartupTest::missingColumnStopsNamingViewAndColumn()
+{
+    QFETCH(QString, drop);
+    QFETCH(QString, named);
+    TestProgramDir dir;
+    dir.exec({drop});
+    MessageRecorder rec;
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(tab->Terminated());
+        QCOMPARE(rec.messages.size(), 1);
+        const QString expected = QStringLiteral("Prepáčte, nemôžem otvoriť databázový súbor ") + dir.dataFile() +
+                                 QStringLiteral(" !\r\n(") + named + u')';
+        QCOMPARE(rec.messages.first(), expected);
     }
     QCOMPARE(rowsIn(dir, QStringLiteral("STP")), 0);
 }

@@ -24,32 +24,33 @@ void UlozOkno(QWidget *window)
         return;
     }
     TTable *wi = Tab->Wi;
+    const TPlacementFields &f = Tab->Fields.Wi;
     try {
-        const bool found = wi->locate(QStringLiteral("NAZOV"), name);
+        const bool found = wi->locate(f.NAZOV, name);
         if (found) {
             wi->edit();
         } else {
             wi->insert();
-            wi->setValue(QStringLiteral("NAZOV"), name);
+            f.NAZOV.setValue(name);
         }
         const bool minimised = window->isMinimized();
         const bool maximised = !minimised && window->isMaximized();
-        wi->setValue(QStringLiteral("ST"), minimised ? 1 : maximised ? 3 : 2);
+        f.ST.setValue(minimised ? 1 : maximised ? 3 : 2);
         if (!minimised && !maximised) {
-            wi->setValue(QStringLiteral("L"), window->x());
-            wi->setValue(QStringLiteral("T"), window->y());
-            wi->setValue(QStringLiteral("W"), window->width());
-            wi->setValue(QStringLiteral("H"), window->height());
+            f.L.setValue(window->x());
+            f.T.setValue(window->y());
+            f.W.setValue(window->width());
+            f.H.setValue(window->height());
         } else if (!found) {
             // A minimised or maximised window still knows the bounds it returns to.
             const QRect r = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
-            wi->setValue(QStringLiteral("L"), r.x());
-            wi->setValue(QStringLiteral("T"), r.y());
-            wi->setValue(QStringLiteral("W"), r.width());
-            wi->setValue(QStringLiteral("H"), r.height());
+            f.L.setValue(r.x());
+            f.T.setValue(r.y());
+            f.W.setValue(r.width());
+            f.H.setValue(r.height());
         }
-        wi->setValue(QStringLiteral("DATA"), WindowData.bytes());
-        wi->setValue(QStringLiteral("TEXTY"), WindowTexts.joined());
+        f.DATA.setValue(WindowData.bytes());
+        f.TEXTY.setValue(WindowTexts.joined());
         wi->post();
     } catch (...) {
         // A placement that cannot be stored is not worth a message at closing time.
@@ -73,16 +74,16 @@ bool NacitajOkno(QWidget *window)
     const QString name = window->objectName();
     if (name.contains(QLatin1String("_1"))) ShowMsg(name + u'!');
 
-    TTable *wi = Tab->Wi;
-    const bool found = wi->locate(QStringLiteral("NAZOV"), name);
+    const TPlacementFields &f = Tab->Fields.Wi;
+    const bool found = Tab->Wi->locate(f.NAZOV, name);
     int width = window->width(), height = window->height(), state = 2;
     if (found) {
         // A row without usable bounds keeps the window's own size.
-        if (wi->asInt(QStringLiteral("W")) > 0 && wi->asInt(QStringLiteral("H")) > 0) {
-            width = wi->asInt(QStringLiteral("W"));
-            height = wi->asInt(QStringLiteral("H"));
+        if (f.W.asInt() > 0 && f.H.asInt() > 0) {
+            width = f.W.asInt();
+            height = f.H.asInt();
         }
-        state = wi->asInt(QStringLiteral("ST"));
+        state = f.ST.asInt();
         if (state < 1 || state > 3) state = 2;
     }
 
@@ -92,8 +93,8 @@ bool NacitajOkno(QWidget *window)
         QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         int left, top;
         if (found) {
-            left = wi->asInt(QStringLiteral("L"));
-            top = wi->asInt(QStringLiteral("T"));
+            left = f.L.asInt();
+            top = f.T.asInt();
         } else if (QWidget *active = QApplication::activeWindow(); active && active != window) {
             const QRect r = active->frameGeometry();
             left = r.left() + (r.right() + 1 - r.left()) / 2 - width / 2;
@@ -121,8 +122,8 @@ bool NacitajOkno(QWidget *window)
     window->setWindowState(ws);
 
     if (!found) return false;
-    WindowData.setBytes(wi->asBytes(QStringLiteral("DATA")));
-    const QVariant texts = wi->value(QStringLiteral("TEXTY"));
+    WindowData.setBytes(f.DATA.asBytes());
+    const QVariant texts = f.TEXTY.value();
     if (!texts.isNull()) WindowTexts.setJoined(texts.toString());
     return true;
 }

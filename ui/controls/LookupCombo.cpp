@@ -17,21 +17,31 @@ TLookupCombo::TLookupCombo(QWidget *parent) : QComboBox(parent)
     });
 }
 
-void TLookupCombo::setListSource(TDataSet *set, const QString &shownField)
+void TLookupCombo::setListSource(const TFieldRef &shownField)
 {
+    m_shown = shownField;
+    setListSource(shownField.dataSet());
+}
+
+void TLookupCombo::setListSource(TDataSet *set)
+{
+    if (set) set->checkedFieldIndex(m_shown);
     if (m_set) disconnect(m_set, nullptr, this, nullptr);
     m_set = set;
     // The combo deletes the model it replaces, since it is the model's parent.
     m_model = nullptr;
     if (set) {
         m_model = new TDataSetModel(set, this);
-        m_model->setColumns({shownField});
+        m_model->setColumns(QVector<TFieldRef>{m_shown});
         setModel(m_model);
         connect(set, &TDataSet::rowsReset, this, &TLookupCombo::followSet);
         connect(set, &TDataSet::rowChanged, this, &TLookupCombo::followSet);
         // The text follows a cursor moved by code too, so it never names another row than the grids show.
         connect(set, &TDataSet::currentChanged, this, &TLookupCombo::followSet);
-        connect(set, &QObject::destroyed, this, [this] { setListSource(nullptr); });
+        connect(set, &QObject::destroyed, this, [this] {
+            m_shown = TFieldRef();
+            setListSource(nullptr);
+        });
     } else {
         setModel(new QStringListModel(this));
     }

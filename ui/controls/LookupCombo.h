@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/data/DataSet.h"
+
 #include <QComboBox>
 #include <QString>
-
-class TDataSet;
-class TDataSetModel;
 
 // A combo box listing the names of a data set's rows: choosing an entry moves the set's
 // current row; setKeyValue() moves it in code and shows the row's name.
@@ -13,8 +12,11 @@ class TLookupCombo : public QComboBox
     Q_OBJECT
 public:
     explicit TLookupCombo(QWidget *parent = nullptr);
-    // Lists the rows of set by their field shownField; nullptr empties the list.
-    void setListSource(TDataSet *set, const QString &shownField = QStringLiteral("NAZOV"));
+    // Lists the rows of the shown field's view by that field; an unresolved handle empties the list.
+    void setListSource(const TFieldRef &shownField);
+    // Lists set again by the shown field given before (a field of another view throws TFieldError);
+    // nullptr empties the list. Rebuilds the list after its rows changed.
+    void setListSource(TDataSet *set);
     TDataSet *listSource() const { return m_set; }
     void setKeyValue(int key);
     int keyValue() const;
@@ -26,6 +28,7 @@ Q_SIGNALS:
 private:
     void followSet();
     TDataSet *m_set = nullptr;
+    TFieldRef m_shown;
     TDataSetModel *m_model = nullptr;
     bool m_syncing = false;
 };

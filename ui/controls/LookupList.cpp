@@ -4,15 +4,17 @@
 
 TLookupModel::TLookupModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void TLookupModel::setList(TDataSet *set, const QString &shownField, const QString &keyField)
+void TLookupModel::setList(const TFieldRef &shownField, const TFieldRef &keyField)
 {
+    TDataSet *set = shownField.dataSet();
+    // A key of another view fails before anything changes.
+    if (set) set->checkedFieldIndex(keyField);
     beginResetModel();
     if (m_set) disconnect(m_set, nullptr, this, nullptr);
     m_set = set;
-    m_shown = m_key = -1;
+    m_shown = set ? shownField : TFieldRef();
+    m_key = set ? keyField : TFieldRef();
     if (set) {
-        m_shown = set->checkedFieldIndex(shownField);
-        m_key = set->checkedFieldIndex(keyField);
         connect(set, &TDataSet::rowsReset, this, [this] {
             beginResetModel();
             endResetModel();
@@ -24,6 +26,7 @@ void TLookupModel::setList(TDataSet *set, const QString &shownField, const QStri
         connect(set, &QObject::destroyed, this, [this] {
             beginResetModel();
             m_set = nullptr;
+            m_shown = m_key = TFieldRef();
             endResetModel();
         });
     }
@@ -48,7 +51,7 @@ int TLookupModel::indexOfKey(int key) const
     if (key == 0) return hasNone() ? 0 : -1;
     if (!m_set) return -1;
     for (int r = 0, n = m_set->recordCount(); r < n; ++r)
-        if (m_set->valueAt(r, m_key).toInt() == key) return r + offset;
+        if (m_key.intAt(r) == key) return r + offset;
     return -1;
 }
 
@@ -56,7 +59,7 @@ int TLookupModel::keyAt(int index) const
 {
     const int row = index - (hasNone() ? 1 : 0);
     if (!m_set || row < 0 || row >= m_set->recordCount()) return 0;
-    return m_set->valueAt(row, m_key).toInt();
+    return m_key.intAt(row);
 }
 
 int TLookupModel::rowCount(const QModelIndex &parent) const
@@ -71,7 +74,7 @@ QVariant TLookupModel::data(const QModelIndex &index, int role) const
     const int row = index.row() - (hasNone() ? 1 : 0);
     if (row < 0) return m_none;
     if (!m_set || row >= m_set->recordCount()) return {};
-    return m_set->displayText(row, m_shown);
+    return m_set->displayText(row, m_shown.index());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,9 +92,9 @@ TLookupList::TLookupList(QWidget *parent) : QComboBox(parent), m_model(new TLook
     });
 }
 
-void TLookupList::setList(TDataSet *set, const QString &shownField, const QString &keyField)
+void TLookupList::setList(const TFieldRef &shownField, const TFieldRef &keyField)
 {
-    m_model->setList(set, shownField, keyField);
+    m_model->setList(shownField, keyField);
 }
 
 void TLookupList::setNoneText(const QString &text)

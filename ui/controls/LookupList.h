@@ -1,19 +1,21 @@
 #pragma once
 
+#include "core/data/DataSet.h"
+
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QString>
 
-class TDataSet;
-
 // The rows of a data set as a list of names, read by row index: the list never moves the set's
 // cursor. An optional first entry stands for key 0 ("none").
+// The list is the view of the shown field; the key field has to be of the same view.
 class TLookupModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
     explicit TLookupModel(QObject *parent = nullptr);
-    void setList(TDataSet *set, const QString &shownField, const QString &keyField);
+    // Unresolved handles empty the list.
+    void setList(const TFieldRef &shownField, const TFieldRef &keyField);
     void setNoneText(const QString &text);
     bool hasNone() const { return !m_none.isEmpty(); }
     TDataSet *list() const { return m_set; }
@@ -26,8 +28,7 @@ public:
 
 private:
     TDataSet *m_set = nullptr;
-    int m_shown = -1;
-    int m_key = -1;
+    TFieldRef m_shown, m_key;
     QString m_none;
 };
 
@@ -38,8 +39,8 @@ class TLookupList : public QComboBox
     Q_OBJECT
 public:
     explicit TLookupList(QWidget *parent = nullptr);
-    void setList(TDataSet *set, const QString &shownField = QStringLiteral("NAZOV"),
-                 const QString &keyField = QStringLiteral("PC"));
+    // Lists the rows of the shown field's view; keyField is that view's key.
+    void setList(const TFieldRef &shownField, const TFieldRef &keyField);
     // A first entry with this text stands for no key (0); an empty text removes it.
     void setNoneText(const QString &text);
     int key() const { return m_key; }

@@ -90,6 +90,14 @@ private:
     TZTDBGrid *m_grid;
 };
 
+// A field of another view than the grid's fails before the grid changes (TFieldError).
+static void checkFields(const TDataSet *set, const QVector<TZTColumn> &columns, const TFieldRef &searchField)
+{
+    for (const TZTColumn &c : columns)
+        set->checkedFieldIndex(c.Field);
+    if (searchField.isValid()) set->checkedFieldIndex(searchField);
+}
+
 TZTDBGrid::TZTDBGrid(QWidget *parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -121,6 +129,7 @@ void TZTDBGrid::setDataSet(TDataSet *set)
 {
     if (m_set == set) return;
     if (m_set) disconnect(m_set, nullptr, this, nullptr);
+    if (set) checkFields(set, m_columns, m_searchField);
     QAbstractItemModel *old = model();
     m_set = set;
     m_model = set ? new TZTGridModel(set, this) : nullptr;
@@ -132,6 +141,7 @@ void TZTDBGrid::setDataSet(TDataSet *set)
     connect(set, &TDataSet::currentChanged, this, &TZTDBGrid::followDataSet);
     connect(set, &QObject::destroyed, this, [this] {
         m_set = nullptr;
+        m_searchField = m_clickCol = TFieldRef();
         setModel(nullptr);
         delete m_model;
         m_model = nullptr;
@@ -140,14 +150,22 @@ void TZTDBGrid::setDataSet(TDataSet *set)
     followDataSet();
 }
 
+void TZTDBGrid::setSearchField(const TFieldRef &field)
+{
+    if (m_set) checkFields(m_set, {}, field);
+    m_searchField = field;
+}
+
 void TZTDBGrid::setColumns(const QVector<TZTColumn> &columns)
 {
+    if (m_set) checkFields(m_set, columns, {});
     m_columns = columns;
     applyColumns();
 }
 
 TZTColumn &TZTDBGrid::addColumn(const TZTColumn &column)
 {
+    if (m_set) checkFields(m_set, {column}, {});
     m_columns << column;
     applyColumns();
     return m_columns.last();
@@ -156,9 +174,9 @@ TZTColumn &TZTDBGrid::addColumn(const TZTColumn &column)
 void TZTDBGrid::applyColumns()
 {
     if (!m_model) return;
-    QStringList fields;
+    QVector<TFieldRef> fields;
     for (const TZTColumn &c : std::as_const(m_columns))
-        fields << c.FieldName;
+        fields << c.Field;
     // Copies: setting the model's columns reports every section's size anew.
     const QVector<TZTColumn> columns = m_columns;
     m_model->setColumns(fields);
@@ -381,7 +399,7 @@ bool TZTDBGrid::keyPress(QChar c)
             return true;
         }
     }
-    if (!m_searchField.isEmpty()) searchFor(c);
+    if (m_searchField.isValid()) searchFor(c);
     return false;
 }
 
@@ -422,7 +440,7 @@ void TZTDBGrid::noteMousePress(const QPoint &viewportPos, bool onTitle)
 {
     m_hls.clear();
     const int logical = onTitle ? horizontalHeader()->logicalIndexAt(viewportPos.x()) : columnAt(viewportPos.x());
-    m_clickCol = logical >= 0 && logical < m_columns.size() ? m_columns.at(logical).FieldName : QString();
+    m_clickCol = logical >= 0 && logical < m_columns.size() ? m_columns.at(logical).Field : TFieldRef();
     m_clickToDataCol = !onTitle && rowAt(viewportPos.y()) >= 0;
 }
 
@@ -448,7 +466,7 @@ void TZTDBGrid::cellDblClickProcessing(int logical)
         if (CellDblClickEvent h = OnCellDblClick) h(this, column);
         Q_EMIT CellDblClick(this, column);
     }
-    if (m_autoDblClick && !m_clickCol.isEmpty() && m_clickToDataCol)
+    if (m_autoDblClick && m_clickCol.isValid() && m_clickToDataCol)
         fire(m_selectMode ? Command::Select : Command::Edit);
 }
 

@@ -14,10 +14,11 @@ class TZTDBGrid;
 class TZTGridModel;
 
 // One column of the grid. ID stays with the column whatever order or width a stored layout
-// gives it, so drawing and double-click handlers recognise columns by it.
+// gives it, so drawing and double-click handlers recognise columns by it. Field is a handle of
+// the grid's data set; one of another view fails when the grid takes the column.
 struct TZTColumn {
     int ID = 0;
-    QString FieldName;
+    TFieldRef Field;
     QString Title;
     int Width = -1; // -1: the grid's default width
     bool Visible = true;
@@ -59,13 +60,16 @@ public:
     NotifyEvent OnZTInsert, OnZTClone, OnZTEdit, OnZTDelete, OnZTSelect;
     CellDblClickEvent OnCellDblClick;
 
-    QString SearchField() const { return m_searchField; }
-    void setSearchField(const QString &field) { m_searchField = field; }
+    // The field typed characters search; unresolved: no search. A field of another view than the
+    // grid's throws TFieldError.
+    const TFieldRef &SearchField() const { return m_searchField; }
+    void setSearchField(const TFieldRef &field);
     bool SelectMode() const { return m_selectMode; }
     void setSelectMode(bool on) { m_selectMode = on; }
     bool AutoDblClick() const { return m_autoDblClick; }
     void setAutoDblClick(bool on) { m_autoDblClick = on; }
-    QString ClickCol() const { return m_clickCol; }
+    // The field of the column last pressed on; unresolved when the press was beside the columns.
+    const TFieldRef &ClickCol() const { return m_clickCol; }
     bool ClickToDataCol() const { return m_clickToDataCol; }
     QString SearchText() const { return m_hls; }
     int Row() const;
@@ -126,9 +130,9 @@ private:
     TDataSet *m_set = nullptr;
     TZTGridModel *m_model = nullptr;
     QVector<TZTColumn> m_columns;
-    QString m_searchField;
+    TFieldRef m_searchField;
     QString m_hls;
-    QString m_clickCol;
+    TFieldRef m_clickCol;
     QString m_layoutText;
     bool m_selectMode = false;
     bool m_autoDblClick = true;

@@ -34,22 +34,22 @@ void TBinder::cancelPending()
     if (m_set && m_set->isEditing()) m_set->cancel();
 }
 
-TBinder::Binding &TBinder::bind(QWidget *widget, const QString &field)
+TBinder::Binding &TBinder::bind(QWidget *widget, const TFieldRef &field)
 {
-    const int f = m_set->checkedFieldIndex(field); // an unknown name fails here, naming it
+    m_set->checkedFieldIndex(field); // a handle of another view fails here, naming both
     Binding b;
     b.widget = widget;
-    b.field = f;
+    b.field = field;
     m_bindings.append(b);
     return m_bindings.last();
 }
 
-TBinder &TBinder::text(QLineEdit *edit, const QString &field, int maxLength)
+TBinder &TBinder::text(QLineEdit *edit, const TFieldRef &field, int maxLength)
 {
     Binding &b = bind(edit, field);
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    const int f = b.field;
-    b.load = [this, edit, f] { edit->setText(m_set->value(f).toString()); };
+    const TFieldRef f = b.field;
+    b.load = [edit, f] { edit->setText(f.value().toString()); };
     b.read = [edit] { return edit->text().isEmpty() ? QVariant() : QVariant(edit->text()); };
     b.missing = [edit] { return edit->text().isEmpty(); };
     const int n = m_bindings.size() - 1;
@@ -58,12 +58,12 @@ TBinder &TBinder::text(QLineEdit *edit, const QString &field, int maxLength)
     return *this;
 }
 
-TBinder &TBinder::memo(QPlainTextEdit *edit, const QString &field)
+TBinder &TBinder::memo(QPlainTextEdit *edit, const TFieldRef &field)
 {
     Binding &b = bind(edit, field);
     edit->setTabChangesFocus(true);
-    const int f = b.field;
-    b.load = [this, edit, f] { edit->setPlainText(m_set->value(f).toString()); };
+    const TFieldRef f = b.field;
+    b.load = [edit, f] { edit->setPlainText(f.value().toString()); };
     b.read = [edit] {
         const QString t = edit->toPlainText();
         return t.isEmpty() ? QVariant() : QVariant(t);
@@ -75,11 +75,11 @@ TBinder &TBinder::memo(QPlainTextEdit *edit, const QString &field)
     return *this;
 }
 
-TBinder &TBinder::check(QCheckBox *box, const QString &field)
+TBinder &TBinder::check(QCheckBox *box, const TFieldRef &field)
 {
     Binding &b = bind(box, field);
-    const int f = b.field;
-    b.load = [this, box, f] { box->setChecked(m_set->value(f).toInt() != 0); };
+    const TFieldRef f = b.field;
+    b.load = [box, f] { box->setChecked(f.value().toInt() != 0); };
     b.read = [box] { return QVariant(box->isChecked() ? 1 : 0); };
     b.missing = [] { return false; };
     const int n = m_bindings.size() - 1;
@@ -88,11 +88,11 @@ TBinder &TBinder::check(QCheckBox *box, const QString &field)
     return *this;
 }
 
-TBinder &TBinder::dimension(TDlEdit *edit, const QString &field)
+TBinder &TBinder::dimension(TDlEdit *edit, const TFieldRef &field)
 {
     Binding &b = bind(edit, field);
-    const int f = b.field;
-    b.load = [this, edit, f] { edit->SetHodnota(m_set->value(f).toLongLong()); };
+    const TFieldRef f = b.field;
+    b.load = [edit, f] { edit->SetHodnota(f.value().toLongLong()); };
     b.read = [edit] { return QVariant(edit->GetHodnota()); };
     b.missing = [edit] { return edit->GetHodnota() == 0; };
     const int n = m_bindings.size() - 1;
@@ -101,12 +101,12 @@ TBinder &TBinder::dimension(TDlEdit *edit, const QString &field)
     return *this;
 }
 
-TBinder &TBinder::count(TCountEdit *edit, const QString &field)
+TBinder &TBinder::count(TCountEdit *edit, const TFieldRef &field)
 {
     Binding &b = bind(edit, field);
-    const int f = b.field;
-    b.load = [this, edit, f] {
-        const QVariant v = m_set->value(f);
+    const TFieldRef f = b.field;
+    b.load = [edit, f] {
+        const QVariant v = f.value();
         edit->setValue(v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong()));
     };
     b.read = [edit] {
@@ -125,11 +125,11 @@ TBinder &TBinder::count(TCountEdit *edit, const QString &field)
     return *this;
 }
 
-TBinder &TBinder::lookup(TLookupList *list, const QString &field)
+TBinder &TBinder::lookup(TLookupList *list, const TFieldRef &field)
 {
     Binding &b = bind(list, field);
-    const int f = b.field;
-    b.load = [this, list, f] { list->setKey(m_set->value(f).toInt()); };
+    const TFieldRef f = b.field;
+    b.load = [list, f] { list->setKey(f.value().toInt()); };
     b.read = [list] { return list->key() == 0 ? QVariant() : QVariant(list->key()); };
     b.missing = [list] { return list->key() == 0; };
     const int n = m_bindings.size() - 1;
@@ -170,7 +170,7 @@ void TBinder::changed(int binding)
 {
     if (m_loading || !m_set->isEditing()) return;
     const Binding &b = m_bindings.at(binding);
-    m_set->setValue(b.field, b.read());
+    b.field.setValue(b.read());
     Q_EMIT edited();
 }
 
@@ -193,7 +193,7 @@ void TBinder::write()
 {
     if (!m_set->isEditing()) return;
     for (const Binding &b : std::as_const(m_bindings))
-        if (b.widget) m_set->setValue(b.field, b.read());
+        if (b.widget) b.field.setValue(b.read());
 }
 
 bool TBinder::checkRequired()

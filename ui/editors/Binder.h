@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/DataSet.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,7 +15,6 @@ class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class TCountEdit;
-class TDataSet;
 class TDlEdit;
 class TLookupList;
 
@@ -21,9 +22,10 @@ class TLookupList;
 // Each control is filled from the row when it is bound and writes its field as the user edits;
 // store() checks the required controls in the order they were marked, writes every control and
 // stores the row through TryPost. Any close of the dialog other than after a store cancels the
-// pending row.
+// pending row. Every field is a handle of the binder's data set; one of another view fails at
+// binding.
 //
-//     binder.text(ENaz, "NAZOV", 60).required(tr("Zadajte názov !", "IDS_2"));
+//     binder.text(ENaz, Tab->Fields.Z.NAZOV, 60).required(tr("Zadajte názov !", "IDS_2"));
 //     connect(BUloz, &QPushButton::clicked, &binder, &TBinder::save);
 class TBinder : public QObject
 {
@@ -34,13 +36,13 @@ public:
     TDataSet *dataSet() const { return m_set; }
 
     // maxLength 0: no limit. Empty text is stored as null.
-    TBinder &text(QLineEdit *edit, const QString &field, int maxLength = 0);
-    TBinder &memo(QPlainTextEdit *edit, const QString &field);
-    TBinder &check(QCheckBox *box, const QString &field);
+    TBinder &text(QLineEdit *edit, const TFieldRef &field, int maxLength = 0);
+    TBinder &memo(QPlainTextEdit *edit, const TFieldRef &field);
+    TBinder &check(QCheckBox *box, const TFieldRef &field);
     // The value in hundredths of a millimetre, not the text; the unit is the edit's own.
-    TBinder &dimension(TDlEdit *edit, const QString &field);
-    TBinder &count(TCountEdit *edit, const QString &field);
-    TBinder &lookup(TLookupList *list, const QString &field);
+    TBinder &dimension(TDlEdit *edit, const TFieldRef &field);
+    TBinder &count(TCountEdit *edit, const TFieldRef &field);
+    TBinder &lookup(TLookupList *list, const TFieldRef &field);
     // The control bound last may not stay empty (text), below its minimum or below 1 (count),
     // 0 (dimension, lookup). Checked in the order of these calls.
     TBinder &required(const QString &message);
@@ -64,14 +66,14 @@ Q_SIGNALS:
 private:
     struct Binding {
         QPointer<QWidget> widget;
-        int field = -1;
+        TFieldRef field;
         std::function<void()> load;
         std::function<QVariant()> read; // the control's value for the field
         std::function<bool()> missing;
         QString message;
         bool required = false;
     };
-    Binding &bind(QWidget *widget, const QString &field);
+    Binding &bind(QWidget *widget, const TFieldRef &field);
     void changed(int binding);
     void loadOne(const Binding &b);
     void countRefused(bool byMouse);

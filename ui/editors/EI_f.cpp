@@ -29,9 +29,10 @@ constexpr std::array<int, 4> SymSide = {160, 161, 162, 163};
 const std::array<const char *, 4> SideNames = {"IT", "IR", "IB", "IL"};
 const std::array<const char *, 4> StripNames = {"EP1", "EP2", "EP3", "EP4"};
 
+// toggleSide reaches a side's strip by name; the name comes from the handle, so it is spelt once.
 QString stripField(int side)
 {
-    return QStringLiteral("PCP") + QString::number(side + 1);
+    return Tab->Fields.I.PCP[size_t(side)].name();
 }
 
 // The length edit above the picture, the width edit left of it, and dotted lines that tie each
@@ -97,7 +98,7 @@ void TEI::buildUi()
     LMat = label("LMat", this);
     CBZ = new TLookupList(this);
     CBZ->setObjectName(QStringLiteral("CBZ"));
-    CBZ->setList(Tab->ZKPM);
+    CBZ->setList(Tab->Fields.ZKPM.NAZOV, Tab->Fields.ZKPM.PC);
     sLabel2 = label("sLabel2", this);
     EMn = new TCountEdit(this);
     EMn->setObjectName(QStringLiteral("EMn"));
@@ -190,7 +191,7 @@ void TEI::buildUi()
         connect(button, &TSideButton::mouseDown, this, [this, side] { toggleSide(side); });
         auto *list = new TLookupList(HP);
         list->setObjectName(QLatin1String(StripNames[size_t(side)]));
-        list->setList(Tab->ZKHP);
+        list->setList(Tab->Fields.ZKHP.NAZOV, Tab->Fields.ZKHP.PC);
         list->setNoneText(QStringLiteral("-"));
         connect(list, &TLookupList::keyChosen, this, &TEI::EPChange);
         strips->addWidget(button, side, 0);
@@ -233,16 +234,17 @@ void TEI::FormCreate()
     EL->SetJednotka(unit);
     EW->SetJednotka(unit);
     // Bound in the order the store checks them: name, length, width.
-    m_binder->text(ENaz, QStringLiteral("NAZOV"), 60).required(tr("Zadajte názov !", "IDS_0"));
-    m_binder->dimension(EL, QStringLiteral("L")).required(tr("Zadajte dĺžku !", "IDS_1"));
-    m_binder->dimension(EW, QStringLiteral("W")).required(tr("Zadajte šírku !", "IDS_2"));
-    m_binder->lookup(CBZ, QStringLiteral("PCMAT"));
-    m_binder->count(EMn, QStringLiteral("KS"));
-    m_binder->check(EKr, QStringLiteral("KR"));
-    m_binder->text(EKod, QStringLiteral("KOD"), 25);
-    m_binder->memo(EPop, QStringLiteral("POPIS"));
-    for (int side = 0; side < 4; ++side)
-        m_binder->lookup(m_strips[size_t(side)], stripField(side));
+    const TPartFields &f = Tab->Fields.I;
+    m_binder->text(ENaz, f.NAZOV, 60).required(tr("Zadajte názov !", "IDS_0"));
+    m_binder->dimension(EL, f.L).required(tr("Zadajte dĺžku !", "IDS_1"));
+    m_binder->dimension(EW, f.W).required(tr("Zadajte šírku !", "IDS_2"));
+    m_binder->lookup(CBZ, f.PCMAT);
+    m_binder->count(EMn, f.KS);
+    m_binder->check(EKr, f.KR);
+    m_binder->text(EKod, f.KOD, 25);
+    m_binder->memo(EPop, f.POPIS);
+    for (size_t side = 0; side < 4; ++side)
+        m_binder->lookup(m_strips[side], f.PCP[side]);
     connect(m_binder, &TBinder::edited, this, &TEI::OnChangeDielec);
 }
 
@@ -271,10 +273,9 @@ void TEI::changeEvent(QEvent *event)
 
 void TEI::Obrazok()
 {
-    TDataSet *i = Tab->I;
-    m_pl->ObrazokDielca(Img, i->asInt(QStringLiteral("PCMAT")), int(EL->GetHodnota()), int(EW->GetHodnota()),
-                        i->asInt(QStringLiteral("PCP1")), i->asInt(QStringLiteral("PCP2")),
-                        i->asInt(QStringLiteral("PCP3")), i->asInt(QStringLiteral("PCP4")));
+    const TPartFields &f = Tab->Fields.I;
+    m_pl->ObrazokDielca(Img, f.PCMAT.asInt(), int(EL->GetHodnota()), int(EW->GetHodnota()), f.PCP[0].asInt(),
+                        f.PCP[1].asInt(), f.PCP[2].asInt(), f.PCP[3].asInt());
 }
 
 void TEI::OnChangeDielec()

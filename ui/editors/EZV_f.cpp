@@ -47,12 +47,13 @@ TEZV::TEZV(QWidget *parent) : QDialog(parent)
     Label3 = label(this, "Label3", EPop);
     LMnoz = label(this, "LMnoz", EKs);
 
+    const TProductFields &f = Tab->Fields.ZV;
     m_binder = new TBinder(Tab->ZV, this);
-    m_binder->text(EKod, QStringLiteral("KOD"), 25)
-        .text(ENaz, QStringLiteral("NAZOV"), 60)
+    m_binder->text(EKod, f.KOD, 25)
+        .text(ENaz, f.NAZOV, 60)
         .required(tr("Zadajte názov !", "IDS_2"))
-        .memo(EPop, QStringLiteral("POZN"))
-        .count(EKs, QStringLiteral("KS"))
+        .memo(EPop, f.POZN)
+        .count(EKs, f.KS)
         .required(tr("Zadajte počet výrobkov !", "IDS_3"));
     std::tie(BUloz, BNavrat) = MakeEditorButtons(this, m_binder);
 

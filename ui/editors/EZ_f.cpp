@@ -23,7 +23,7 @@ TEZ::TEZ(QWidget *parent) : QDialog(parent)
     Label2->setBuddy(ENaz);
 
     m_binder = new TBinder(Tab->Z, this);
-    m_binder->text(ENaz, QStringLiteral("NAZOV"), 60).required(tr("Zadajte názov !", "IDS_2"));
+    m_binder->text(ENaz, Tab->Fields.Z.NAZOV, 60).required(tr("Zadajte názov !", "IDS_2"));
     std::tie(BUloz, BNavrat) = MakeEditorButtons(this, m_binder);
 
     auto *grid = new QGridLayout(this);

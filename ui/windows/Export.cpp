@@ -129,7 +129,7 @@ ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
 void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
 {
     if (!Tab) return;
-    const ExportFileDialog::Choice choice = fileDialog().ask(window, SafeFileName(Tab->Z->asString(u"NAZOV"_s)));
+    const ExportFileDialog::Choice choice = fileDialog().ask(window, SafeFileName(Tab->Fields.Z.NAZOV.asString()));
     if (!choice.accepted || choice.path.isEmpty()) return;
     RefreshActiveForm();
     if (FileExistsQuiet(choice.path) && AskQuestion(TExport::OverwriteQuestion()) != 2) return;
@@ -163,7 +163,7 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
         // missing list was offered for download at start: no question here, the mail simply
         // goes without an address.
         if (QFileInfo::exists(StockFileName)) CheckSklad(false);
-        OdosliEmail(TExport::OrderSubject(), TExport::OrderText(), Tab->Dod->asString(u"Em"_s),
+        OdosliEmail(TExport::OrderSubject(), TExport::OrderText(), Tab->Fields.Dod.Em.asString(),
                     QFileInfo(choice.path).absoluteFilePath());
     }
 }

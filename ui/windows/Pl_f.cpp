@@ -85,11 +85,11 @@ QToolButton *toolButton(const char *name, QWidget *parent, int w, int h, const Q
     return b;
 }
 
-TZTColumn column(int id, const char *field, int width, Qt::Alignment title, Qt::Alignment cell)
+TZTColumn column(int id, const TFieldRef &field, int width, Qt::Alignment title, Qt::Alignment cell)
 {
     TZTColumn c;
     c.ID = id;
-    c.FieldName = QLatin1String(field);
+    c.Field = field;
     c.Width = width;
     c.TitleAlignment = title | Qt::AlignVCenter;
     c.Alignment = cell | Qt::AlignVCenter;
@@ -299,11 +299,8 @@ void TPl::buildUi()
     bottomBar->setLayout(bottom);
     main->addWidget(bottomBar);
 
-    // Fields read for every painted cell, resolved once.
-    m_partFields = {Tab->I->field(QStringLiteral("POPIS")), Tab->I->field(QStringLiteral("KR"))};
-    m_materialFields = {Tab->ZK->field(QStringLiteral("TYP")), Tab->ZK->field(QStringLiteral("COLOR"))};
-    CBZ->setListSource(Tab->Z);
-    CBZV->setListSource(Tab->ZV);
+    CBZ->setListSource(Tab->Fields.Z.NAZOV);
+    CBZV->setListSource(Tab->Fields.ZV.NAZOV);
     connect(CBZ, &TLookupCombo::changed, this, &TPl::CBZChange);
 
     connect(BZNew, &QToolButton::clicked, this, &TPl::BZNewClick);
@@ -329,23 +326,25 @@ void TPl::setupGrids()
 {
     const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
 
-    TZTColumn typ = column(ZKTyp, "TYP", 35, left, left);
+    const TMaterialFields &zk = Tab->Fields.ZK;
+    TZTColumn typ = column(ZKTyp, zk.TYP, 35, left, left);
     typ.QuickDraw = false;
     typ.Color = QColor(0xF3, 0xF3, 0xF3);
-    TZTColumn kod = column(ZKKod, "KOD", 85, centre, left);
+    TZTColumn kod = column(ZKKod, zk.KOD, 85, centre, left);
     kod.Color = QColor(0xF8, 0xF8, 0xF8);
     GZK->setDataSet(Tab->ZK);
     // The thickness column is 80 wide, not 63, so that its title fits in every language.
-    GZK->setColumns({typ, kod, column(ZKNazov, "NAZOV", 150, left, left), column(ZKWT, "WT", 80, centre, right),
-                     column(ZKKs, "KS", 66, centre, right), column(ZKPlDl, "PLDL", 100, centre, right)});
+    GZK->setColumns({typ, kod, column(ZKNazov, zk.NAZOV, 150, left, left), column(ZKWT, zk.WT, 80, centre, right),
+                     column(ZKKs, zk.KS, 66, centre, right), column(ZKPlDl, zk.PLDL, 100, centre, right)});
 
-    TZTColumn kr = column(IKr, "KR", 35, centre, centre);
+    const TPartFields &i = Tab->Fields.I;
+    TZTColumn kr = column(IKr, i.KR, 35, centre, centre);
     kr.QuickDraw = false;
     GI->setDataSet(Tab->I);
-    GI->setColumns({column(IPcx, "PCX", 35, centre, right), column(IKod, "KOD", 83, centre, left),
-                    column(INazov, "NAZOV", 184, left, left), column(IL, "L", 83, centre, right),
-                    column(IW, "W", -1, centre, right), kr, column(IKs, "KS", 65, centre, right),
-                    column(IxMat, "xMat", 154, left, left)});
+    GI->setColumns({column(IPcx, i.PCX, 35, centre, right), column(IKod, i.KOD, 83, centre, left),
+                    column(INazov, i.NAZOV, 184, left, left), column(IL, i.L, 83, centre, right),
+                    column(IW, i.W, -1, centre, right), kr, column(IKs, i.KS, 65, centre, right),
+                    column(IxMat, i.xMat, 154, left, left)});
 
     for (TZTDBGrid *g : {GZK, GI}) {
         g->setProperty("tag", HoverTag);
@@ -497,14 +496,13 @@ void TPl::TimTimer()
         TimZK = zk;
         UpdateButtons();
     }
-    TDataSet *I = Tab->I;
-    const int i = I->key();
+    const int i = Tab->I->key();
     if (i != TimI) {
         TimI = i;
-        ObrazokDielca(ImgI, I->asInt(QStringLiteral("PCMAT")), I->asInt(QStringLiteral("L")),
-                      I->asInt(QStringLiteral("W")), I->asInt(QStringLiteral("PCP1")), I->asInt(QStringLiteral("PCP2")),
-                      I->asInt(QStringLiteral("PCP3")), I->asInt(QStringLiteral("PCP4")));
-        PoznI->setText(I->isEmpty() ? QString() : I->asString(QStringLiteral("POPIS")));
+        const TPartFields &f = Tab->Fields.I;
+        ObrazokDielca(ImgI, f.PCMAT.asInt(), f.L.asInt(), f.W.asInt(), f.PCP[0].asInt(), f.PCP[1].asInt(),
+                      f.PCP[2].asInt(), f.PCP[3].asInt());
+        PoznI->setText(Tab->I->isEmpty() ? QString() : f.POPIS.asString());
         UpdateButtons();
     }
 }
@@ -595,7 +593,8 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
     TDataSet *zk = Tab->ZK;
     if (zk->isEmpty() || row < 0 || row >= zk->recordCount()) return;
     const int left = rect.x(), top = rect.y(), right = rightOf(rect), bottom = bottomOf(rect);
-    const int typ = m_materialFields.typ.intAt(row);
+    const TMaterialFields &f = Tab->Fields.ZK;
+    const int typ = f.TYP.intAt(row);
     if (column.ID == ZKTyp) {
         ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 1, typ + SymTypeBase);
     } else if (column.ID == ZKNazov) {
@@ -604,7 +603,7 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
                                       : QRect(QPoint(right - 39, top + 7), QPoint(right - 3, bottom - 7));
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(Qt::black, 0));
-        painter->setBrush(fromWindowsColor(m_materialFields.color.intAt(row)));
+        painter->setBrush(fromWindowsColor(f.COLOR.intAt(row)));
         // The corners are the outline's outer pixels, the far ones excluded.
         painter->drawRect(QRect(swatch.topLeft(), QSize(swatch.width() - 2, swatch.height() - 2)));
     }
@@ -617,11 +616,11 @@ void TPl::GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn
     const int left = rect.x(), top = rect.y(), right = rightOf(rect);
     if (column.ID == INazov) {
         // An empty note counts as none: the bubble would point at nothing.
-        if (!m_partFields.popis.stringAt(row).isEmpty())
+        if (!Tab->Fields.I.POPIS.stringAt(row).isEmpty())
             ImageLists::IL16()->draw(*painter, right - 20, top + 2, SymNote);
     } else if (column.ID == IKr) {
         painter->fillRect(rect, painter->brush());
-        if (m_partFields.kr.intAt(row) != 0)
+        if (Tab->Fields.I.KR.intAt(row) != 0)
             ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 2, SymGrain);
     }
 }
@@ -631,7 +630,8 @@ void TPl::GICellDblClick(TZTDBGrid *grid, const TZTColumn &column)
     TDataSet *i = Tab->I;
     if (i->recNo() < 0 || column.ID != IKr) return;
     if (Tab->TryEdit(i)) {
-        m_partFields.kr.setValue(m_partFields.kr.asBool() ? 0 : 1);
+        const TFieldRef &kr = Tab->Fields.I.KR;
+        kr.setValue(kr.asBool() ? 0 : 1);
         // A row that could not be stored keeps its old flag.
         if (!Tab->TryPost(i)) i->cancel();
     }
@@ -668,8 +668,8 @@ void TPl::ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, 
     // Decoding a texture costs far more than drawing it; the editor redraws on every keystroke.
     static TPartTexture texture;
     TPartPicture part;
-    part.typ = zk->asInt(QStringLiteral("TYP"));
-    part.texture = texture.picture(zk->asBytes(QStringLiteral("IMG")));
+    part.typ = Tab->Fields.ZK.TYP.asInt();
+    part.texture = texture.picture(Tab->Fields.ZK.IMG.asBytes());
     part.length = Dl;
     part.width = Si;
     if (part.typ == 1 && (Dl > 0 || Si > 0)) {
@@ -677,7 +677,7 @@ void TPl::ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, 
         const std::array<std::pair<int, int>, 4> sides = {{{1, P2}, {3, P4}, {0, P1}, {2, P3}}};
         for (const auto &[side, key] : sides)
             if (TTab::FindPC(key, Tab->ZKHP))
-                part.strips[size_t(side)] = PartPictureColor(Tab->ZKHP->asInt(QStringLiteral("COLOR")));
+                part.strips[size_t(side)] = PartPictureColor(Tab->Fields.ZKHP.COLOR.asInt());
     }
     QImage picture = DrawPartPicture(part, img->contentsRect().size());
     if (!picture.isNull()) img->setPixmap(QPixmap::fromImage(std::move(picture)));

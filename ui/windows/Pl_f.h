@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/data/DataSet.h"
-
 #include <QMainWindow>
 #include <QPointer>
 #include <QStyle>
@@ -88,13 +86,6 @@ private:
     void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
-
-    struct {
-        TFieldRef popis, kr;
-    } m_partFields;
-    struct {
-        TFieldRef typ, color;
-    } m_materialFields;
 
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout

@@ -46,11 +46,11 @@ QColor fromWindowsColor(int c)
     return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
 }
 
-TZTColumn column(int id, const char *field, int width)
+TZTColumn column(int id, const TFieldRef &field, int width)
 {
     TZTColumn c;
     c.ID = id;
-    c.FieldName = QLatin1String(field);
+    c.Field = field;
     c.Width = width;
     return c;
 }
@@ -257,14 +257,16 @@ void TSkl::buildUi()
     Spl->setSizes({175, 784 - 16 - 175});
     main->addWidget(Spl, 1);
 
+    const TStockGroupFields &groups = Tab->Fields.SSk;
+    const TStockItemFields &items = Tab->Fields.S;
     GSk->setDataSet(Tab->SSk);
-    GSk->setColumns({column(GSkNazov, "Nazov", 169)});
-    GSk->setSearchField(QStringLiteral("Nazov"));
+    GSk->setColumns({column(GSkNazov, groups.Nazov, 169)});
+    GSk->setSearchField(groups.Nazov);
     GS->setDataSet(Tab->S);
-    TZTColumn wt = column(GSWT, "WT", 123);
+    TZTColumn wt = column(GSWT, items.WT, 123);
     wt.Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    GS->setColumns({column(GSKod, "Kod", 125), column(GSNazov, "Nazov", 324), wt});
-    GS->setSearchField(QStringLiteral("Nazov"));
+    GS->setColumns({column(GSKod, items.Kod, 125), column(GSNazov, items.Nazov, 324), wt});
+    GS->setSearchField(items.Nazov);
     for (TZTDBGrid *g : {GSk, GS}) {
         g->setProperty("tag", HoverTag);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -313,13 +315,13 @@ void TSkl::FormCreate()
             Spl->setSizes({width, qMax(400, total - width)});
         }
     }
-    TDataSet *Dod = Tab->Dod;
-    const bool hasSupplier = Dod->isActive() && !Dod->isEmpty();
-    if (hasSupplier) LoadPictureFromBlob(*Dod, QStringLiteral("Logo"), Logo, true);
-    LDod->setText(hasSupplier ? Dod->asString(QStringLiteral("Adresa")) : QString());
-    LT->setText(hasSupplier ? Dod->asString(QStringLiteral("Tel")) : QString());
-    LE->setText(hasSupplier ? Dod->asString(QStringLiteral("Em")) : QString());
-    LW->setText(hasSupplier ? Dod->asString(QStringLiteral("WWW")) : QString());
+    const TSupplierFields &supplier = Tab->Fields.Dod;
+    const bool hasSupplier = Tab->Dod->isActive() && !Tab->Dod->isEmpty();
+    if (hasSupplier) LoadPictureFromBlob(supplier.Logo, Logo, true);
+    LDod->setText(hasSupplier ? supplier.Adresa.asString() : QString());
+    LT->setText(hasSupplier ? supplier.Tel.asString() : QString());
+    LE->setText(hasSupplier ? supplier.Em.asString() : QString());
+    LW->setText(hasSupplier ? supplier.WWW.asString() : QString());
     int widest = 0;
     for (QLabel *l : {LT, LE, LW}) {
         l->ensurePolished();
@@ -356,11 +358,11 @@ void TSkl::setSelectMode()
 
 void TSkl::showItem()
 {
-    TDataSet *S = Tab->S;
-    const bool any = S->isActive() && !S->isEmpty();
-    LNaz->setText(any ? S->asString(QStringLiteral("Nazov")) : QString());
-    LKod->setText(any ? S->asString(QStringLiteral("Kod")) : QString());
-    LPop->setPlainText(any ? S->asString(QStringLiteral("Popis")) : QString());
+    const TStockItemFields &item = Tab->Fields.S;
+    const bool any = Tab->S->isActive() && !Tab->S->isEmpty();
+    LNaz->setText(any ? item.Nazov.asString() : QString());
+    LKod->setText(any ? item.Kod.asString() : QString());
+    LPop->setPlainText(any ? item.Popis.asString() : QString());
 }
 
 void TSkl::TimTimer()
@@ -374,25 +376,24 @@ void TSkl::TimTimer()
     if (s == TimS) return;
     TimS = s;
     ImgS->clear();
-    if (s != 0) LoadPictureFromBlob(*Tab->S, QStringLiteral("Img"), ImgS, false);
+    if (s != 0) LoadPictureFromBlob(Tab->Fields.S.Img, ImgS, false);
 }
 
 bool TSkl::hasDuplicate() const
 {
     // The current job's materials are the rows of ZK; codes are compared as stored, without
     // the blanks a fixed-length column pads them with.
-    const TDataSet *S = Tab->S, *ZK = Tab->ZK;
-    const int typ = S->asInt(QStringLiteral("Typ"));
-    const QString kod = S->asString(QStringLiteral("Kod"));
+    const TStockItemFields &item = Tab->Fields.S;
+    const TMaterialFields &material = Tab->Fields.ZK;
+    const int typ = item.Typ.asInt();
+    const QString kod = item.Kod.asString();
     auto trimmed = [](QString s) {
         while (s.endsWith(u' '))
             s.chop(1);
         return s;
     };
-    const int fTyp = ZK->fieldIndex(QStringLiteral("TYP")), fKod = ZK->fieldIndex(QStringLiteral("KOD"));
-    for (int r = 0, n = ZK->recordCount(); r < n; ++r)
-        if (ZK->valueAt(r, fTyp).toInt() == typ && trimmed(ZK->valueAt(r, fKod).toString()) == trimmed(kod))
-            return true;
+    for (int r = 0, n = Tab->ZK->recordCount(); r < n; ++r)
+        if (material.TYP.intAt(r) == typ && trimmed(material.KOD.stringAt(r)) == trimmed(kod)) return true;
     return false;
 }
 
@@ -424,8 +425,9 @@ void TSkl::GSDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(Qt::black, 0));
-    painter->setBrush(fromWindowsColor(S->valueAt(row, QStringLiteral("Color")).toInt()));
-    const QRect sample = ColourSampleRect(rect, S->valueAt(row, QStringLiteral("Typ")).toInt());
+    const TStockItemFields &item = Tab->Fields.S;
+    painter->setBrush(fromWindowsColor(item.Color.intAt(row)));
+    const QRect sample = ColourSampleRect(rect, item.Typ.intAt(row));
     // drawRect's outline covers one pixel more than the rectangle each way.
     painter->drawRect(QRect(sample.topLeft(), QSize(sample.width() - 1, sample.height() - 1)));
     painter->restore();
@@ -436,7 +438,7 @@ void TSkl::GSkDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColu
     TDataSet *SSk = Tab->SSk;
     if (column.ID != GSkNazov || SSk->isEmpty() || row < 0 || row >= SSk->recordCount()) return;
     ImageLists::IL16()->draw(*painter, rect.x() + rect.width() - 21, rect.y() + 3,
-                             SymTypeBase + SSk->valueAt(row, QStringLiteral("Typ")).toInt());
+                             SymTypeBase + Tab->Fields.SSk.Typ.intAt(row));
 }
 
 bool TSkl::eventFilter(QObject *watched, QEvent *event)
@@ -493,8 +495,9 @@ bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
     skl.CheckDupl = CheckDupl;
 
     TDataSet *SSk = Tab->SSk, *S = Tab->S;
+    const TStockItemFields &item = Tab->Fields.S;
     if (Typ >= 1)
-        SSk->setFilter(QStringLiteral("Typ"), Typ);
+        SSk->setFilter(Tab->Fields.SSk.Typ, Typ);
     else
         SSk->setFilter(QString(), QVariant());
     SSk->refresh();
@@ -502,13 +505,13 @@ bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
         // The item is looked for among all items, then shown in its group.
         S->setMaster(nullptr, QString());
         S->refresh();
-        const bool found = S->locate(QStringLiteral("Kod"), Kod);
-        const int group = found ? S->asInt(QStringLiteral("pcSSk")) : 0;
-        const int item = found ? S->key() : 0;
-        S->setMaster(SSk, QStringLiteral("pcSSk"), QStringLiteral("pc"));
+        const bool found = S->locate(item.Kod, Kod);
+        const int group = found ? item.pcSSk.asInt() : 0;
+        const int key = found ? S->key() : 0;
+        S->setMaster(item.pcSSk, Tab->Fields.SSk.pc);
         if (found) TTab::FindPC(group, SSk);
         S->refresh();
-        if (found) TTab::FindPC(item, S);
+        if (found) TTab::FindPC(key, S);
     } else {
         SSk->first();
         S->refresh();
