@@ -917,6 +917,10 @@ void RecordsTest::storePartSteps_data()
         << true;
     QTest::newRow("calculation fails") << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE"))
                                        << QStringList{TTab::Text(5)} << true << true << false;
+    QTest::newRow("renumbering and calculation fail: in that order")
+        << (failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE"))
+            << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE")).constLast())
+        << QStringList{TTab::Text(3), TTab::Text(5)} << true << false << false;
 }
 
 void RecordsTest::storePartSteps()
