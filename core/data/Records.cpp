@@ -152,6 +152,44 @@ void TTab::RenumberParts()
     if (!RenumberParts(ZV->key(), &error)) ShowMsg(AppendErrorText(error, Text(3)));
 }
 
+bool TTab::RereadTable(const QString &table)
+{
+    BusyCursor busy;
+    QString failure;
+    const QList<TTable *> views = findChildren<TTable *>(Qt::FindDirectChildrenOnly);
+    for (TTable *view : views) {
+        if (view->tableName().compare(table, Qt::CaseInsensitive) != 0) continue;
+        try {
+            view->refresh();
+        } catch (const std::exception &e) {
+            if (failure.isEmpty()) failure = AppendErrorText(e, QString());
+        }
+    }
+    if (failure.isEmpty()) return true;
+    ShowMsg(failure);
+    return false;
+}
+
+void TTab::CheckLastMat()
+{
+    const TMaterialFields &zk = Fields.ZK;
+    auto check = [this, &zk](int &key, int typ) {
+        if (key > 0 && ZK->findRow(zk.PC.index(), key) >= 0) {
+            FindPC(key, ZK);
+            return;
+        }
+        const int row = ZK->findRow(zk.TYP.index(), typ);
+        if (row >= 0) {
+            ZK->setRecNo(row);
+            key = ZK->key();
+        } else {
+            key = 0;
+        }
+    };
+    check(LastPas, 3);
+    check(LastMat, 1);
+}
+
 bool TTab::runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
                      const std::function<void()> &afterReread)
 {

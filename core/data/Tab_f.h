@@ -88,6 +88,17 @@ public:
     bool TryPost(TDataSet *dataSet);
     // Renumbers the current product's parts; shows IDS_3 on failure.
     void RenumberParts();
+    // Rereads every open view of a database table (ZK: ZK, ZKPM and ZKHP); views whose derived
+    // fields look rows up there follow by themselves. Shows the reason when a view cannot reread.
+    bool RereadTable(const QString &table);
+
+    // The board (TYP 1) and the edging strip (TYP 3) last used for a part; the main window keeps
+    // them with its placement.
+    int LastMat = 0;
+    int LastPas = 0;
+    // Makes both name materials of the current job, falling back to its first board and strip
+    // (0 when it has none); the materials view ends on the board.
+    void CheckLastMat();
 
     // Changes that span several statements, for the commands. Each runs in one transaction and
     // leaves the views showing what the database holds, committed or rolled back. On failure the

@@ -253,8 +253,8 @@ void MainWindowTest::layoutAndCurrentRowsComeBackAfterRestart()
         gi->horizontalHeader()->resizeSection(gi->logicalIndexOfId(2), 222);
         gi->horizontalHeader()->moveSection(gi->horizontalHeader()->visualIndex(gi->logicalIndexOfId(7)), 0);
         p.grid("GZK")->horizontalHeader()->resizeSection(p.grid("GZK")->logicalIndexOfId(1), 111);
-        p.pl->LastMat = 1;
-        p.pl->LastPas = 2;
+        Tab->LastMat = 1;
+        Tab->LastPas = 2;
         p.quit();
     }
     Program p(dir);
@@ -267,8 +267,8 @@ void MainWindowTest::layoutAndCurrentRowsComeBackAfterRestart()
     QCOMPARE(gi->horizontalHeader()->visualIndex(gi->logicalIndexOfId(7)), 0);
     TZTDBGrid *gzk = p.grid("GZK");
     QCOMPARE(gzk->horizontalHeader()->sectionSize(gzk->logicalIndexOfId(1)), 111);
-    QCOMPARE(p.pl->LastMat, 1);
-    QCOMPARE(p.pl->LastPas, 2);
+    QCOMPARE(Tab->LastMat, 1);
+    QCOMPARE(Tab->LastPas, 2);
     QCOMPARE(rec.messages, QStringList());
 }
 
@@ -357,17 +357,17 @@ void MainWindowTest::checkLastMatPointsAtMaterialsOfTheJob()
     MessageRecorder rec;
     Program p(dir);
     // Keys of materials of the job stay; others become the job's first of their type.
-    p.pl->LastMat = 3;
-    p.pl->LastPas = 0;
-    p.pl->CheckLastMat();
-    QCOMPARE(p.pl->LastMat, 1);
-    QCOMPARE(p.pl->LastPas, 2);
+    Tab->LastMat = 3;
+    Tab->LastPas = 0;
+    Tab->CheckLastMat();
+    QCOMPARE(Tab->LastMat, 1);
+    QCOMPARE(Tab->LastPas, 2);
     QCOMPARE(Tab->ZK->key(), 1);
     p.chooseNext("CBZ");
-    p.pl->LastMat = 1;
-    p.pl->CheckLastMat();
-    QCOMPARE(p.pl->LastMat, 3);
-    QCOMPARE(p.pl->LastPas, 0);
+    Tab->LastMat = 1;
+    Tab->CheckLastMat();
+    QCOMPARE(Tab->LastMat, 3);
+    QCOMPARE(Tab->LastPas, 0);
     QCOMPARE(Tab->ZK->key(), 3);
 }
 

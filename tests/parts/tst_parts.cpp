@@ -302,7 +302,7 @@ void PartsTest::newPartsTakeTheLowestBoardThenTheLastOneUsed()
     QCOMPARE(s.l, 80000);
     QCOMPARE(s.w, 30000);
     QVERIFY(s.p1.isNull());
-    QCOMPARE(p.pl->LastMat, 12);
+    QCOMPARE(Tab->LastMat, 12);
     // The calculation ran: three pieces of part 2, and the new part for a product made twice.
     QCOMPARE(materialPieces(12), 5);
     // The main window shows the stored part at its next tick.
@@ -449,12 +449,12 @@ void PartsTest::stripsBySideButtonAndByList()
     QVERIFY(p.show());
     p.chooseJob(1, 1);
     TTab::FindPC(3, Tab->I); // Dno, without strips
-    p.pl->LastPas = 0;
+    Tab->LastPas = 0;
     EditorScript script([&](TEI *ei) {
         // The job has strips, so the command made the first of them the remembered one.
-        QCOMPARE(p.pl->LastPas, 11);
+        QCOMPARE(Tab->LastPas, 11);
         choose(in<TLookupList>(ei, "EP2"), QStringLiteral("Hrana červená"));
-        QCOMPARE(p.pl->LastPas, 13);
+        QCOMPARE(Tab->LastPas, 13);
         // The top side takes the last strip, and gives it back on a second press.
         auto press = [ei](const char *side) { QTest::mousePress(in<QLabel>(ei, side), Qt::RightButton); };
         press("IT");
@@ -466,7 +466,7 @@ void PartsTest::stripsBySideButtonAndByList()
         QCOMPARE(in<TLookupList>(ei, "EP4")->currentText(), QStringLiteral("-"));
         // The empty entry clears its side and keeps the remembered strip.
         choose(in<TLookupList>(ei, "EP2"), QStringLiteral("-"));
-        QCOMPARE(p.pl->LastPas, 13);
+        QCOMPARE(Tab->LastPas, 13);
         choose(in<TLookupList>(ei, "EP3"), QStringLiteral("Hrana biela"));
         QTest::mouseClick(in<QPushButton>(ei, "BUloz"), Qt::LeftButton);
     });
@@ -478,7 +478,7 @@ void PartsTest::stripsBySideButtonAndByList()
     QVERIFY(s.p2.isNull());
     QCOMPARE(s.p3.toInt(), 11);
     QVERIFY(s.p4.isNull());
-    QCOMPARE(p.pl->LastPas, 11);
+    QCOMPARE(Tab->LastPas, 11);
     QCOMPARE(numbering(1).size(), 5);
 }
 
@@ -627,13 +627,13 @@ void PartsTest::rememberedStripFollowsTheJob()
     p.typeInParts(0, {}, '*');
     QVERIFY(pick.ran);
     // The strip chosen before cancelling stays remembered.
-    QCOMPARE(p.pl->LastPas, 13);
+    QCOMPARE(Tab->LastPas, 13);
 
     p.chooseJob(5, 5);
     TTab::FindPC(6, Tab->I);
     int remembered = -1;
     EditorScript clone([&](TEI *ei) {
-        remembered = p.pl->LastPas;
+        remembered = Tab->LastPas;
         QTest::mousePress(in<QLabel>(ei, "IT"), Qt::LeftButton);
         QCOMPARE(in<TLookupList>(ei, "EP1")->currentText(), QStringLiteral("Hrana buk"));
         ei->reject();
@@ -641,7 +641,7 @@ void PartsTest::rememberedStripFollowsTheJob()
     p.typeInParts(Qt::Key_Insert, Qt::AltModifier);
     QVERIFY(clone.ran);
     QCOMPARE(remembered, 51);
-    QCOMPARE(p.pl->LastMat, 50);
+    QCOMPARE(Tab->LastMat, 50);
 }
 
 QTEST_MAIN(PartsTest)

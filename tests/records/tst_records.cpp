@@ -1,7 +1,15 @@
 #include "TestSupport.h"
+#include "core/app/Globals.h"
+#include "core/app/Language.h"
+#include "core/data/JobCommands.h"
 #include "core/data/Tab_f.h"
+#include "core/stock/DataPacket.h"
+#include "core/stock/Sklad.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <algorithm>
@@ -32,6 +40,22 @@ private Q_SLOTS:
     void materialInUse();
     void rolledBackWritesThroughViewsAreReread();
     void memTableUpdatesAndDeletesByKey();
+
+    // The commands' data side.
+    void firstJobAndProduct_data();
+    void firstJobAndProduct();
+    void newPartDefaults_data();
+    void newPartDefaults();
+    void cloneCopiesEveryStoredColumnButTheKey();
+    void sideStripToggles_data();
+    void sideStripToggles();
+    void materialFromStock_data();
+    void materialFromStock();
+    void rereadTableRereadsEveryViewOfIt();
+    void storePartSteps_data();
+    void storePartSteps();
+    void countChangeRecalculates_data();
+    void countChangeRecalculates();
 };
 
 // Job 1: products 10 (parts 100, 101, 102 numbered 1..3) and 11 (part 110); materials 20 (board)
@@ -563,6 +587,407 @@ void RecordsTest::memTableUpdatesAndDeletesByKey()
     QCOMPARE(viewKeys(&mem), (QList<int>{1, 3, 4, 5}));
     QCOMPARE(mem.valueAt(mem.findRow(0, 4), 1).toInt(), 40);
     QCOMPARE(mem.valueAt(mem.findRow(0, 5), 1).toInt(), 7);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands' data side
+
+// A trigger that makes every insert or update of a table fail, with its text in the error.
+static QStringList failingWrites(const QString &table, const QString &when = QStringLiteral("INSERT OR UPDATE"))
+{
+    return {
+        QStringLiteral("CREATE EXCEPTION INJECTED 'injected failure'"),
+        QStringLiteral("CREATE TRIGGER FAIL_%1 FOR %1 BEFORE %2 AS BEGIN EXCEPTION INJECTED; END").arg(table, when)};
+}
+
+static QString firstMessageStart(const MessageRecorder &rec)
+{
+    return rec.messages.isEmpty() ? QString() : rec.messages.first().section(u'\r', 0, 0);
+}
+
+void RecordsTest::firstJobAndProduct_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("failingTable");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("product"); // empty: none stored
+    QTest::newRow("Slovak") << LanguageSlovak << QString() << QStringLiteral("Prvá zákazka")
+                            << QStringLiteral("Prvý výrobok");
+    // The names keep the main window's translations.
+    QTest::newRow("English") << LanguageEnglish << QString() << QStringLiteral("First Job")
+                             << QStringLiteral("First Product");
+    QTest::newRow("product cannot be stored: the job stays, nothing pending")
+        << LanguageSlovak << QStringLiteral("ZV") << QStringLiteral("Prvá zákazka") << QString();
+}
+
+void RecordsTest::firstJobAndProduct()
+{
+    QFETCH(int, language);
+    QFETCH(QString, failingTable);
+    QFETCH(QString, job);
+    QFETCH(QString, product);
+    TestProgramDir dir;
+    if (!failingTable.isEmpty()) dir.exec(failingWrites(failingTable));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    TTab::CheckSetLng(language);
+    const auto restoreLanguage = qScopeGuard([] { TTab::CheckSetLng(LanguageSlovak); });
+    QCOMPARE(MakeFirstJob(*tab), !product.isEmpty());
+    QCOMPARE(tab->Z->recordCount(), 1);
+    QCOMPARE(tab->Fields.Z.NAZOV.asString(), job);
+    QCOMPARE(tab->ZV->state(), TDataSet::State::Browse);
+    if (product.isEmpty()) {
+        QCOMPARE(tab->ZV->recordCount(), 0);
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(firstMessageStart(rec), TTab::Text(23));
+        return;
+    }
+    QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(tab->ZV->recordCount(), 1);
+    QCOMPARE(tab->Fields.ZV.NAZOV.asString(), product);
+    QCOMPARE(tab->Fields.ZV.KS.asInt(), 1);
+    // Stored, not only shown.
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT PCZ FROM ZV")), QList<int>{tab->Z->key()});
+}
+
+void RecordsTest::newPartDefaults_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("lastMat");
+    QTest::addColumn<int>("lastPas");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<int>("number");
+    // Job 1 has the boards 20, 23 and the strips 21, 24; job 2 the board 22 alone.
+    QTest::newRow("remembered board and strip of the job") << 10 << 23 << 24 << 23 << 24 << 4;
+    QTest::newRow("nothing remembered: the job's first board and strip") << 10 << 0 << 0 << 20 << 21 << 4;
+    QTest::newRow("remembered ones of another job: this job's first") << 11 << 22 << 99 << 20 << 21 << 2;
+    QTest::newRow("a job without strips forgets the strip") << 12 << 20 << 21 << 22 << 0 << 2;
+}
+
+void RecordsTest::newPartDefaults()
+{
+    QFETCH(int, product);
+    QFETCH(int, lastMat);
+    QFETCH(int, lastPas);
+    QFETCH(int, board);
+    QFETCH(int, strip);
+    QFETCH(int, number);
+    TestProgramDir dir;
+    dir.exec(twoJobs() << QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES "
+                                         "(23, 1, 1, 'B23', 'board', 0, 0, 0, 0)")
+                       << QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES "
+                                         "(24, 1, 3, 'S24', 'strip', 0, 0, 0, 0)"));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(product == 12 ? 2 : 1, tab->Z));
+    QVERIFY(TTab::FindPC(product, tab->ZV));
+    tab->LastMat = lastMat;
+    tab->LastPas = lastPas;
+    QVERIFY(BeginNewPart(*tab));
+    QCOMPARE(tab->I->state(), TDataSet::State::Insert);
+    const TPartFields &i = tab->Fields.I;
+    QCOMPARE(i.PCZ.asInt(), tab->Z->key());
+    QCOMPARE(i.PCZV.asInt(), product);
+    QCOMPARE(i.PCX.asInt(), number);
+    QCOMPARE(i.PCMAT.asInt(), board);
+    QCOMPARE(i.KR.asInt(), 1);
+    QCOMPARE(i.KS.asInt(), 1);
+    QCOMPARE(tab->LastMat, board);
+    QCOMPARE(tab->LastPas, strip);
+    // The materials grid marks the board.
+    QCOMPARE(tab->ZK->key(), board);
+    QCOMPARE(rec.messages, QStringList());
+    tab->I->cancel();
+}
+
+void RecordsTest::cloneCopiesEveryStoredColumnButTheKey()
+{
+    TestProgramDir dir;
+    dir.exec(twoJobs() << QStringLiteral("UPDATE I SET KOD = 'K', POPIS = 'popis', KR = 1, KS = 3, L = 72000, "
+                                         "W = 56000, PCMAT = 20, PCP1 = 21, PCP2 = 21, PCP4 = 21 WHERE PC = 101"));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    QVERIFY(TTab::FindPC(101, tab->I));
+    QVERIFY(BeginPartClone(*tab));
+    QCOMPARE(tab->Fields.I.PC.value(), QVariant());
+    QCOMPARE(tab->Fields.I.PCX.asInt(), 4);
+    QVERIFY(StorePart(*tab));
+    const int clone = tab->I->key();
+    QVERIFY(clone != 101 && clone > 0);
+    QCOMPARE(rec.messages, QStringList());
+
+    const QString columns = QStringLiteral("PCZ, PCZV, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4");
+    const auto stored = [&](int part) {
+        QSqlQuery q(tab->DB());
+        QStringList values;
+        if (!q.exec(QStringLiteral("SELECT %1 FROM I WHERE PC = %2").arg(columns).arg(part)) || !q.next())
+            return values;
+        for (int c = 0; c < q.record().count(); ++c)
+            values << (q.isNull(c) ? QStringLiteral("null") : q.value(c).toString().trimmed());
+        return values;
+    };
+    QCOMPARE(stored(clone), stored(101));
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT PCX FROM I WHERE PC = %1").arg(clone)), QList<int>{4});
+    // The clone's derived fields are its own, computed from the stored row.
+    QCOMPARE(tab->Fields.I.xMatKod.asString(), QStringLiteral("B20"));
+    QCOMPARE(tab->Fields.I.xP.at(3).asString(), QStringLiteral("S21"));
+}
+
+void RecordsTest::sideStripToggles_data()
+{
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("bare side takes the remembered strip") << 21 << 0 << 21;
+    QTest::newRow("a side with a strip loses it") << 21 << 21 << 0;
+    QTest::newRow("nothing remembered: the side stays bare") << 0 << 0 << 0;
+}
+
+void RecordsTest::sideStripToggles()
+{
+    QFETCH(int, remembered);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TestProgramDir dir;
+    dir.exec(twoJobs());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    QVERIFY(TTab::FindPC(100, tab->I));
+    QVERIFY(tab->TryEdit(tab->I));
+    const TFieldRef &right = tab->Fields.I.PCP.at(1);
+    right.setValue(before == 0 ? QVariant() : QVariant(before));
+    tab->LastPas = remembered;
+    QCOMPARE(ToggleSideStrip(*tab, 1), after);
+    QCOMPARE(right.asInt(), after);
+    QCOMPARE(tab->Fields.I.PCP.at(0).asInt(), 0);
+    // Taking a strip off ("none") leaves the remembered one for the next side.
+    RememberStrip(*tab, 0);
+    QCOMPARE(tab->LastPas, remembered);
+    RememberStrip(*tab, 21);
+    QCOMPARE(tab->LastPas, 21);
+    tab->I->cancel();
+}
+
+// Boards D1, D2 in one group; the strip H1 in another.
+static void writeStock(const TestProgramDir &dir)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    const auto item = [](const char *group, int typ, const char *kod, const char *nazov, int color) {
+        return QVector<QVariant>{QString::fromUtf8(group),
+                                 typ,
+                                 QString::fromUtf8(kod),
+                                 QString::fromUtf8(nazov),
+                                 QString(QStringLiteral("Popis ") + QString::fromUtf8(nazov)),
+                                 typ == 1 ? 1800 : 200,
+                                 color,
+                                 10.5,
+                                 9.5,
+                                 QByteArray("texture of ").append(kod)};
+    };
+    w.addRow(item("Dosky", 1, "D1", "Biela", 0xFFFFFF));
+    w.addRow(item("Dosky", 1, "D2", "Dub", 0x2060A0));
+    w.addRow(item("Hrany", 3, "H1", "Hrana dub", 0x2060A1));
+    QFile f(dir.path() + QStringLiteral("Stock.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(w.toCompact());
+}
+
+void RecordsTest::materialFromStock_data()
+{
+    QTest::addColumn<int>("replaced"); // 0: a new material
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("boards"); // ZKPM afterwards, the new material as -1
+    QTest::addColumn<QList<int>>("strips"); // ZKHP afterwards
+    QTest::newRow("new board") << 0 << "Dosky"
+                               << "D2" << QList<int>{-1, 20} << QList<int>{21};
+    QTest::newRow("new strip") << 0 << "Hrany"
+                               << "H1" << QList<int>{20} << QList<int>{-1, 21};
+    QTest::newRow("board replaced") << 20 << "Dosky"
+                                    << "D2" << QList<int>{20} << QList<int>{21};
+    QTest::newRow("strip replaced") << 21 << "Hrany"
+                                    << "H1" << QList<int>{20} << QList<int>{21};
+    QTest::newRow("strip replaced by a board moves to the boards") << 21 << "Dosky"
+                                                                   << "D1" << QList<int>{20, 21} << QList<int>{};
+}
+
+void RecordsTest::materialFromStock()
+{
+    QFETCH(int, replaced);
+    QFETCH(QString, group);
+    QFETCH(QString, code);
+    QFETCH(QList<int>, boards);
+    QFETCH(QList<int>, strips);
+    TestProgramDir dir;
+    dir.exec(twoJobs() << QStringLiteral("UPDATE ZK SET KS = 5, PLDL = 700 WHERE PC IN (20, 21)"));
+    writeStock(dir);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(CheckSklad(true));
+    QVERIFY(tab->SSk->locate(tab->Fields.SSk.Nazov.index(), group));
+    QVERIFY(tab->S->locate(tab->Fields.S.Kod.index(), code));
+    const TStockItemFields &item = tab->Fields.S;
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    QVERIFY(TTab::FindPC(101, tab->I)); // its bottom edge has strip 21
+    if (replaced) {
+        QVERIFY(TTab::FindPC(replaced, tab->ZK));
+        QVERIFY(ReplaceMaterialFromStock(*tab));
+    } else {
+        QVERIFY(AddMaterialFromStock(*tab));
+    }
+    QCOMPARE(rec.messages, QStringList());
+    const int material = tab->ZK->key();
+    QCOMPARE(material == replaced, replaced != 0);
+
+    // Stored as a copy of the item; the totals are the calculation's, kept on a replacement.
+    QSqlQuery q(tab->DB());
+    QVERIFY(q.exec(QStringLiteral("SELECT PCZ, TYP, KOD, NAZOV, POPIS, WT, COLOR, IMG, KS, PLDL FROM ZK WHERE PC = %1")
+                       .arg(material)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QCOMPARE(q.value(1).toInt(), item.Typ.asInt());
+    QCOMPARE(q.value(2).toString().trimmed(), code);
+    QCOMPARE(q.value(3).toString().trimmed(), item.Nazov.asString());
+    QCOMPARE(TextFromBlob(q.value(4)), item.Popis.asString());
+    QCOMPARE(q.value(5).toInt(), item.WT.asInt());
+    QCOMPARE(q.value(6).toInt(), item.Color.asInt());
+    QCOMPARE(q.value(7).toByteArray(), item.Img.asBytes());
+    QCOMPARE(q.value(8).toInt(), replaced ? 5 : 0);
+    QCOMPARE(q.value(9).toLongLong(), replaced ? 700 : 0);
+
+    // Every view of the materials shows it, and the parts name it.
+    const auto shown = [material](QList<int> expected) {
+        for (int &k : expected)
+            if (k == -1) k = material;
+        std::sort(expected.begin(), expected.end());
+        return expected;
+    };
+    QCOMPARE(viewKeys(tab->ZKPM), shown(boards));
+    QCOMPARE(viewKeys(tab->ZKHP), shown(strips));
+    const bool board = item.Typ.asInt() == 1;
+    for (auto [view, fields] :
+         {std::pair{tab->ZK, &tab->Fields.ZK},
+          std::pair{board ? tab->ZKPM : tab->ZKHP, board ? &tab->Fields.ZKPM : &tab->Fields.ZKHP}})
+        QCOMPARE(fields->KOD.stringAt(view->findRow(fields->PC.index(), material)), code);
+    const TPartFields &part = tab->Fields.I;
+    // Part 101's bottom strip is 21: renamed with it, or gone from the strips with it.
+    QCOMPARE(part.xP.at(2).asString(), replaced != 21 ? QStringLiteral("S21") : board ? QString() : code);
+    QVERIFY(TTab::FindPC(100, tab->I));
+    QCOMPARE(part.xMatKod.asString(), replaced == 20 ? code : QStringLiteral("B20"));
+}
+
+void RecordsTest::rereadTableRereadsEveryViewOfIt()
+{
+    TestProgramDir dir;
+    dir.exec(twoJobs());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QSqlQuery q(tab->DB());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES "
+                                  "(30, 1, 1, 'B30', 'board', 0, 0, 0, 0)")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES "
+                                  "(31, 1, 3, 'S31', 'strip', 0, 0, 0, 0)")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (40, 1, 'v40', 1)")));
+    QVERIFY(tab->RereadTable(QStringLiteral("zk")));
+    QCOMPARE(viewKeys(tab->ZK), (QList<int>{20, 21, 30, 31}));
+    QCOMPARE(viewKeys(tab->ZKPM), (QList<int>{20, 30}));
+    QCOMPARE(viewKeys(tab->ZKHP), (QList<int>{21, 31}));
+    // Views of other tables are left alone.
+    QCOMPARE(viewKeys(tab->ZV), (QList<int>{10, 11}));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void RecordsTest::storePartSteps_data()
+{
+    QTest::addColumn<QStringList>("failing");  // statements that make one step fail
+    QTest::addColumn<QStringList>("messages"); // the first line of each message, in order
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("renumbered");
+    QTest::addColumn<bool>("calculated");
+    QTest::newRow("every step") << QStringList() << QStringList() << true << true << true;
+    QTest::newRow("store fails: nothing follows") << failingWrites(QStringLiteral("I"), QStringLiteral("INSERT"))
+                                                  << QStringList{TTab::Text(23)} << false << false << false;
+    QTest::newRow("renumbering fails: the calculation still runs")
+        << failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE")) << QStringList{TTab::Text(3)} << true << false
+        << true;
+    QTest::newRow("calculation fails") << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE"))
+                                       << QStringList{TTab::Text(5)} << true << true << false;
+    QTest::newRow("renumbering and calculation fail: in that order")
+        << (failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE"))
+            << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE")).constLast())
+        << QStringList{TTab::Text(3), TTab::Text(5)} << true << false << false;
+}
+
+void RecordsTest::storePartSteps()
+{
+    QFETCH(QStringList, failing);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, stored);
+    QFETCH(bool, renumbered);
+    QFETCH(bool, calculated);
+    TestProgramDir dir;
+    // A gap in the numbers: the new part (4) goes before part 102 (5) and both are renumbered.
+    dir.exec(twoJobs() << QStringLiteral("UPDATE I SET PCX = 5 WHERE PC = 102") << failing);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    QVERIFY(BeginNewPart(*tab));
+    const TPartFields &i = tab->Fields.I;
+    i.NAZOV.setValue(QStringLiteral("new"));
+    i.L.setValue(100000);
+    i.W.setValue(50000);
+    tab->LastMat = 0;
+
+    QCOMPARE(StorePart(*tab), stored);
+    QStringList shown;
+    for (const QString &m : std::as_const(rec.messages))
+        shown << m.section(u'\r', 0, 0);
+    QCOMPARE(shown, messages);
+    QCOMPARE(tab->LastMat, stored ? 20 : 0);
+    QCOMPARE(tab->I->state(), stored ? TDataSet::State::Browse : TDataSet::State::Insert);
+    if (!stored) tab->I->cancel();
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT COUNT(*) FROM I WHERE NAZOV = 'new'")), QList<int>{stored ? 1 : 0});
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT PCX FROM I WHERE PC = 102")), QList<int>{renumbered ? 4 : 5});
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT KS FROM ZK WHERE PC = 20")), QList<int>{calculated ? 1 : 0});
+}
+
+void RecordsTest::countChangeRecalculates_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("recalculated");
+    QTest::addColumn<int>("boards"); // the board's pieces stored afterwards
+    // The stored total (0) is stale on purpose: only a calculation corrects it.
+    QTest::newRow("made three times") << 3 << true << 6;
+    QTest::newRow("count unchanged") << 1 << false << 0;
+}
+
+void RecordsTest::countChangeRecalculates()
+{
+    QFETCH(int, count);
+    QFETCH(bool, recalculated);
+    QFETCH(int, boards);
+    TestProgramDir dir;
+    dir.exec(twoJobs() << QStringLiteral("UPDATE I SET KS = 2, L = 100000, W = 50000 WHERE PC = 100"));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    const int before = tab->Fields.ZV.KS.asInt();
+    QVERIFY(tab->TryEdit(tab->ZV));
+    tab->Fields.ZV.KS.setValue(count);
+    QVERIFY(tab->TryPost(tab->ZV));
+    QCOMPARE(RecalculateIfCountChanged(*tab, before), recalculated);
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT KS FROM ZK WHERE PC = 20")), QList<int>{boards});
+    QCOMPARE(rec.messages, QStringList());
 }
 
 QTEST_MAIN(RecordsTest)

@@ -224,7 +224,7 @@ bool TBinder::store()
     }
     if (m_refused || !checkRequired()) return false;
     write();
-    return Tab->TryPost(m_set);
+    return m_storeHook ? m_storeHook() : Tab->TryPost(m_set);
 }
 
 bool TBinder::save()

@@ -54,10 +54,15 @@ public:
     // The first required control that is missing: its message, the focus on it, false.
     bool checkRequired();
     // Takes the focus to the dialog's default button (the edit being left hands over its value),
-    // checks, writes and stores through TryPost. True when the row is stored.
+    // checks, writes and stores through TryPost or the store hook. True when the row is stored.
     bool store();
     // store(), then the dialog closes with OK.
     bool save();
+
+    // What store() runs to store the checked and written row, in place of TryPost: an editor whose
+    // store does more (the part editor's renumbering and calculation) asks the data module for it.
+    // It returns whether the row is stored.
+    void setStoreHook(std::function<bool()> hook) { m_storeHook = std::move(hook); }
 
 Q_SIGNALS:
     // The user changed a bound control; the row holds the new value.
@@ -87,4 +92,5 @@ private:
     bool m_loading = false;
     bool m_refused = false;
     bool m_swallowClick = false;
+    std::function<bool()> m_storeHook;
 };

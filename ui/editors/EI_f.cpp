@@ -1,6 +1,7 @@
 #include "ui/editors/EI_f.h"
 
 #include "core/app/Globals.h"
+#include "core/data/JobCommands.h"
 #include "core/data/Tab_f.h"
 #include "core/picture/ImageList.h"
 #include "ui/controls/CountEdit.h"
@@ -204,9 +205,8 @@ void TEI::buildUi()
     main->addWidget(PC, 1);
 
     std::tie(BUloz, BNavrat) = MakeEditorButtons(this, m_binder);
-    // The part editor renumbers and recalculates around the store, so it runs its own save.
-    disconnect(BUloz, &QPushButton::clicked, m_binder, &TBinder::save);
-    connect(BUloz, &QPushButton::clicked, this, &TEI::BUlozClick);
+    // A part is stored with its product's new numbering and the job's new totals.
+    m_binder->setStoreHook([this] { return BUlozClick(); });
     main->addLayout(EditorButtonRow(BUloz, BNavrat));
 
     setTabOrder(CBZ, EMn);
@@ -286,29 +286,19 @@ void TEI::OnChangeDielec()
 void TEI::EPChange(int key)
 {
     // The binder has written the key; choosing "-" keeps the last strip for the side buttons.
-    if (key > 0) m_pl->LastPas = key;
+    RememberStrip(*Tab, key);
 }
 
 void TEI::toggleSide(int side)
 {
-    TDataSet *i = Tab->I;
-    if (!i->isEditing()) return;
-    const QString field = stripField(side);
-    if (i->asInt(field) == 0 && m_pl->LastPas > 0)
-        i->setValue(field, m_pl->LastPas);
-    else
-        i->setValue(field, QVariant());
-    m_strips[size_t(side)]->setKey(i->asInt(field));
+    if (!Tab->I->isEditing()) return;
+    m_strips[size_t(side)]->setKey(ToggleSideStrip(*Tab, side));
     Obrazok();
 }
 
-void TEI::BUlozClick()
+bool TEI::BUlozClick()
 {
-    if (!m_binder->store()) return;
-    TDataSet *i = Tab->I;
-    m_pl->LastMat = i->asInt(QStringLiteral("PCMAT"));
-    Tab->RenumberParts();
-    accept();
-    Tab->KalkulaciaZakazky();
+    if (!StorePart(*Tab)) return false;
     m_pl->TimI = 0;
+    return true;
 }

@@ -43,7 +43,8 @@ public:
     void Obrazok();
     void OnChangeDielec();
     void EPChange(int key);
-    void BUlozClick();
+    // The binder's store: the part, then the renumbering and the calculation.
+    bool BUlozClick();
 
 protected:
     void changeEvent(QEvent *event) override;

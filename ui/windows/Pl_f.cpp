@@ -4,6 +4,7 @@
 
 #include "core/app/ErrorText.h"
 #include "core/app/Msg.h"
+#include "core/data/JobCommands.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
@@ -436,8 +437,8 @@ void TPl::FormCreate()
         LoadGridLayout(GI, 2, true);
         TTab::FindPC(WindowData.Integer(1), Tab->Z);
         TTab::FindPC(WindowData.Integer(2), Tab->ZV);
-        LastMat = WindowData.Integer(3);
-        LastPas = WindowData.Integer(4);
+        Tab->LastMat = WindowData.Integer(3);
+        Tab->LastPas = WindowData.Integer(4);
     }
     CBZChange();
     if (Tab->Z->isEmpty()) BZNewClick();
@@ -462,8 +463,8 @@ void TPl::closeEvent(QCloseEvent *event)
     SaveGridLayout(GI, 2);
     WindowData.SetInteger(1, Tab->Z->key());
     WindowData.SetInteger(2, Tab->ZV->key());
-    WindowData.SetInteger(3, LastMat);
-    WindowData.SetInteger(4, LastPas);
+    WindowData.SetInteger(3, Tab->LastMat);
+    WindowData.SetInteger(4, Tab->LastPas);
     UlozOkno(this);
     event->accept();
 }
@@ -638,26 +639,6 @@ void TPl::GICellDblClick(TZTDBGrid *grid, const TZTColumn &column)
     grid->setAutoDblClick(false);
 }
 
-void TPl::CheckLastMat()
-{
-    TDataSet *zk = Tab->ZK;
-    auto check = [zk](int &key, int typ) {
-        if (key > 0 && zk->findRow(QStringLiteral("PC"), key) >= 0) {
-            TTab::FindPC(key, zk);
-            return;
-        }
-        const int row = zk->findRow(QStringLiteral("TYP"), typ);
-        if (row >= 0) {
-            zk->setRecNo(row);
-            key = zk->key();
-        } else {
-            key = 0;
-        }
-    };
-    check(LastPas, 3);
-    check(LastMat, 1);
-}
-
 void TPl::ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4)
 {
     if (!img) return;
@@ -690,29 +671,16 @@ void TPl::BZNewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZNewClick"));
     TDataSet *z = Tab->Z;
-    const bool first = z->isEmpty();
-    if (!Tab->TryInsert(z)) return;
-    bool stored = false;
-    if (first) {
+    if (z->isEmpty()) {
         // The first job and its first product are made without a dialog.
-        z->setValue(QStringLiteral("NAZOV"), tr("Prvá zákazka", "IDS_6"));
-        stored = Tab->TryPost(z);
-        if (!stored) z->cancel();
+        MakeFirstJob(*Tab);
+        CBZ->setKeyValue(z->key());
     } else {
+        if (!Tab->TryInsert(z)) return;
         TEZ editor(this);
-        stored = editor.exec() == QDialog::Accepted;
-    }
-    CBZ->setKeyValue(z->key());
-    if (!stored) return;
-
-    if (first) {
-        TDataSet *zv = Tab->ZV;
-        if (!Tab->TryInsert(zv)) return;
-        zv->setValue(QStringLiteral("PCZ"), z->key());
-        zv->setValue(QStringLiteral("NAZOV"), tr("Prvý výrobok", "IDS_7"));
-        zv->setValue(QStringLiteral("KS"), 1);
-        if (!Tab->TryPost(zv)) zv->cancel();
-    } else {
+        const bool stored = editor.exec() == QDialog::Accepted;
+        CBZ->setKeyValue(z->key());
+        if (!stored) return;
         BZVNewClick();
     }
     CBZV->setKeyValue(Tab->ZV->key());
@@ -749,12 +717,10 @@ void TPl::BZDelClick()
 void TPl::BZVNewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZVNewClick"));
-    TDataSet *zv = Tab->ZV;
-    if (!Tab->TryInsert(zv)) return;
-    zv->setValue(QStringLiteral("KS"), 1);
+    if (!BeginNewProduct(*Tab)) return;
     TEZV editor(this);
     editor.exec();
-    CBZV->setKeyValue(zv->key());
+    CBZV->setKeyValue(Tab->ZV->key());
 }
 
 void TPl::BZVEdClick()
@@ -762,14 +728,14 @@ void TPl::BZVEdClick()
     Q_EMIT commandRun(QStringLiteral("BZVEdClick"));
     TDataSet *zv = Tab->ZV;
     if (zv->recNo() < 0) return;
-    const int ks = zv->asInt(QStringLiteral("KS"));
+    const int ks = Tab->Fields.ZV.KS.asInt();
     if (Tab->TryEdit(zv)) {
         TEZV editor(this);
         editor.exec();
     }
     CBZV->setListSource(nullptr);
     CBZV->setListSource(zv);
-    if (zv->asInt(QStringLiteral("KS")) != ks) Tab->KalkulaciaZakazky();
+    RecalculateIfCountChanged(*Tab, ks);
 }
 
 void TPl::BZVDelClick()
@@ -788,37 +754,12 @@ void TPl::BZVDelClick()
     Tab->KalkulaciaZakazky();
 }
 
-// A job material is a copy of the chosen stock item (the current row of S), prices left out.
-static void copyStockItem(TDataSet *zk)
-{
-    const TDataSet *s = Tab->S;
-    zk->setValue(QStringLiteral("PCZ"), Tab->Z->key());
-    zk->setValue(QStringLiteral("TYP"), s->value(QStringLiteral("Typ")));
-    zk->setValue(QStringLiteral("KOD"), s->value(QStringLiteral("Kod")));
-    zk->setValue(QStringLiteral("NAZOV"), s->value(QStringLiteral("Nazov")));
-    zk->setValue(QStringLiteral("POPIS"), s->value(QStringLiteral("Popis")));
-    zk->setValue(QStringLiteral("WT"), s->value(QStringLiteral("WT")));
-    zk->setValue(QStringLiteral("COLOR"), s->value(QStringLiteral("Color")));
-    zk->setValue(QStringLiteral("IMG"), s->value(QStringLiteral("Img")));
-}
-
 void TPl::BZKNewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BZKNewClick"));
     if (!CheckSklad(true) || Tab->Z->recNo() < 0) return;
     if (!SelectStock(0, QString(), true)) return;
-    TDataSet *zk = Tab->ZK;
-    if (!Tab->TryInsert(zk)) return;
-    copyStockItem(zk);
-    zk->setValue(QStringLiteral("KS"), 0);
-    zk->setValue(QStringLiteral("PLDL"), 0);
-    // A row that cannot be stored is not left pending: it would block every later refresh.
-    if (!Tab->TryPost(zk)) {
-        zk->cancel();
-        return;
-    }
-    Tab->ZKPM->refresh();
-    Tab->ZKHP->refresh();
+    AddMaterialFromStock(*Tab);
 }
 
 void TPl::BZKEdClick()
@@ -826,16 +767,9 @@ void TPl::BZKEdClick()
     Q_EMIT commandRun(QStringLiteral("BZKEdClick"));
     TDataSet *zk = Tab->ZK;
     if (!CheckSklad(true) || zk->recNo() < 0) return;
-    if (!SelectStock(zk->asInt(QStringLiteral("TYP")), zk->asString(QStringLiteral("KOD")), false)) return;
-    if (!Tab->TryEdit(zk)) return;
-    copyStockItem(zk);
-    if (!Tab->TryPost(zk)) {
-        zk->cancel();
-        return;
-    }
-    Tab->ZKPM->refresh();
-    Tab->ZKHP->refresh();
-    Tab->I->refresh();
+    const TMaterialFields &material = Tab->Fields.ZK;
+    if (!SelectStock(material.TYP.asInt(), material.KOD.asString(), false)) return;
+    if (!ReplaceMaterialFromStock(*Tab)) return;
     TimI = 0;
     TimZK = 0;
 }
@@ -862,8 +796,7 @@ void TPl::BZKDelClick()
         ShowMsg(AppendErrorText(e, tr("Prepáčte, nemôžem vymazať tento záznam !")));
         return;
     }
-    Tab->ZKPM->refresh();
-    Tab->ZKHP->refresh();
+    Tab->RereadTable(Tab->ZK->tableName());
     TimZK = 0;
 }
 
@@ -871,7 +804,6 @@ void TPl::BZKDelClick()
 void TPl::BINewClick()
 {
     Q_EMIT commandRun(QStringLiteral("BINewClick"));
-    TDataSet *i = Tab->I;
     if (Tab->Z->isEmpty() || Tab->ZV->isEmpty() || Tab->ZK->isEmpty()) return;
     if (Tab->ZKPM->isEmpty()) {
         // A job with strips only: a part needs a board first.
@@ -879,33 +811,14 @@ void TPl::BINewClick()
         BZKNewClick();
         return;
     }
-    const int count = i->recordCount();
-    if (!Tab->TryInsert(i)) return;
-    i->setValue(QStringLiteral("PCZ"), Tab->Z->key());
-    i->setValue(QStringLiteral("PCZV"), Tab->ZV->key());
-    i->setValue(QStringLiteral("PCX"), count + 1);
-    CheckLastMat();
-    i->setValue(QStringLiteral("PCMAT"), LastMat);
-    i->setValue(QStringLiteral("KR"), 1);
-    i->setValue(QStringLiteral("KS"), 1);
+    if (!BeginNewPart(*Tab)) return;
     runPartEditor(this);
 }
 
 void TPl::BICloneClick()
 {
     Q_EMIT commandRun(QStringLiteral("BICloneClick"));
-    TDataSet *i = Tab->I;
-    if (i->recNo() < 0) return;
-    // The view holds the part as stored; its derived fields are computed again on store.
-    const TRow source = i->row(i->recNo());
-    const int count = i->recordCount();
-    if (!Tab->TryInsert(i)) return;
-    const QVector<TField> &fields = i->fields();
-    for (int f = 0; f < fields.size(); ++f)
-        if (!fields.at(f).calculated) i->setValue(fields.at(f).name, source.value(f));
-    i->setValue(QStringLiteral("PC"), QVariant());
-    i->setValue(QStringLiteral("PCX"), count + 1);
-    CheckLastMat();
+    if (!BeginPartClone(*Tab)) return;
     runPartEditor(this);
 }
 
@@ -914,7 +827,7 @@ void TPl::BIEdClick()
     Q_EMIT commandRun(QStringLiteral("BIEdClick"));
     TDataSet *i = Tab->I;
     if (i->recNo() < 0) return;
-    CheckLastMat();
+    Tab->CheckLastMat();
     if (!Tab->TryEdit(i)) return;
     runPartEditor(this);
 }

@@ -30,11 +30,7 @@ public:
     int TimZV = 0;
     int TimZK = 0;
     int TimI = 0;
-    // The sheet material (type 1) and edging strip (type 3) last used for a part.
-    int LastMat = 0;
-    int LastPas = 0;
 
-    void CheckLastMat();
     // Draws a part with its material and edging strips into img.
     void ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4);
 

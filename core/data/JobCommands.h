@@ -1,0 +1,42 @@
+#pragma once
+
+class TTab;
+
+// The data side of the main window's and the part editor's commands. The windows ask the
+// questions, open the editors and show their own messages; these functions change the views and
+// show the data module's messages (a record that cannot be made or stored, renumbering, the
+// calculation). Each returns true when its change is made.
+
+// The first job and its first product, made without a dialog.
+bool MakeFirstJob(TTab &tab);
+
+// A new product pending in ZV, made once (KS 1), for the product editor.
+bool BeginNewProduct(TTab &tab);
+
+// A new part pending in I, for the part editor: numbered after the product's parts, on the board
+// remembered last (or the job's first board), KR and KS 1.
+bool BeginNewPart(TTab &tab);
+
+// A copy of the current part pending in I: every stored column but the key, numbered after the
+// product's parts.
+bool BeginPartClone(TTab &tab);
+
+// The part pending in I stored, then the product's parts renumbered, then the job calculated;
+// each step shows its own message when it fails. True when the part is stored, whatever the
+// later steps did: the row cannot be taken back.
+bool StorePart(TTab &tab);
+
+// Puts the remembered strip on a bare side (0 top, 1 right, 2 bottom, 3 left) of the pending part,
+// or takes the side's strip off. Returns the side's strip afterwards.
+int ToggleSideStrip(TTab &tab, int side);
+
+// A strip chosen for a side is the one the side buttons put on next; "none" is not remembered.
+void RememberStrip(TTab &tab, int strip);
+
+// A job material copied from the current stock item (the current row of S), added to the job, or
+// put in place of the current material of ZK. Every view of the job's materials is reread.
+bool AddMaterialFromStock(TTab &tab);
+bool ReplaceMaterialFromStock(TTab &tab);
+
+// The job calculated again when the current product is no longer made countBefore times.
+bool RecalculateIfCountChanged(TTab &tab, int countBefore);
