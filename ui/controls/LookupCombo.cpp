@@ -20,12 +20,18 @@ TLookupCombo::TLookupCombo(QWidget *parent) : QComboBox(parent)
 void TLookupCombo::setListSource(const TFieldRef &shownField)
 {
     m_shown = shownField;
-    setListSource(shownField.dataSet());
+    attach(shownField.dataSet());
 }
 
-void TLookupCombo::setListSource(TDataSet *set)
+void TLookupCombo::reload()
 {
-    if (set) set->checkedFieldIndex(m_shown);
+    TDataSet *set = m_set;
+    attach(nullptr);
+    attach(set);
+}
+
+void TLookupCombo::attach(TDataSet *set)
+{
     if (m_set) disconnect(m_set, nullptr, this, nullptr);
     m_set = set;
     // The combo deletes the model it replaces, since it is the model's parent.
@@ -40,7 +46,7 @@ void TLookupCombo::setListSource(TDataSet *set)
         connect(set, &TDataSet::currentChanged, this, &TLookupCombo::followSet);
         connect(set, &QObject::destroyed, this, [this] {
             m_shown = TFieldRef();
-            setListSource(nullptr);
+            attach(nullptr);
         });
     } else {
         setModel(new QStringListModel(this));

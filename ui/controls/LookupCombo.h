@@ -14,9 +14,8 @@ public:
     explicit TLookupCombo(QWidget *parent = nullptr);
     // Lists the rows of the shown field's view by that field; an unresolved handle empties the list.
     void setListSource(const TFieldRef &shownField);
-    // Lists set again by the shown field given before (a field of another view throws TFieldError);
-    // nullptr empties the list. Rebuilds the list after its rows changed.
-    void setListSource(TDataSet *set);
+    // Builds the list anew from its view (after an editor changed a name).
+    void reload();
     TDataSet *listSource() const { return m_set; }
     void setKeyValue(int key);
     int keyValue() const;
@@ -26,6 +25,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attach(TDataSet *set);
     void followSet();
     TDataSet *m_set = nullptr;
     TFieldRef m_shown;

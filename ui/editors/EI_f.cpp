@@ -30,12 +30,6 @@ constexpr std::array<int, 4> SymSide = {160, 161, 162, 163};
 const std::array<const char *, 4> SideNames = {"IT", "IR", "IB", "IL"};
 const std::array<const char *, 4> StripNames = {"EP1", "EP2", "EP3", "EP4"};
 
-// toggleSide reaches a side's strip by name; the name comes from the handle, so it is spelt once.
-QString stripField(int side)
-{
-    return Tab->Fields.I.PCP[size_t(side)].name();
-}
-
 // The length edit above the picture, the width edit left of it, and dotted lines that tie each
 // edit to the side of the part it measures.
 class TPictureArea : public QWidget

@@ -693,8 +693,7 @@ void TPl::BZEdClick()
     if (z->recNo() < 0 || !Tab->TryEdit(z)) return;
     TEZ editor(this);
     editor.exec();
-    CBZ->setListSource(nullptr);
-    CBZ->setListSource(z);
+    CBZ->reload();
 }
 
 void TPl::BZDelClick()
@@ -733,8 +732,7 @@ void TPl::BZVEdClick()
         TEZV editor(this);
         editor.exec();
     }
-    CBZV->setListSource(nullptr);
-    CBZV->setListSource(zv);
+    CBZV->reload();
     RecalculateIfCountChanged(*Tab, ks);
 }
 
