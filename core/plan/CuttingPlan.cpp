@@ -285,6 +285,8 @@ Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Count
         const Split split = g.place(sheet, f, os[size_t(bestO)], alongFirst(rule, f, os[size_t(bestO)]));
         keep(sheet, split.outer);
         keep(sheet, split.beside);
+        retire(sheet, minSideFrom[i + 1]);
+        if (sheet.free.empty()) std::erase(open, bestSheet);
     }
     for (Sheet &s : sheets)
         retire(s, std::numeric_limits<int>::max());
@@ -652,10 +654,11 @@ qint64 CuttingPlanAreaBound(const std::vector<CutPart> &parts, const CutBoard &b
 {
     const qint64 l = board.length - 2 * qint64(board.trim), w = board.width - 2 * qint64(board.trim);
     if (l <= 0 || w <= 0) return 0;
-    qint64 area = 0;
+    // Thousands of parts of 32767 pieces each can pass what a qint64 holds before the division.
+    __int128 area = 0;
     for (const CutPart &p : parts)
-        if (p.length > 0 && p.width > 0 && p.quantity > 0) area += qint64(p.length) * p.width * p.quantity;
-    return (area + l * w - 1) / (l * w);
+        if (p.length > 0 && p.width > 0 && p.quantity > 0) area += __int128(qint64(p.length) * p.width) * p.quantity;
+    return qint64((area + l * w - 1) / (l * w));
 }
 
 CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &board)

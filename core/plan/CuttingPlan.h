@@ -62,10 +62,11 @@ struct PlannedBoard {
 
 struct CuttingPlan {
     std::vector<PlannedBoard> boards;
-    std::vector<int> tooLarge; // input indices of parts that fit no board, in input order
-    qint64 usedArea = 0;       // the placed parts' area
-    qint64 boardsArea = 0;     // the untrimmed boards' area
-    int stages = 0;            // the most cut stages any board needs
+    std::vector<int> tooLarge; // input indices of parts that fit no board (or have a side of 0), in order
+    // Areas in hundredths of a millimetre squared: a qint64 holds 160 million boards of 2800 × 2070 mm.
+    qint64 usedArea = 0;   // the placed parts' area
+    qint64 boardsArea = 0; // the untrimmed boards' area
+    int stages = 0;        // the most cut stages any board needs
     double yield() const { return boardsArea > 0 ? double(usedArea) / double(boardsArea) : 0.0; }
     friend bool operator==(const CuttingPlan &, const CuttingPlan &) = default;
 };
