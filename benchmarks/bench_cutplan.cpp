@@ -152,6 +152,17 @@ std::vector<Instance> instances()
     return all;
 }
 
+// A sharper bound: parts a kerf apart, each grown by one kerf, still fit the trimmed board grown by one.
+qint64 kerfBound(const Instance &job)
+{
+    const qint64 k = Board.kerf;
+    const qint64 board = (Board.length - 2 * Board.trim + k) * (Board.width - 2 * Board.trim + k);
+    qint64 area = 0;
+    for (const CutPart &p : job.parts)
+        area += (p.length + k) * (p.width + k) * p.quantity;
+    return (area + board - 1) / board;
+}
+
 struct PeerResult {
     int boards = -1;
     double ms = 0;
@@ -229,9 +240,9 @@ void compare()
 {
     const std::vector<Instance> all = instances();
     const std::vector<PeerResult> peer = runPeer(all);
-    std::printf("\n%-32s %6s %6s %6s %6s %8s %9s %9s %6s\n", "instance", "pieces", "bound", "ours", "peer", "yield",
-                "ours ms", "peer ms", "time");
-    qint64 sumOurs = 0, sumPeer = 0, sumBound = 0;
+    std::printf("\n%-32s %6s %6s %6s %6s %6s %8s %9s %9s %6s\n", "instance", "pieces", "area", "kerf", "ours", "peer",
+                "yield", "ours ms", "peer ms", "time");
+    qint64 sumOurs = 0, sumPeer = 0, sumBound = 0, sumKerfBound = 0;
     int worse = 0, better = 0;
     std::vector<double> timeRatios;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -241,7 +252,9 @@ void compare()
         const qint64 ours = qint64(plan.boards.size());
         sumOurs += ours;
         sumBound += bound;
-        std::printf("%-32s %6lld %6lld %6lld", all[i].name.c_str(), all[i].pieces(), bound, ours);
+        sumKerfBound += kerfBound(all[i]);
+        std::printf("%-32s %6lld %6lld %6lld %6lld", all[i].name.c_str(), all[i].pieces(), bound, kerfBound(all[i]),
+                    ours);
         if (!peer.empty()) {
             sumPeer += peer[i].boards;
             worse += ours > peer[i].boards;
@@ -253,13 +266,15 @@ void compare()
             std::printf(" %6s %7.1f%% %9.2f\n", "-", 100 * plan.yield(), ms);
         }
     }
-    std::printf("\nboards: ours %lld, area bound %lld (ours / bound = %.3f)\n", sumOurs, sumBound,
-                double(sumOurs) / double(sumBound));
+    std::printf("\nboards: ours %lld, area bound %lld (ours / bound = %.3f), bound with the kerf %lld (%.3f)\n",
+                sumOurs, sumBound, double(sumOurs) / double(sumBound), sumKerfBound,
+                double(sumOurs) / double(sumKerfBound));
     if (!peer.empty()) {
         std::sort(timeRatios.begin(), timeRatios.end());
-        std::printf("boards: peer %lld; ours / peer = %.3f (goal <= 0.95); fewer on %d, more on %d of %zu instances "
-                    "(goal: more on none)\n",
-                    sumPeer, double(sumOurs) / double(sumPeer), better, worse, all.size());
+        std::printf("boards: peer %lld; ours / peer = %.3f (goal <= 0.95; the area bound / peer = %.3f); fewer on %d, "
+                    "more on %d of %zu instances (goal: more on none)\n",
+                    sumPeer, double(sumOurs) / double(sumPeer), double(sumBound) / double(sumPeer), better, worse,
+                    all.size());
         std::printf("time ours / peer: median %.4f, worst %.4f\n", timeRatios[timeRatios.size() / 2],
                     timeRatios.back());
     }

@@ -140,7 +140,8 @@ int orientationsOf(const std::vector<Kind> &kinds, int kind, std::array<Orientat
     return 1;
 }
 
-enum class SplitRule { AlongFirst, AcrossFirst, ShorterLeftover, LongerLeftover, LargerRest, SmallerRest };
+// Which of the two cuts that free a part comes first.
+enum class SplitRule { AlongFirst, ShorterLeftover, LargerRest };
 
 bool alongFirst(SplitRule rule, const Free &f, const Orientation &o)
 {
@@ -148,17 +149,12 @@ bool alongFirst(SplitRule rule, const Free &f, const Orientation &o)
     switch (rule) {
     case SplitRule::AlongFirst:
         return true;
-    case SplitRule::AcrossFirst:
-        return false;
     case SplitRule::ShorterLeftover:
         return wRest < hRest;
-    case SplitRule::LongerLeftover:
-        return wRest >= hRest;
-    case SplitRule::LargerRest:
-    case SplitRule::SmallerRest: {
+    case SplitRule::LargerRest: {
         const qint64 along = std::max(qint64(f.r.dx) * hRest, wRest * o.dy);
         const qint64 across = std::max(wRest * f.r.dy, qint64(o.dx) * hRest);
-        return rule == SplitRule::LargerRest ? along >= across : along < across;
+        return along >= across;
     }
     }
     return true;
@@ -181,7 +177,7 @@ void keep(Sheet &sheet, const std::optional<Free> &f)
     if (f) sheet.free.push_back(*f);
 }
 
-enum class SortKey { Area, LongSide, ShortSide, Perimeter, Length, Width };
+enum class SortKey { Area, LongSide, Perimeter };
 
 std::vector<int> sortedKinds(const std::vector<Kind> &kinds, SortKey key)
 {
@@ -196,14 +192,8 @@ std::vector<int> sortedKinds(const std::vector<Kind> &kinds, SortKey key)
             return std::tuple(k.area(), hi, lo);
         case SortKey::LongSide:
             return std::tuple(hi, lo, qint64(0));
-        case SortKey::ShortSide:
-            return std::tuple(lo, hi, qint64(0));
         case SortKey::Perimeter:
             return std::tuple(hi + lo, hi, qint64(0));
-        case SortKey::Length:
-            return std::tuple(qint64(k.l), qint64(k.w), qint64(0));
-        case SortKey::Width:
-            return std::tuple(qint64(k.w), qint64(k.l), qint64(0));
         }
         return std::tuple(qint64(0), qint64(0), qint64(0));
     };
@@ -211,7 +201,8 @@ std::vector<int> sortedKinds(const std::vector<Kind> &kinds, SortKey key)
     return order;
 }
 
-enum class Select { ShortSide, LongSide, Area, FirstSheet };
+// Where a part goes: the free piece it fits most tightly on any board, or on the first board it fits.
+enum class Select { ShortSide, FirstSheet };
 
 // Item by item in a fixed order, each into the best free piece of any board opened so far.
 Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Counts &counts,
@@ -239,7 +230,7 @@ Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Count
         std::array<Orientation, 2> os;
         const int n = orientationsOf(kinds, sequence[i], os);
         bool found = false;
-        std::tuple<qint64, qint64, qint64> best;
+        std::pair<qint64, qint64> best;
         size_t bestSheet = 0, bestFree = 0;
         int bestO = 0;
         for (size_t s : open) {
@@ -249,19 +240,7 @@ Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Count
                 for (int j = 0; j < n; ++j) {
                     if (!fits(free[f], os[j])) continue;
                     const qint64 wr = free[f].r.dx - os[j].dx, hr = free[f].r.dy - os[j].dy;
-                    std::tuple<qint64, qint64, qint64> score;
-                    switch (select) {
-                    case Select::ShortSide:
-                    case Select::FirstSheet:
-                        score = {std::min(wr, hr), std::max(wr, hr), 0};
-                        break;
-                    case Select::LongSide:
-                        score = {std::max(wr, hr), std::min(wr, hr), 0};
-                        break;
-                    case Select::Area:
-                        score = {free[f].area(), std::min(wr, hr), 0};
-                        break;
-                    }
+                    const std::pair<qint64, qint64> score{std::min(wr, hr), std::max(wr, hr)};
                     if (!found || score < best) {
                         found = true;
                         best = score;
