@@ -204,7 +204,9 @@ std::vector<int> sortedKinds(const std::vector<Kind> &kinds, SortKey key)
 // Where a part goes: the free piece it fits most tightly on any board, or on the first board it fits.
 enum class Select { ShortSide, FirstSheet };
 
-// Item by item in a fixed order, each into the best free piece of any board opened so far.
+constexpr size_t OpenBoards = 16;
+
+// Item by item in a fixed order, each into the best free piece of the last boards opened.
 Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Counts &counts,
                   const std::vector<int> &order, Select select, SplitRule rule)
 {
@@ -251,6 +253,11 @@ Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Count
                 }
         }
         if (!found) {
+            // Boards far behind are nearly full: leaving them keeps the search short on large jobs.
+            if (open.size() == OpenBoards) {
+                retire(sheets[open.front()], std::numeric_limits<int>::max());
+                open.erase(open.begin());
+            }
             sheets.emplace_back();
             sheets.back().free.push_back(g.board());
             open.push_back(sheets.size() - 1);
@@ -359,7 +366,7 @@ public:
         Fill fill{*this, counts, {}};
         std::optional<Free> rest = m_geometry->board();
         while (rest) {
-            const Orientation *o = fill.firstFit(m_openers, *rest);
+            const Orientation *o = fill.firstFit(m_openers, *rest, true);
             if (!o) {
                 fill.sheet.rest.push_back(*rest);
                 break;
@@ -372,11 +379,22 @@ public:
         return fill.sheet;
     }
 
+    // Drops the parts counts has none of left, so that scans pass over live parts only.
+    void compact(const Counts &counts)
+    {
+        auto gone = [&](const Orientation &o) { return counts[size_t(o.kind)] == 0; };
+        std::erase_if(m_openers, gone);
+        std::erase_if(m_byHeight, gone);
+        std::erase_if(m_byWidth, gone);
+    }
+
     Layout pack(Counts counts, qint64 remaining) const
     {
+        StripPacker packer = *this;
         Layout sheets;
         while (remaining > 0) {
-            sheets.push_back(fillSheet(counts));
+            packer.compact(counts);
+            sheets.push_back(packer.fillSheet(counts));
             remaining -= qint64(sheets.back().placed.size());
         }
         return sheets;
@@ -388,10 +406,15 @@ private:
         Counts &counts;
         Sheet sheet;
 
-        const Orientation *firstFit(const std::vector<Orientation> &list, const Free &f) const
+        // The first part in list that fits f; list is ordered by height (byHeight) or width, highest
+        // or widest first, so the parts too large that way are passed over at once.
+        const Orientation *firstFit(const std::vector<Orientation> &list, const Free &f, bool byHeight) const
         {
-            for (const Orientation &o : list)
-                if (counts[size_t(o.kind)] > 0 && fits(f, o)) return &o;
+            auto from = std::partition_point(list.begin(), list.end(), [&](const Orientation &o) {
+                return byHeight ? o.dy > f.r.dy : o.dx > f.r.dx;
+            });
+            for (; from != list.end(); ++from)
+                if (counts[size_t(from->kind)] > 0 && fits(f, *from)) return &*from;
             return nullptr;
         }
 
@@ -405,7 +428,7 @@ private:
         void strip(std::optional<Free> s, bool withColumns)
         {
             while (s) {
-                const Orientation *o = firstFit(packer.m_byHeight, *s);
+                const Orientation *o = firstFit(packer.m_byHeight, *s, true);
                 if (!o) {
                     sheet.rest.push_back(*s);
                     return;
@@ -423,7 +446,7 @@ private:
         void column(std::optional<Free> c)
         {
             while (c) {
-                const Orientation *o = firstFit(packer.m_byWidth, *c);
+                const Orientation *o = firstFit(packer.m_byWidth, *c, false);
                 if (!o) {
                     sheet.rest.push_back(*c);
                     return;
@@ -447,13 +470,14 @@ private:
 };
 
 // Board by board, each filled by whichever strip packer fills it most.
-Layout packSheetwise(const std::vector<StripPacker> &packers, Counts counts, qint64 remaining)
+Layout packSheetwise(std::vector<StripPacker> packers, Counts counts, qint64 remaining)
 {
     Layout sheets;
     while (remaining > 0) {
         Sheet best;
         Counts bestCounts;
-        for (const StripPacker &p : packers) {
+        for (StripPacker &p : packers) {
+            p.compact(counts);
             Counts c = counts;
             Sheet s = p.fillSheet(c);
             if (bestCounts.empty() || s.used > best.used || (s.used == best.used && s.stages < best.stages)) {
@@ -518,16 +542,22 @@ public:
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
         consider(packSheetwise(strips, counts, pieces));
-        const bool small = pieces <= 300;
+        // Fewer variants the larger the job, so that its time grows about linearly with the pieces.
+        const bool small = pieces <= 300, large = pieces > 5000;
+        const std::vector<SortKey> keys =
+            small ? std::vector{SortKey::Area, SortKey::LongSide, SortKey::Perimeter} : std::vector{SortKey::Area};
+        const std::vector<Select> selects =
+            large ? std::vector{Select::FirstSheet} : std::vector{Select::ShortSide, Select::FirstSheet};
+        const std::vector<SplitRule> rules =
+            large ? std::vector{SplitRule::LargerRest}
+                  : std::vector{SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover};
         for (bool across : {false, true}) {
             const std::vector<Kind> &kinds = across ? m_transposedKinds : m_kinds;
             const Geometry &g = across ? m_transposedGeometry : m_geometry;
-            const std::vector<SortKey> keys =
-                small ? std::vector{SortKey::Area, SortKey::LongSide, SortKey::Perimeter} : std::vector{SortKey::Area};
             for (SortKey key : keys) {
                 const std::vector<int> order = sortedKinds(kinds, key);
-                for (Select select : {Select::ShortSide, Select::FirstSheet})
-                    for (SplitRule rule : {SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover}) {
+                for (Select select : selects)
+                    for (SplitRule rule : rules) {
                         Layout layout = packByPart(g, kinds, counts, order, select, rule);
                         consider(across ? transposedBack(std::move(layout)) : std::move(layout));
                     }
