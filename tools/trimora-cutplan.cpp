@@ -9,20 +9,23 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace
 {
 
-const QString Help =
-    QStringLiteral("Plans the cutting of a parts list from boards with guillotine cuts (as on a panel saw).\n"
-                   "\n"
-                   "FILE.csv has the header length,width,quantity,grain; sizes in millimetres with a point for\n"
-                   "decimals; grain 1 keeps the part's length along the board's length, 0 lets it turn.\n"
-                   "Prints one line per board, then \"boards N, yield P %\" (the parts' area over the boards' area).\n"
-                   "\n"
-                   "Exit codes: 0 the plan is made; 1 the file cannot be read or has a bad line (named with its\n"
-                   "line number), a part is larger than the trimmed board (named with its row; the other parts are\n"
-                   "still planned and printed, no JSON is written), or the JSON file cannot be written; 2 the\n"
-                   "options are wrong.");
+const QString Help = QStringLiteral(
+    "Plans the cutting of a parts list from boards with guillotine cuts (as on a panel saw).\n"
+    "\n"
+    "FILE.csv has the header length,width,quantity,grain; sizes in millimetres with a point for\n"
+    "decimals; grain 1 keeps the part's length along the board's length, 0 lets it turn.\n"
+    "Prints one line per board (its parts, the stages of cuts it needs, its yield and the offcuts worth\n"
+    "keeping, at least 100 x 300 mm), then \"boards N, yield P %\" (the parts' area over the boards' area).\n"
+    "\n"
+    "Exit codes: 0 the plan is made; 1 the file cannot be read or has a bad line (named with its\n"
+    "line number), a part is larger than the trimmed board (named with its row; the other parts are\n"
+    "still planned and printed, no JSON is written), or the JSON file cannot be written; 2 the\n"
+    "options are wrong.");
 
 bool parseSheet(const QString &text, int *length, int *width)
 {
@@ -100,7 +103,10 @@ int main(int argc, char **argv)
     const qint64 boardArea = qint64(board.length) * board.width;
     for (size_t i = 0; i < plan.boards.size(); ++i) {
         const PlannedBoard &b = plan.boards[i];
-        out << "board " << i + 1 << ": " << b.parts.size() << " parts, yield "
+        int stages = 0;
+        for (const SawCut &c : b.cuts)
+            stages = std::max(stages, c.stage);
+        out << "board " << i + 1 << ": " << b.parts.size() << " parts, " << stages << " stages, yield "
             << percent(double(b.usedArea) / double(boardArea)) << " %, offcuts " << offcutsText(b) << '\n';
     }
     out << "boards " << plan.boards.size() << ", yield " << percent(plan.yield()) << " %\n";
