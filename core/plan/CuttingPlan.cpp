@@ -1,0 +1,756 @@
+#include "core/plan/CuttingPlan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <tuple>
+
+// Several simple packers, each a guillotine packer on free rectangles, run with different
+// orders and rules; the plan with the fewest boards (then the fewest stages, then the largest
+// rest on the last board) wins, and a last pass tries to empty the last boards. Everything is
+// integer arithmetic and stable orders, so the same input always gives the same plan.
+
+namespace
+{
+
+// Pieces of one size and turning freedom; the packers count pieces per kind, not per part.
+struct Kind {
+    int l = 0;
+    int w = 0;
+    bool canTurn = false;
+    qint64 area() const { return qint64(l) * w; }
+};
+
+struct Orientation {
+    int kind = 0;
+    int dx = 0;
+    int dy = 0;
+    bool turned = false;
+};
+
+enum Direction : std::int8_t { NoCut, AlongCut, AcrossCut };
+
+struct Free {
+    CutRect r;
+    int stage = 0;
+    Direction made = NoCut; // the direction of the cut that made this piece
+    qint64 area() const { return qint64(r.dx) * r.dy; }
+};
+
+struct Placed {
+    int kind = 0;
+    CutRect r;
+    bool turned = false;
+};
+
+struct Sheet {
+    std::vector<Free> free; // pieces still to be filled
+    std::vector<Free> rest; // pieces given up; offcuts or waste
+    std::vector<Placed> placed;
+    std::vector<SawCut> cuts;
+    qint64 used = 0;
+    int stages = 0;
+};
+
+// The two pieces a placement leaves: first the one cut off by the first cut (full extent of the
+// piece that was cut), then the one beside the part.
+struct Split {
+    std::optional<Free> outer;
+    std::optional<Free> beside;
+};
+
+class Geometry
+{
+public:
+    Geometry(int length, int width, int kerf) : m_length(length), m_width(width), m_kerf(kerf) {}
+    int length() const { return m_length; }
+    int width() const { return m_width; }
+
+    Free board() const { return Free{{0, 0, m_length, m_width}, 0, NoCut}; }
+
+    // Puts a dx × dy part into the corner of f. alongFirst: the first cut runs along the board's
+    // length over the whole piece; otherwise across it.
+    Split place(Sheet &sheet, const Free &f, const Orientation &o, bool alongFirst) const
+    {
+        Split split;
+        const CutRect &r = f.r;
+        sheet.placed.push_back({o.kind, {r.x, r.y, o.dx, o.dy}, o.turned});
+        sheet.used += qint64(o.dx) * o.dy;
+        if (alongFirst) {
+            Free lower = f;
+            if (o.dy < r.dy) {
+                const int s = cut(sheet, f, AlongCut, r.x, r.y + o.dy, r.dx);
+                if (r.dy - o.dy - m_kerf > 0)
+                    split.outer = Free{{r.x, r.y + o.dy + m_kerf, r.dx, r.dy - o.dy - m_kerf}, s, AlongCut};
+                lower = Free{{r.x, r.y, r.dx, o.dy}, s, AlongCut};
+            }
+            if (o.dx < r.dx) {
+                const int s = cut(sheet, lower, AcrossCut, r.x + o.dx, r.y, o.dy);
+                if (r.dx - o.dx - m_kerf > 0)
+                    split.beside = Free{{r.x + o.dx + m_kerf, r.y, r.dx - o.dx - m_kerf, o.dy}, s, AcrossCut};
+            }
+        } else {
+            Free left = f;
+            if (o.dx < r.dx) {
+                const int s = cut(sheet, f, AcrossCut, r.x + o.dx, r.y, r.dy);
+                if (r.dx - o.dx - m_kerf > 0)
+                    split.outer = Free{{r.x + o.dx + m_kerf, r.y, r.dx - o.dx - m_kerf, r.dy}, s, AcrossCut};
+                left = Free{{r.x, r.y, o.dx, r.dy}, s, AcrossCut};
+            }
+            if (o.dy < r.dy) {
+                const int s = cut(sheet, left, AlongCut, r.x, r.y + o.dy, o.dx);
+                if (r.dy - o.dy - m_kerf > 0)
+                    split.beside = Free{{r.x, r.y + o.dy + m_kerf, o.dx, r.dy - o.dy - m_kerf}, s, AlongCut};
+            }
+        }
+        return split;
+    }
+
+private:
+    static int cut(Sheet &sheet, const Free &piece, Direction d, int x, int y, int extent)
+    {
+        const int stage = piece.made == d ? piece.stage : piece.stage + 1;
+        sheet.cuts.push_back({x, y, extent, d == AlongCut, stage});
+        sheet.stages = std::max(sheet.stages, stage);
+        return stage;
+    }
+
+    int m_length;
+    int m_width;
+    int m_kerf;
+};
+
+bool fits(const Free &f, const Orientation &o)
+{
+    return o.dx <= f.r.dx && o.dy <= f.r.dy;
+}
+
+// The orientations a kind may take on the board.
+int orientationsOf(const std::vector<Kind> &kinds, int kind, std::array<Orientation, 2> &out)
+{
+    const Kind &k = kinds[size_t(kind)];
+    out[0] = {kind, k.l, k.w, false};
+    if (k.canTurn && k.l != k.w) {
+        out[1] = {kind, k.w, k.l, true};
+        return 2;
+    }
+    return 1;
+}
+
+// Which of the two cuts that free a part comes first.
+enum class SplitRule { AlongFirst, ShorterLeftover, LargerRest };
+
+bool alongFirst(SplitRule rule, const Free &f, const Orientation &o)
+{
+    const qint64 wRest = f.r.dx - o.dx, hRest = f.r.dy - o.dy;
+    switch (rule) {
+    case SplitRule::AlongFirst:
+        return true;
+    case SplitRule::ShorterLeftover:
+        return wRest < hRest;
+    case SplitRule::LargerRest: {
+        const qint64 along = std::max(qint64(f.r.dx) * hRest, wRest * o.dy);
+        const qint64 across = std::max(wRest * f.r.dy, qint64(o.dx) * hRest);
+        return along >= across;
+    }
+    }
+    return true;
+}
+
+using Layout = std::vector<Sheet>;
+using Counts = std::vector<int>;
+
+// Moves pieces too small for any part still to come out of the free list.
+void retire(Sheet &sheet, int minSide)
+{
+    auto dead = [minSide](const Free &f) { return f.r.dx < minSide || f.r.dy < minSide; };
+    for (const Free &f : sheet.free)
+        if (dead(f)) sheet.rest.push_back(f);
+    std::erase_if(sheet.free, dead);
+}
+
+void keep(Sheet &sheet, const std::optional<Free> &f)
+{
+    if (f) sheet.free.push_back(*f);
+}
+
+enum class SortKey { Area, LongSide, Perimeter };
+
+std::vector<int> sortedKinds(const std::vector<Kind> &kinds, SortKey key)
+{
+    std::vector<int> order(kinds.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    auto value = [&](int i) {
+        const Kind &k = kinds[size_t(i)];
+        const qint64 lo = std::min(k.l, k.w), hi = std::max(k.l, k.w);
+        switch (key) {
+        case SortKey::Area:
+            return std::tuple(k.area(), hi, lo);
+        case SortKey::LongSide:
+            return std::tuple(hi, lo, qint64(0));
+        case SortKey::Perimeter:
+            return std::tuple(hi + lo, hi, qint64(0));
+        }
+        return std::tuple(qint64(0), qint64(0), qint64(0));
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return value(a) > value(b); });
+    return order;
+}
+
+// Where a part goes: the free piece it fits most tightly on any board, or on the first board it fits.
+enum class Select { ShortSide, FirstSheet };
+
+constexpr size_t OpenBoards = 16;
+
+// Item by item in a fixed order, each into the best free piece of the last boards opened.
+Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Counts &counts,
+                  const std::vector<int> &order, Select select, SplitRule rule)
+{
+    std::vector<int> sequence;
+    for (int kind : order)
+        sequence.insert(sequence.end(), size_t(counts[size_t(kind)]), kind);
+    // The smallest side of any part from position i on: a piece narrower than that is finished.
+    std::vector<int> minSideFrom(sequence.size() + 1, std::numeric_limits<int>::max());
+    for (size_t i = sequence.size(); i-- > 0;) {
+        const Kind &k = kinds[size_t(sequence[i])];
+        minSideFrom[i] = std::min(minSideFrom[i + 1], std::min(k.l, k.w));
+    }
+    Layout sheets;
+    std::vector<size_t> open; // sheets that still have free pieces
+    int lastMinSide = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        if (minSideFrom[i] != lastMinSide) {
+            lastMinSide = minSideFrom[i];
+            for (size_t s : open)
+                retire(sheets[s], lastMinSide);
+            std::erase_if(open, [&](size_t s) { return sheets[s].free.empty(); });
+        }
+        std::array<Orientation, 2> os;
+        const int n = orientationsOf(kinds, sequence[i], os);
+        bool found = false;
+        std::pair<qint64, qint64> best;
+        size_t bestSheet = 0, bestFree = 0;
+        int bestO = 0;
+        for (size_t s : open) {
+            if (found && select == Select::FirstSheet) break;
+            const std::vector<Free> &free = sheets[s].free;
+            for (size_t f = 0; f < free.size(); ++f)
+                for (int j = 0; j < n; ++j) {
+                    if (!fits(free[f], os[j])) continue;
+                    const qint64 wr = free[f].r.dx - os[j].dx, hr = free[f].r.dy - os[j].dy;
+                    const std::pair<qint64, qint64> score{std::min(wr, hr), std::max(wr, hr)};
+                    if (!found || score < best) {
+                        found = true;
+                        best = score;
+                        bestSheet = s;
+                        bestFree = f;
+                        bestO = j;
+                    }
+                }
+        }
+        if (!found) {
+            // Boards far behind are nearly full: leaving them keeps the search short on large jobs.
+            if (open.size() == OpenBoards) {
+                retire(sheets[open.front()], std::numeric_limits<int>::max());
+                open.erase(open.begin());
+            }
+            sheets.emplace_back();
+            sheets.back().free.push_back(g.board());
+            open.push_back(sheets.size() - 1);
+            bestSheet = sheets.size() - 1;
+            bestFree = 0;
+            bestO = fits(sheets.back().free[0], os[0]) ? 0 : 1;
+        }
+        Sheet &sheet = sheets[bestSheet];
+        const Free f = sheet.free[bestFree];
+        sheet.free.erase(sheet.free.begin() + qsizetype(bestFree));
+        const Split split = g.place(sheet, f, os[size_t(bestO)], alongFirst(rule, f, os[size_t(bestO)]));
+        keep(sheet, split.outer);
+        keep(sheet, split.beside);
+        retire(sheet, minSideFrom[i + 1]);
+        if (sheet.free.empty()) std::erase(open, bestSheet);
+    }
+    for (Sheet &s : sheets)
+        retire(s, std::numeric_limits<int>::max());
+    return sheets;
+}
+
+// The orientations of every kind in the given order: the first that fits a piece in a greedy scan
+// is the one the order prefers. lyingOnly keeps a part that may turn with its long side along.
+std::vector<Orientation> orientationList(const std::vector<Kind> &kinds,
+                                         bool (*before)(const Orientation &, const Orientation &),
+                                         bool lyingOnly = false)
+{
+    std::vector<Orientation> list;
+    for (int kind : sortedKinds(kinds, SortKey::Area)) {
+        std::array<Orientation, 2> os;
+        const int n = orientationsOf(kinds, kind, os);
+        if (n == 2 && lyingOnly)
+            list.push_back(os[0].dy <= os[1].dy ? os[0] : os[1]);
+        else
+            for (int j = 0; j < n; ++j)
+                list.push_back(os[size_t(j)]);
+    }
+    std::stable_sort(list.begin(), list.end(), before);
+    return list;
+}
+
+bool higher(const Orientation &a, const Orientation &b)
+{
+    return std::pair(a.dy, a.dx) > std::pair(b.dy, b.dx);
+}
+
+bool wider(const Orientation &a, const Orientation &b)
+{
+    return std::pair(a.dx, a.dy) > std::pair(b.dx, b.dy);
+}
+
+// Swaps the board's length and width, so that one packer also yields strips across the board.
+std::vector<Kind> transposed(std::vector<Kind> kinds)
+{
+    for (Kind &k : kinds)
+        std::swap(k.l, k.w);
+    return kinds;
+}
+
+CutRect transposed(const CutRect &r)
+{
+    return {r.y, r.x, r.dy, r.dx};
+}
+
+void transposeBack(Sheet &s)
+{
+    auto flip = [](Free &f) {
+        f.r = transposed(f.r);
+        f.made = f.made == AlongCut ? AcrossCut : f.made == AcrossCut ? AlongCut : NoCut;
+    };
+    std::for_each(s.free.begin(), s.free.end(), flip);
+    std::for_each(s.rest.begin(), s.rest.end(), flip);
+    for (Placed &p : s.placed)
+        p.r = transposed(p.r);
+    for (SawCut &c : s.cuts) {
+        std::swap(c.x, c.y);
+        c.alongLength = !c.alongLength;
+    }
+}
+
+Layout transposedBack(Layout sheets)
+{
+    std::for_each(sheets.begin(), sheets.end(), transposeBack);
+    return sheets;
+}
+
+enum class StripFill { Columns, ColumnsAndRows };
+
+// Strips along the board's length (across it when transposed), each as high as the part that
+// opens it, filled with parts side by side and, above a lower part, with parts stacked in its
+// column: three stages (four with ColumnsAndRows, which also fills the rest beside a stacked part).
+class StripPacker
+{
+public:
+    StripPacker(const Geometry &g, const std::vector<Kind> &kinds, bool transposedSpace, bool lyingOpeners,
+                StripFill fill)
+        : m_geometry(&g), m_transposed(transposedSpace), m_fill(fill),
+          m_openers(orientationList(kinds, higher, lyingOpeners)), m_byHeight(orientationList(kinds, higher)),
+          m_byWidth(orientationList(kinds, wider))
+    {
+    }
+
+    // One board filled from counts, which lose what it takes; in the real board's coordinates.
+    Sheet fillSheet(Counts &counts) const
+    {
+        Fill fill{*this, counts, {}};
+        std::optional<Free> rest = m_geometry->board();
+        while (rest) {
+            const Orientation *o = fill.firstFit(m_openers, *rest, true);
+            if (!o) {
+                fill.sheet.rest.push_back(*rest);
+                break;
+            }
+            const Split split = fill.put(*rest, *o, true);
+            fill.strip(split.beside, true);
+            rest = split.outer;
+        }
+        if (m_transposed) transposeBack(fill.sheet);
+        return fill.sheet;
+    }
+
+    // Drops the parts counts has none of left, so that scans pass over live parts only.
+    void compact(const Counts &counts)
+    {
+        auto gone = [&](const Orientation &o) { return counts[size_t(o.kind)] == 0; };
+        std::erase_if(m_openers, gone);
+        std::erase_if(m_byHeight, gone);
+        std::erase_if(m_byWidth, gone);
+    }
+
+    Layout pack(Counts counts, qint64 remaining) const
+    {
+        StripPacker packer = *this;
+        Layout sheets;
+        while (remaining > 0) {
+            packer.compact(counts);
+            sheets.push_back(packer.fillSheet(counts));
+            remaining -= qint64(sheets.back().placed.size());
+        }
+        return sheets;
+    }
+
+private:
+    struct Fill {
+        const StripPacker &packer;
+        Counts &counts;
+        Sheet sheet;
+
+        // The first part in list that fits f; list is ordered by height (byHeight) or width, highest
+        // or widest first, so the parts too large that way are passed over at once.
+        const Orientation *firstFit(const std::vector<Orientation> &list, const Free &f, bool byHeight) const
+        {
+            auto from = std::partition_point(list.begin(), list.end(), [&](const Orientation &o) {
+                return byHeight ? o.dy > f.r.dy : o.dx > f.r.dx;
+            });
+            for (; from != list.end(); ++from)
+                if (counts[size_t(from->kind)] > 0 && fits(f, *from)) return &*from;
+            return nullptr;
+        }
+
+        Split put(const Free &f, const Orientation &o, bool along)
+        {
+            --counts[size_t(o.kind)];
+            return packer.m_geometry->place(sheet, f, o, along);
+        }
+
+        // Beside a part in a strip: the highest part that fits; above it, its column.
+        void strip(std::optional<Free> s, bool withColumns)
+        {
+            while (s) {
+                const Orientation *o = firstFit(packer.m_byHeight, *s, true);
+                if (!o) {
+                    sheet.rest.push_back(*s);
+                    return;
+                }
+                const Split split = put(*s, *o, false);
+                if (withColumns)
+                    column(split.beside);
+                else if (split.beside)
+                    sheet.rest.push_back(*split.beside);
+                s = split.outer;
+            }
+        }
+
+        // Parts stacked in a column, each the widest that fits.
+        void column(std::optional<Free> c)
+        {
+            while (c) {
+                const Orientation *o = firstFit(packer.m_byWidth, *c, false);
+                if (!o) {
+                    sheet.rest.push_back(*c);
+                    return;
+                }
+                const Split split = put(*c, *o, true);
+                if (packer.m_fill == StripFill::ColumnsAndRows)
+                    strip(split.beside, false);
+                else if (split.beside)
+                    sheet.rest.push_back(*split.beside);
+                c = split.outer;
+            }
+        }
+    };
+
+    const Geometry *m_geometry;
+    bool m_transposed;
+    StripFill m_fill;
+    std::vector<Orientation> m_openers;
+    std::vector<Orientation> m_byHeight;
+    std::vector<Orientation> m_byWidth;
+};
+
+// Board by board, each filled by whichever strip packer fills it most.
+Layout packSheetwise(std::vector<StripPacker> packers, Counts counts, qint64 remaining)
+{
+    Layout sheets;
+    while (remaining > 0) {
+        Sheet best;
+        Counts bestCounts;
+        for (StripPacker &p : packers) {
+            p.compact(counts);
+            Counts c = counts;
+            Sheet s = p.fillSheet(c);
+            if (bestCounts.empty() || s.used > best.used || (s.used == best.used && s.stages < best.stages)) {
+                best = std::move(s);
+                bestCounts = std::move(c);
+            }
+        }
+        remaining -= qint64(best.placed.size());
+        counts = std::move(bestCounts);
+        sheets.push_back(std::move(best));
+    }
+    return sheets;
+}
+
+qint64 largestRest(const Sheet &s)
+{
+    qint64 best = 0;
+    for (const Free &f : s.rest)
+        best = std::max(best, f.area());
+    return best;
+}
+
+int stagesOf(const Layout &sheets)
+{
+    int stages = 0;
+    for (const Sheet &s : sheets)
+        stages = std::max(stages, s.stages);
+    return stages;
+}
+
+// Fewer boards first, then fewer stages, then a larger piece left on the last board.
+bool better(const Layout &a, const Layout &b)
+{
+    if (a.size() != b.size()) return a.size() < b.size();
+    const int sa = stagesOf(a), sb = stagesOf(b);
+    if (sa != sb) return sa < sb;
+    return !a.empty() && largestRest(a.back()) > largestRest(b.back());
+}
+
+class Planner
+{
+public:
+    Planner(const std::vector<Kind> &kinds, int length, int width, int kerf)
+        : m_kinds(kinds), m_transposedKinds(transposed(kinds)), m_geometry(length, width, kerf),
+          m_transposedGeometry(width, length, kerf)
+    {
+    }
+
+    // Every packer in the variants the size of the job allows; the best layout.
+    Layout best(const Counts &counts, qint64 pieces) const
+    {
+        Layout best;
+        auto consider = [&](Layout layout) {
+            if (best.empty() || better(layout, best)) best = std::move(layout);
+        };
+        std::vector<StripPacker> strips;
+        for (bool across : {false, true})
+            for (bool lying : {true, false})
+                for (StripFill fill : {StripFill::Columns, StripFill::ColumnsAndRows})
+                    strips.emplace_back(across ? m_transposedGeometry : m_geometry,
+                                        across ? m_transposedKinds : m_kinds, across, lying, fill);
+        for (const StripPacker &p : strips)
+            consider(p.pack(counts, pieces));
+        consider(packSheetwise(strips, counts, pieces));
+        // Fewer variants the larger the job, so that its time grows about linearly with the pieces.
+        const bool small = pieces <= 300, large = pieces > 5000;
+        const std::vector<SortKey> keys =
+            small ? std::vector{SortKey::Area, SortKey::LongSide, SortKey::Perimeter} : std::vector{SortKey::Area};
+        const std::vector<Select> selects =
+            large ? std::vector{Select::FirstSheet} : std::vector{Select::ShortSide, Select::FirstSheet};
+        const std::vector<SplitRule> rules =
+            large ? std::vector{SplitRule::LargerRest}
+                  : std::vector{SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover};
+        for (bool across : {false, true}) {
+            const std::vector<Kind> &kinds = across ? m_transposedKinds : m_kinds;
+            const Geometry &g = across ? m_transposedGeometry : m_geometry;
+            for (SortKey key : keys) {
+                const std::vector<int> order = sortedKinds(kinds, key);
+                for (Select select : selects)
+                    for (SplitRule rule : rules) {
+                        Layout layout = packByPart(g, kinds, counts, order, select, rule);
+                        consider(across ? transposedBack(std::move(layout)) : std::move(layout));
+                    }
+            }
+        }
+        return best;
+    }
+
+    // Tries to move every part of the last board into the free rests of the others; repeats
+    // while a board empties. Then packs the parts of the last two or three boards anew.
+    void improve(Layout &sheets) const
+    {
+        while (sheets.size() > 1 && emptyLast(sheets)) {
+        }
+        for (size_t k : {size_t(3), size_t(2)}) {
+            if (sheets.size() < k) continue;
+            Counts counts(m_kinds.size(), 0);
+            qint64 pieces = 0;
+            for (size_t s = sheets.size() - k; s < sheets.size(); ++s)
+                for (const Placed &p : sheets[s].placed) {
+                    ++counts[size_t(p.kind)];
+                    ++pieces;
+                }
+            Layout tail = best(counts, pieces);
+            if (tail.size() < k) {
+                sheets.resize(sheets.size() - k);
+                for (Sheet &s : tail)
+                    sheets.push_back(std::move(s));
+                while (sheets.size() > 1 && emptyLast(sheets)) {
+                }
+            }
+        }
+    }
+
+private:
+    bool emptyLast(Layout &sheets) const
+    {
+        Layout trial(sheets.begin(), sheets.end() - 1);
+        for (Sheet &s : trial) {
+            for (Free &f : s.rest)
+                s.free.push_back(f);
+            s.rest.clear();
+        }
+        std::vector<Placed> moving = sheets.back().placed;
+        std::stable_sort(moving.begin(), moving.end(), [](const Placed &a, const Placed &b) {
+            return qint64(a.r.dx) * a.r.dy > qint64(b.r.dx) * b.r.dy;
+        });
+        for (const Placed &p : moving) {
+            std::array<Orientation, 2> os;
+            const int n = orientationsOf(m_kinds, p.kind, os);
+            bool found = false;
+            std::pair<qint64, qint64> best;
+            size_t bestSheet = 0, bestFree = 0;
+            int bestO = 0;
+            for (size_t s = 0; s < trial.size(); ++s)
+                for (size_t f = 0; f < trial[s].free.size(); ++f)
+                    for (int j = 0; j < n; ++j) {
+                        const Free &fr = trial[s].free[f];
+                        if (!fits(fr, os[size_t(j)])) continue;
+                        const qint64 wr = fr.r.dx - os[size_t(j)].dx, hr = fr.r.dy - os[size_t(j)].dy;
+                        const std::pair<qint64, qint64> score{std::min(wr, hr), std::max(wr, hr)};
+                        if (!found || score < best) {
+                            found = true;
+                            best = score;
+                            bestSheet = s;
+                            bestFree = f;
+                            bestO = j;
+                        }
+                    }
+            if (!found) return false;
+            Sheet &sheet = trial[bestSheet];
+            const Free f = sheet.free[bestFree];
+            sheet.free.erase(sheet.free.begin() + qsizetype(bestFree));
+            const Orientation &o = os[size_t(bestO)];
+            const Split split = m_geometry.place(sheet, f, o, alongFirst(SplitRule::LargerRest, f, o));
+            keep(sheet, split.outer);
+            keep(sheet, split.beside);
+        }
+        for (Sheet &s : trial) {
+            for (Free &f : s.free)
+                s.rest.push_back(f);
+            s.free.clear();
+        }
+        sheets = std::move(trial);
+        return true;
+    }
+
+    const std::vector<Kind> &m_kinds;
+    std::vector<Kind> m_transposedKinds;
+    Geometry m_geometry;
+    Geometry m_transposedGeometry;
+};
+
+bool isOffcut(const CutRect &r, const CutBoard &board)
+{
+    const int lo = std::min(r.dx, r.dy), hi = std::max(r.dx, r.dy);
+    return lo >= board.minOffcutWidth && hi >= board.minOffcutLength;
+}
+
+} // namespace
+
+qint64 CuttingPlanAreaBound(const std::vector<CutPart> &parts, const CutBoard &board)
+{
+    const qint64 l = board.length - 2 * qint64(board.trim), w = board.width - 2 * qint64(board.trim);
+    if (l <= 0 || w <= 0) return 0;
+    // Thousands of parts of 32767 pieces each can pass what a qint64 holds before the division.
+    __int128 area = 0;
+    for (const CutPart &p : parts)
+        if (p.length > 0 && p.width > 0 && p.quantity > 0) area += __int128(qint64(p.length) * p.width) * p.quantity;
+    return qint64((area + l * w - 1) / (l * w));
+}
+
+CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &board)
+{
+    CuttingPlan plan;
+    const qint64 length = board.length - 2 * qint64(board.trim), width = board.width - 2 * qint64(board.trim);
+    const int kerf = std::max(board.kerf, 0);
+
+    // Kinds: parts of the same size and freedom, in the order of their first part.
+    std::vector<Kind> kinds;
+    std::vector<std::vector<std::pair<int, int>>> partsOfKind; // (part, quantity) in input order
+    std::map<std::tuple<int, int, bool>, int> kindOf;
+    Counts counts;
+    qint64 pieces = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const CutPart &p = parts[i];
+        if (p.quantity <= 0) continue;
+        const bool fitsAsIs = p.length <= length && p.width <= width;
+        const bool fitsTurned = !p.grain && p.width <= length && p.length <= width;
+        if (p.length <= 0 || p.width <= 0 || (!fitsAsIs && !fitsTurned)) {
+            plan.tooLarge.push_back(int(i));
+            continue;
+        }
+        Kind k{p.length, p.width, !p.grain};
+        // A part that fits one way only is placed that way; one that may turn is kept long side first.
+        if (k.canTurn && (!fitsAsIs || !fitsTurned)) {
+            if (!fitsAsIs) std::swap(k.l, k.w);
+            k.canTurn = false;
+        } else if (k.canTurn && k.l < k.w) {
+            std::swap(k.l, k.w);
+        }
+        const auto [it, added] = kindOf.try_emplace({k.l, k.w, k.canTurn}, int(kinds.size()));
+        if (added) {
+            kinds.push_back(k);
+            partsOfKind.emplace_back();
+            counts.push_back(0);
+        }
+        partsOfKind[size_t(it->second)].emplace_back(int(i), p.quantity);
+        counts[size_t(it->second)] += p.quantity;
+        pieces += p.quantity;
+    }
+    if (pieces == 0) return plan;
+
+    const Planner planner(kinds, int(length), int(width), kerf);
+    Layout sheets = planner.best(counts, pieces);
+    planner.improve(sheets);
+
+    // A piece of a kind is given to that kind's parts in input order.
+    std::vector<size_t> nextPart(kinds.size(), 0);
+    std::vector<int> usedOfPart(kinds.size(), 0);
+    const int t = board.trim;
+    auto offset = [t](CutRect r) {
+        r.x += t;
+        r.y += t;
+        return r;
+    };
+    for (const Sheet &s : sheets) {
+        PlannedBoard b;
+        for (const Placed &p : s.placed) {
+            const size_t k = size_t(p.kind);
+            auto &owners = partsOfKind[k];
+            if (usedOfPart[k] == owners[nextPart[k]].second) {
+                ++nextPart[k];
+                usedOfPart[k] = 0;
+            }
+            ++usedOfPart[k];
+            const int part = owners[nextPart[k]].first;
+            b.parts.push_back({part, offset(p.r), p.r.dx != parts[size_t(part)].length});
+            b.usedArea += qint64(p.r.dx) * p.r.dy;
+        }
+        for (SawCut c : s.cuts) {
+            c.x += t;
+            c.y += t;
+            b.cuts.push_back(c);
+        }
+        for (const Free &f : s.rest)
+            if (isOffcut(f.r, board)) b.offcuts.push_back(offset(f.r));
+        std::stable_sort(b.offcuts.begin(), b.offcuts.end(),
+                         [](const CutRect &a, const CutRect &c) { return qint64(a.dx) * a.dy > qint64(c.dx) * c.dy; });
+        plan.usedArea += b.usedArea;
+        plan.boardsArea += qint64(board.length) * board.width;
+        plan.stages = std::max(plan.stages, s.stages);
+        plan.boards.push_back(std::move(b));
+    }
+    return plan;
+}
