@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/app/Globals.h"
-#include "core/data/DataSet.h"
 #include "core/data/Database.h"
+#include "core/data/MemTable.h"
+#include "core/data/Table.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -40,17 +41,14 @@ public:
     TTable *ZK = nullptr;
     TTable *ZKPM = nullptr;
     TTable *ZKHP = nullptr;
-    TTable *KaI = nullptr;
-    TTable *KaZV = nullptr;
     TTable *Ver = nullptr;
     TTable *Stp = nullptr;
     TTable *Wi = nullptr;
 
-    // In-memory tables: the stock list (groups, items, supplier) and the calculation's scratch table.
+    // In-memory tables: the stock list (groups, items, supplier).
     TMemTable *SSk = nullptr;
     TMemTable *S = nullptr;
     TMemTable *Dod = nullptr;
-    TMemTable *xK = nullptr;
 
     // Language
     // Sets the language (1..LanguageCount); any other number follows the system's language.
@@ -117,7 +115,6 @@ private:
     void openTables();
     QList<TTable *> startViews() const;
     void installDerivedFields();
-    void prepareScratchTable();
     void terminate() { m_terminated = true; }
     void resolveFields();
     void ensureGenerator(const QString &table, const QString &gen);

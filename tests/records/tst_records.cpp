@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/data/DataSetModel.h"
 #include "core/data/Tab_f.h"
 
 #include <QSqlQuery>
@@ -297,7 +298,11 @@ void RecordsTest::unknownFieldNamesFailLoudly()
     QCOMPARE(message([&] { tab->Z->setValue(QStringLiteral("NAME"), 1); }), QStringLiteral("View Z has no field NAME"));
     tab->Z->cancel();
     // A view not opened yet learns its columns when a handle is asked for.
-    QCOMPARE(message([&] { tab->KaI->field(QStringLiteral("POPIS")); }), QStringLiteral("View KaI has no field POPIS"));
+    TTable unopened(QStringLiteral("Parts"), QStringLiteral("I"));
+    unopened.setDatabase(tab->DB());
+    QVERIFY(unopened.field(QStringLiteral("POPIS")).isValid());
+    QCOMPARE(message([&] { unopened.field(QStringLiteral("POPISX")); }),
+             QStringLiteral("View Parts has no field POPISX"));
     TDataSetModel model(tab->ZV);
     QCOMPARE(message([&] {
                  model.setColumns({QStringLiteral("NAZOV"), QStringLiteral("xNazv")});

@@ -1,6 +1,7 @@
 #include "ui/controls/LookupCombo.h"
 
 #include "core/data/DataSet.h"
+#include "core/data/DataSetModel.h"
 #include "core/data/Tab_f.h"
 
 #include <QStringListModel>
