@@ -130,46 +130,38 @@ bool isLiveStatus(int status)
     return (status & (RowOriginal | RowDeleted)) == 0;
 }
 
+// Runs op on the values of the store's kind: every kind keeps one entry per row version.
+template <typename Op> void withEntries(Store &s, Op op)
+{
+    switch (s.kind) {
+    case Store::Ints:
+        op(s.ints);
+        break;
+    case Store::Floats:
+        op(s.floats);
+        break;
+    case Store::Texts:
+    case Store::Bytes:
+        op(s.spans);
+        break;
+    case Store::Variants:
+        op(s.variants);
+        break;
+    }
+}
+
 // Adds an empty entry for a new row version; the setters fill the last entry.
 void pushEntry(Store &s, quint8 state)
 {
     s.state.push_back(state);
-    switch (s.kind) {
-    case Store::Ints:
-        s.ints.push_back(0);
-        break;
-    case Store::Floats:
-        s.floats.push_back(0);
-        break;
-    case Store::Texts:
-    case Store::Bytes:
-        s.spans.push_back({});
-        break;
-    case Store::Variants:
-        s.variants.append(QVariant());
-        break;
-    }
+    withEntries(s, [](auto &entries) { entries.push_back({}); });
 }
 
 // Copies the cell of version from into version to: spans point at the same text.
 void copyCell(Store &s, size_t to, size_t from)
 {
     s.state[to] = s.state[from];
-    switch (s.kind) {
-    case Store::Ints:
-        s.ints[to] = s.ints[from];
-        break;
-    case Store::Floats:
-        s.floats[to] = s.floats[from];
-        break;
-    case Store::Texts:
-    case Store::Bytes:
-        s.spans[to] = s.spans[from];
-        break;
-    case Store::Variants:
-        s.variants[qsizetype(to)] = s.variants.at(qsizetype(from));
-        break;
-    }
+    withEntries(s, [to, from](auto &entries) { entries[to] = entries[from]; });
 }
 
 } // namespace

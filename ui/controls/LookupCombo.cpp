@@ -45,11 +45,6 @@ void TLookupCombo::setKeyValue(int key)
     followSet();
 }
 
-int TLookupCombo::keyValue() const
-{
-    return m_set ? m_set->key() : 0;
-}
-
 void TLookupCombo::followSet()
 {
     m_syncing = true;

@@ -15,9 +15,7 @@ public:
     explicit TLookupCombo(QWidget *parent = nullptr);
     // Lists the rows of set by their field shownField; nullptr empties the list.
     void setListSource(TDataSet *set, const QString &shownField = QStringLiteral("NAZOV"));
-    TDataSet *listSource() const { return m_set; }
     void setKeyValue(int key);
-    int keyValue() const;
 
 Q_SIGNALS:
     // The user chose an entry (the set's current row has moved to it).
