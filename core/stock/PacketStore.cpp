@@ -52,50 +52,42 @@ void appendUtf16(QString &buffer, QByteArrayView bytes)
 namespace
 {
 
-// Spans hold 32-bit offsets into a column's buffer.
-void checkBufferSize(qsizetype size)
+// Appends to a column's text or byte buffer with append(at), then makes what was appended the
+// newest entry's value. Spans hold 32-bit offsets, so a buffer never grows past them.
+template <typename Buffer, typename Append>
+void appendSpan(Store &s, Buffer &buffer, qsizetype maxGrowth, Append append)
 {
-    if (size > qsizetype(0xFFFFFFFFu)) throw std::bad_alloc();
+    const qsizetype at = buffer.size();
+    if (at + maxGrowth > qsizetype(0xFFFFFFFFu)) throw std::bad_alloc();
+    append(at);
+    s.spans.back() = {quint32(at), quint32(buffer.size() - at)};
+    s.state.back() = Store::Value;
 }
 
 } // namespace
 
 void setText(Store &s, QStringView text)
 {
-    const qsizetype at = s.text.size();
-    checkBufferSize(at + text.size());
-    s.text.append(text);
-    s.spans.back() = {quint32(at), quint32(text.size())};
-    s.state.back() = Store::Value;
+    appendSpan(s, s.text, text.size(), [&](qsizetype) { s.text.append(text); });
 }
 
 void setUtf16Text(Store &s, QByteArrayView bytes)
 {
-    const qsizetype at = s.text.size();
-    checkBufferSize(at + bytes.size() / 2);
-    appendUtf16(s.text, bytes);
-    s.spans.back() = {quint32(at), quint32(s.text.size() - at)};
-    s.state.back() = Store::Value;
+    appendSpan(s, s.text, bytes.size() / 2, [&](qsizetype) { appendUtf16(s.text, bytes); });
 }
 
 void setUtf8Text(Store &s, QByteArrayView bytes, QStringDecoder &decoder)
 {
-    const qsizetype at = s.text.size();
-    checkBufferSize(at + bytes.size());
-    s.text.resize(at + bytes.size());
-    QChar *end = decoder.appendToBuffer(s.text.data() + at, bytes);
-    s.text.resize(end - s.text.constData());
-    s.spans.back() = {quint32(at), quint32(s.text.size() - at)};
-    s.state.back() = Store::Value;
+    appendSpan(s, s.text, bytes.size(), [&](qsizetype at) {
+        s.text.resize(at + bytes.size());
+        QChar *end = decoder.appendToBuffer(s.text.data() + at, bytes);
+        s.text.resize(end - s.text.constData());
+    });
 }
 
 void setBytes(Store &s, QByteArrayView bytes)
 {
-    const qsizetype at = s.bytes.size();
-    checkBufferSize(at + bytes.size());
-    s.bytes.append(bytes);
-    s.spans.back() = {quint32(at), quint32(bytes.size())};
-    s.state.back() = Store::Value;
+    appendSpan(s, s.bytes, bytes.size(), [&](qsizetype) { s.bytes.append(bytes); });
 }
 
 void setInt(Store &s, qint64 v)
