@@ -3,7 +3,7 @@
 // A stock list of any size for the benchmarks: four groups of boards and strips, one supplier
 // record at the end, optionally a random picture per item; written in the compact or XML form.
 
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // are formatted by display-text hooks, against a plain table view over a standard item model
 // holding the same texts. The ratio of the two is printed at the end of the run.
 
-#include "core/data/DataSet.h"
+#include "core/data/MemTable.h"
 #include "ui/controls/ZTGrid.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "WidgetBenchMain.h"
 #include "core/data/DbCreate.h"
 #include "core/data/Tab_f.h"
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "ui/controls/ZTGrid.h"
 #include "ui/windows/BasicMsg_f.h"

@@ -1,7 +1,7 @@
 // Writes a stock list (Stock.dat) as a data packet from a readable JSON source: groups of
 // boards and edging strips, and the supplier record. The item pictures and the supplier's logo
 // are drawn here, so the sample carries no third-party images.
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 
 #include <QBuffer>

@@ -29,7 +29,6 @@ public:
     // What the user reads when the running copy on dataFile does not answer.
     static QString noAnswerText(const QString &dataFile);
 
-    QString lockFilePath() const { return m_lock.fileName(); }
     QString serverName() const { return m_serverName; }
 
 Q_SIGNALS:

@@ -27,25 +27,6 @@ QString TTab::GetZKMnoz(const TDataSet &set, int row, const QVariant &value)
     return FormatLength(quint16(ProgramSettings.LengthUnit), true, v);
 }
 
-QString PartLabel(const QString &prefix, int pcx, const QString &kod)
-{
-    QString label = prefix + QString::number(pcx) + QStringLiteral("  ");
-    if (!kod.isEmpty()) label += u'(' + kod + u')';
-    return label;
-}
-
-QString GrainMark(bool kr)
-{
-    return kr ? QStringLiteral("=") : QStringLiteral("x");
-}
-
-QString ProductLabel(const QString &nazov, const QString &kod, const QString &quantity)
-{
-    QString name = nazov;
-    if (!kod.isEmpty()) name += QStringLiteral(" (") + kod + u')';
-    return name.left(120) + QStringLiteral(" - ") + quantity;
-}
-
 // A text of the lookup view's row with that key, without moving the view's cursor (a lookup list
 // may show it); empty for no key or a key the view does not hold.
 static QString lookupText(const TFieldRef &key, const TFieldRef &text, int value)

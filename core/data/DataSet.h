@@ -2,7 +2,6 @@
 
 #include "core/data/Database.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
@@ -108,7 +107,6 @@ public:
     // naming the view and the field. Resolve handles once when a window or routine is set up.
     TFieldRef field(const QString &name);
     int fieldIndex(const QString &name) const; // case-insensitive; -1 when missing
-    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     // The index of a field; an unknown name throws TFieldError.
     int checkedFieldIndex(const QString &name) const;
     // The index of a handle of this view; a handle of another view, or none, throws TFieldError
@@ -118,6 +116,9 @@ public:
     void setCalcHandler(CalcHandler handler) { m_calc = std::move(handler); }
     void setDisplayText(const QString &field, DisplayTextHandler handler);
     bool hasDisplayText(int field) const;
+    // The column that identifies a row for updates, deletes and key lookups (PC unless said otherwise).
+    void setKeyField(const QString &field);
+    QString keyField() const { return m_keyField; }
 
     // Lifetime
     bool isActive() const { return m_state != State::Inactive; }
@@ -139,8 +140,7 @@ public:
     bool setRecNo(int row);
     bool first();
     bool last();
-    bool next();  // false at the end
-    bool prior(); // false at the start
+    bool next(); // false at the end
     bool eof() const { return m_eof; }
     // Moves to the first row whose field equals value; partial: case-insensitive prefix
     // match of the text. Returns false and stays put when nothing matches.
@@ -222,7 +222,6 @@ protected:
     virtual void writeInsert(TRow &row) = 0;
     virtual void writeUpdate(const TRow &oldRow, const TRow &row) = 0;
     virtual void writeDelete(const TRow &row) = 0;
-    virtual QString keyField() const { return QStringLiteral("PC"); }
     void setFields(const QVector<TField> &fields);
     QVariant masterValue() const;
     bool hasLink() const { return m_master != nullptr; }
@@ -258,6 +257,7 @@ private:
     friend class TFieldRef;
 
     QVector<TField> m_fields;
+    QString m_keyField = QStringLiteral("PC");
     int m_dataFieldCount = 0;
     QVector<TRow> m_rows;
     mutable QHash<qint64, int> m_keyIndex;
@@ -284,108 +284,4 @@ private:
     QVariant m_filterValue;
     QString m_order;
     QVariant m_lastMasterValue;
-};
-
-// A view on one database table.
-class TTable : public TDataSet
-{
-    Q_OBJECT
-public:
-    TTable(const QString &name, const QString &table, QObject *parent = nullptr);
-    void setDatabase(const QSqlDatabase &db) { m_db = db; }
-    QSqlDatabase database() const { return m_db; }
-    QString tableName() const { return m_table; }
-    // The column that identifies a row for UPDATE and DELETE (PC unless said otherwise).
-    void setKeyField(const QString &field) { m_keyField = field; }
-    // Reads only these columns (all when empty): a view that only sums need not fetch blobs.
-    void setReadColumns(const QStringList &columns) { m_readColumns = columns; }
-    // Reads the view's rows one by one without keeping them (no calculated fields); for a
-    // single pass over many rows. Throws DbError.
-    void scanRows(const std::function<void(const TRow &)> &visit);
-    // Reads the columns from the database on first need; throws DbError.
-    void ensureStructure() override;
-    // Reads the columns of several views of one database with one query; throws DbError. A view
-    // whose table is missing is left unread, and fails when it is used.
-    static void readStructures(const QList<TTable *> &views);
-    // The columns are read again on next use (after the tables were altered).
-    void forgetStructure();
-
-protected:
-    QVector<TRow> readRows() override;
-    void writeInsert(TRow &row) override;
-    void writeUpdate(const TRow &oldRow, const TRow &row) override;
-    void writeDelete(const TRow &row) override;
-    QString keyField() const override { return m_keyField; }
-
-private:
-    QVariant toDb(int field, const QVariant &v) const;
-
-    QString m_table;
-    QString m_keyField = QStringLiteral("PC");
-    QStringList m_readColumns;
-    QSqlDatabase m_db;
-    bool m_structureRead = false;
-};
-
-// A table held in memory only.
-class TMemTable : public TDataSet
-{
-    Q_OBJECT
-public:
-    explicit TMemTable(const QString &name, QObject *parent = nullptr);
-    void addField(const QString &name, QMetaType::Type type);
-    // Removes every row (the structure stays) and rereads.
-    void clearRows();
-    // Appends a row directly (values in field order); faster than insert/post for bulk loads.
-    void appendRow(const TRow &row);
-    // All rows, whatever the master and the filter say.
-    const QVector<TRow> &allRows() const { return m_all; }
-    void setKeyField(const QString &field)
-    {
-        m_keyField = field;
-        m_allByKeyValid = false;
-    }
-
-protected:
-    QVector<TRow> readRows() override;
-    void writeInsert(TRow &row) override;
-    void writeUpdate(const TRow &oldRow, const TRow &row) override;
-    void writeDelete(const TRow &row) override;
-    QString keyField() const override { return m_keyField; }
-
-private:
-    int indexInAll(const TRow &row) const;
-    QVector<TField> m_memFields;
-    QVector<TRow> m_all;
-    QString m_keyField = QStringLiteral("PC");
-    // Positions in m_all by key value, so that updates and deletes need no scan.
-    mutable QMultiHash<qint64, int> m_allByKey;
-    mutable bool m_allByKeyValid = false;
-};
-
-// A grid model over a data set: one column per field named, display texts from the set's
-// hooks; the current index of a selection model and the set's current row follow each other.
-class TDataSetModel : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    explicit TDataSetModel(TDataSet *set, QObject *parent = nullptr);
-    void setColumns(const QStringList &fields);
-    // The same with handles; a handle of another view throws TFieldError.
-    void setColumns(const QVector<TFieldRef> &fields);
-    QStringList columns() const;
-    TDataSet *dataSet() const { return m_set; }
-    int fieldOfColumn(int column) const;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    void reset();
-    TDataSet *m_set;
-    QStringList m_columnNames;
-    QVector<int> m_columnFields;
-    QStringList m_headers;
 };

@@ -96,26 +96,17 @@ void TTab::createViews()
     ZKHP->setFilter(QStringLiteral("TYP"), 3);
     I = table(QStringLiteral("I"), QStringLiteral("I"));
     I->setMaster(ZV, QStringLiteral("PCZV"));
-    KaI = table(QStringLiteral("KaI"), QStringLiteral("I"));
-    KaI->setMaster(Z, QStringLiteral("PCZ"));
-    KaI->setOrder(QStringLiteral("PCZV"));
-    KaI->setReadColumns({QStringLiteral("PC"), QStringLiteral("PCZ"), QStringLiteral("PCZV"), QStringLiteral("KS"),
-                         QStringLiteral("L"), QStringLiteral("W"), QStringLiteral("PCMAT"), QStringLiteral("PCP1"),
-                         QStringLiteral("PCP2"), QStringLiteral("PCP3"), QStringLiteral("PCP4")});
-    KaZV = table(QStringLiteral("KaZV"), QStringLiteral("ZV"));
-    KaZV->setMaster(Z, QStringLiteral("PCZ"));
-    KaZV->setOrder(QStringLiteral("PC"));
 
     SSk = new TMemTable(QStringLiteral("SSk"), this);
     S = new TStockItems(QStringLiteral("S"), this); // read from the stock packet, not copied
     Dod = new TMemTable(QStringLiteral("Dod"), this);
-    xK = new TMemTable(QStringLiteral("xK"), this);
     installDerivedFields();
 }
 
+// Masters before their details: each view opens after the one it follows.
 QList<TTable *> TTab::startViews() const
 {
-    return {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I, KaI, KaZV};
+    return {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I};
 }
 
 void TTab::openTables()
@@ -126,8 +117,7 @@ void TTab::openTables()
     // The columns of every view in one query, not one query per view.
     TTable::readStructures(startViews());
     resolveFields();
-    // Masters before their details.
-    for (TTable *t : {Stp, Wi, Z, ZV, ZK, ZKPM, ZKHP, I})
+    for (TTable *t : startViews())
         t->open();
     reads.commit();
 }
@@ -201,8 +191,8 @@ void TTab::DataModuleDestroy()
     const QList<TDataSet *> sets = findChildren<TDataSet *>(Qt::FindDirectChildrenOnly);
     for (TDataSet *set : sets)
         delete set;
-    Z = ZV = I = ZK = ZKPM = ZKHP = KaI = KaZV = Ver = Stp = Wi = nullptr;
-    SSk = S = Dod = xK = nullptr;
+    Z = ZV = I = ZK = ZKPM = ZKHP = Ver = Stp = Wi = nullptr;
+    SSk = S = Dod = nullptr;
     m_conn.reset();
 }
 

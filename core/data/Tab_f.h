@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/app/Globals.h"
-#include "core/data/DataSet.h"
 #include "core/data/Database.h"
+#include "core/data/MemTable.h"
+#include "core/data/Table.h"
 #include "core/data/ViewFields.h"
 
 #include <QCoreApplication>
@@ -41,17 +42,14 @@ public:
     TTable *ZK = nullptr;   // ZK: the materials of the current job, boards (TYP 1) and edging strips (TYP 3)
     TTable *ZKPM = nullptr; // ZK: the current job's boards, rows of ZK with TYP = 1
     TTable *ZKHP = nullptr; // ZK: the current job's edging strips, rows of ZK with TYP = 3
-    TTable *KaI = nullptr;  // I: every part of the current job, the columns the calculation sums
-    TTable *KaZV = nullptr; // ZV: every product of the current job, for the calculation
     TTable *Ver = nullptr;  // VER: one row, the schema's version number
     TTable *Stp = nullptr;  // STP: one row, the settings record
     TTable *Wi = nullptr;   // WI: the windows' placements, keyed by window name
 
-    // In-memory tables: the stock list and the calculation's scratch table.
+    // In-memory tables: the stock list.
     TMemTable *SSk = nullptr; // the stock list's groups
     TMemTable *S = nullptr;   // the items of the current stock group
     TMemTable *Dod = nullptr; // one row: the supplier
-    TMemTable *xK = nullptr;  // the calculation's scratch totals
 
     // The typed columns of every view, resolved once at start-up; the stock tables' when they are
     // defined (DefineStockTables).
@@ -144,7 +142,6 @@ private:
     void openTables();
     QList<TTable *> startViews() const;
     void installDerivedFields();
-    void prepareScratchTable();
     void terminate() { m_terminated = true; }
     void resolveFields();
     void ensureGenerator(const QString &table, const QString &gen);

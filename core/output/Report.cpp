@@ -1,7 +1,7 @@
 #include "core/output/Report.h"
 
-#include "core/data/DataSet.h"
 #include "core/data/Tab_f.h"
+#include "core/data/Table.h"
 #include "core/picture/BlobPicture.h"
 
 #include <QFontMetricsF>

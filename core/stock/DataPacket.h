@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -95,10 +94,9 @@ public:
     QVector<QVariant> row(int index) const;
     QVariant value(int row, int column) const;
     bool isNull(int row, int column) const;
-    // Typed access without a QVariant: an integer or boolean column, a float column, a text
-    // column or text blob, a blob column. A null cell reads 0 or empty.
+    // Typed access without a QVariant: an integer or boolean column, a text column or text
+    // blob, a blob column. A null cell reads 0 or empty.
     qint64 intValue(int row, int column) const;
-    double floatValue(int row, int column) const;
     QStringView textValue(int row, int column) const;
     QByteArrayView bytesValue(int row, int column) const;
 
@@ -107,8 +105,6 @@ public:
     // Bytes after the last row of a compact packet (0 for every packet of a sound writer).
     qsizetype trailingBytes() const { return m_trailing; }
     bool isXml() const { return m_xml; }
-    // Memory held by the values, in bytes (for the benchmarks).
-    qint64 valueBytes() const;
 
     static QString familyName(Family family);
 
@@ -131,7 +127,7 @@ public:
     };
 
 private:
-    friend class PacketParser;
+    friend class CompactPacketParser;
     friend class XmlPacketParser;
     friend class RowBuilder;
     const Store &store(int column) const { return m_store[size_t(column)]; }
@@ -147,37 +143,4 @@ private:
     bool m_xml = false;
     // Told how far the reader has read the bytes it was given (a mapped file drops those pages).
     std::function<void(qsizetype)> m_consumed;
-};
-
-// Writes a data packet of one table in either form: the sample stock list and test packets.
-class TDataPacketWriter
-{
-public:
-    // A column: code is a TDataPacket::TypeCode; for fixed types width is the value's size in
-    // bytes, for texts the declared size in characters (0: none declared).
-    void addColumn(const QString &name, int code, int width = 0, const QString &subtype = QString());
-    void addProperty(const QString &name, qint32 value) { m_properties.append({name, value}); }
-    // A row of values in column order; an invalid QVariant is an empty cell. The status and
-    // the unchanged-marks (bit i for column i) make rows of a packet with pending changes.
-    void addRow(const QVector<QVariant> &values, quint8 status = 0, quint64 unchanged = 0);
-    int rowCount() const { return m_rows.size(); }
-
-    QByteArray toCompact() const;
-    QByteArray toXml() const;
-
-private:
-    struct ColumnDef {
-        QString name;
-        int code;
-        int width;
-        QString subtype;
-    };
-    struct RowDef {
-        QVector<QVariant> values;
-        quint8 status;
-        quint64 unchanged;
-    };
-    QVector<ColumnDef> m_columns;
-    QVector<QPair<QString, qint32>> m_properties;
-    QVector<RowDef> m_rows;
 };

@@ -34,7 +34,6 @@ public:
     bool wasCancelled() const { return m_cancelled; }
     // Why the transfer failed, for the user.
     QString errorText() const { return m_errorText; }
-    qint64 bytesReceived() const { return m_body.size(); }
     // The transfer fails when no data arrives for this long.
     void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
     // ... or when the whole transfer takes longer than this, however the data trickles.

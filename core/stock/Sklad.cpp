@@ -5,6 +5,7 @@
 #include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 #include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 
 #include <QFileInfo>
 #include <QHash>

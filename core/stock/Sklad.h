@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/DataSet.h"
+#include "core/data/MemTable.h"
 
 #include <QString>
 

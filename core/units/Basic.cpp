@@ -161,27 +161,22 @@ QString LocalDigits(const std::string &digits, const QLocale &locale)
     return out;
 }
 
-// The number in the locale's notation; groupSeparator and decimalPoint replace the locale's own
-// when given (a null group separator means none).
-QString Compose(const Decimal &dec, const QLocale &locale, const QString *groupSeparator = nullptr,
-                const QString *decimalPoint = nullptr)
+// The number in the locale's notation.
+QString Compose(const Decimal &dec, const QLocale &locale)
 {
     QString text;
     if (dec.intDigits.size() <= 18) {
         // Qt knows the locale's group sizes; ask it for the integer part.
         text = locale.toString(std::strtoll(dec.intDigits.c_str(), nullptr, 10));
-        if (groupSeparator && !locale.groupSeparator().isEmpty())
-            text.replace(locale.groupSeparator(), *groupSeparator);
     } else {
         const QString digits = LocalDigits(dec.intDigits, locale);
-        const QString sep = groupSeparator ? *groupSeparator : locale.groupSeparator();
+        const QString sep = locale.groupSeparator();
         for (qsizetype i = 0; i < digits.size(); ++i) {
             if (i > 0 && (digits.size() - i) % 3 == 0) text += sep;
             text += digits.at(i);
         }
     }
-    if (!dec.fracDigits.empty())
-        text += (decimalPoint ? *decimalPoint : locale.decimalPoint()) + LocalDigits(dec.fracDigits, locale);
+    if (!dec.fracDigits.empty()) text += locale.decimalPoint() + LocalDigits(dec.fracDigits, locale);
     if (dec.negative) text.prepend(locale.negativeSign());
     return text;
 }
@@ -316,90 +311,6 @@ QString FormatArea(quint16 code, bool withUnit, qint64 value)
     return text;
 }
 
-QString FormatDecimalsNeeded(int maxDecimals, QChar thousandsSeparator, QChar decimalSeparator, long double x)
-{
-    if (!std::isfinite(x)) return NonFinite(x);
-    maxDecimals = std::clamp(maxDecimals, 0, 18);
-    // Decided on 15 significant digits: callers' values may have passed through a double, whose
-    // 0.1 is 0.1000000000000000055 and would otherwise ask for every decimal allowed.
-    int needed = 0;
-    const long double a = std::fabs(x);
-    if (a != 0) {
-        std::string digits;
-        int exponent = 0;
-        SignificantDigits(a, 15, digits, exponent);
-        const auto last = digits.find_last_not_of('0');
-        needed = std::max(0, int(last) - exponent);
-    }
-    const int decimals = std::min(needed, maxDecimals);
-    const QString group = thousandsSeparator.isNull() ? QString() : QString(thousandsSeparator);
-    const QLocale locale = NumberLocale();
-    const QString point = decimalSeparator.isNull() ? locale.decimalPoint() : QString(decimalSeparator);
-    return NoBreak(Compose(ToDecimal(x, decimals), locale, &group, &point));
-}
-
-QString FormatWholeNumber(qint32 value, QChar thousandsSeparator)
-{
-    const QString group = thousandsSeparator.isNull() ? QString() : QString(thousandsSeparator);
-    return NoBreak(Compose(ToDecimal(value, 0), NumberLocale(), &group));
-}
-
-qint64 Mul64(qint64 a, qint64 b)
-{
-    return static_cast<qint64>(static_cast<quint64>(a) * static_cast<quint64>(b));
-}
-
-qint64 Mul64(qint64 a, qint64 b, qint64 c)
-{
-    return Mul64(Mul64(a, b), c);
-}
-
-QString Prefixed(const QString &prefix, const QString &s)
-{
-    return s.isEmpty() ? QString() : prefix + s;
-}
-
-QString InParentheses(const QString &s)
-{
-    return s.isEmpty() ? QString() : u'(' + s + u')';
-}
-
-QChar FirstChar(const QString &s)
-{
-    return s.isEmpty() ? QChar() : s.at(0);
-}
-
-int MaxOf(int a, int b)
-{
-    return a > b ? a : b;
-}
-
-namespace
-{
-SplitLinesResult LastSplit;
-}
-
-const SplitLinesResult &SplitLines(const QString &text)
-{
-    LastSplit = SplitLinesResult();
-    int line = 0;
-    for (const QChar c : text) {
-        if (c == u'\r') {
-            if (++line >= SplitLinesMax) break;
-        } else if (c.unicode() >= 32) {
-            LastSplit.lines[line] += c;
-        }
-    }
-    LastSplit.count = std::min(line + 1, SplitLinesMax);
-    if (LastSplit.count == 1 && LastSplit.lines[0].isEmpty()) LastSplit.count = 0;
-    return LastSplit;
-}
-
-const SplitLinesResult &LastSplitLines()
-{
-    return LastSplit;
-}
-
 QString SafeFileName(const QString &s)
 {
     QString name = s;
@@ -433,99 +344,6 @@ void OpenDocument(const QString &pathOrAddress)
     } else {
         QDesktopServices::openUrl(QUrl::fromUserInput(pathOrAddress));
     }
-}
-
-namespace
-{
-
-// One format specifier: %[index:][-][width][.precision]type.
-bool FormatOne(QChar type, const QVariant &arg, bool left, int width, int precision, QString &out)
-{
-    QString text;
-    switch (type.toLower().unicode()) {
-    case u's':
-        if (!arg.canConvert<QString>()) return false;
-        text = arg.toString();
-        if (precision >= 0) text.truncate(precision);
-        break;
-    case u'd':
-    case u'u':
-    case u'x': {
-        bool ok = false;
-        const qlonglong v = arg.toLongLong(&ok);
-        if (!ok || (type.toLower() != u'd' && v < 0)) return false;
-        const QString digits = QString::number(v < 0 ? -static_cast<qulonglong>(v) : static_cast<qulonglong>(v),
-                                               type.toLower() == u'x' ? 16 : 10);
-        text = digits.rightJustified(std::max<qsizetype>(precision, digits.size()), u'0');
-        if (type == u'X') text = text.toUpper();
-        if (v < 0) text.prepend(u'-');
-        break;
-    }
-    default:
-        return false;
-    }
-    out += left ? text.leftJustified(width, u' ') : text.rightJustified(width, u' ');
-    return true;
-}
-
-} // namespace
-
-QString SafeFormat(const QString &format, const QVariantList &arguments)
-{
-    QString out;
-    qsizetype next = 0;
-    const qsizetype n = format.size();
-    auto readNumber = [&](qsizetype &i) {
-        int v = -1;
-        while (i < n && format.at(i).isDigit() && v < 100000)
-            v = std::max(v, 0) * 10 + format.at(i++).digitValue();
-        return v;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = format.at(i);
-        if (c != u'%') {
-            out += c;
-            continue;
-        }
-        if (++i >= n) return format;
-        if (format.at(i) == u'%') {
-            out += u'%';
-            continue;
-        }
-        int number = readNumber(i);
-        if (i < n && format.at(i) == u':') {
-            if (number < 0) return format;
-            next = number;
-            ++i;
-            number = -1;
-        }
-        bool left = false;
-        if (number < 0) {
-            if (i < n && format.at(i) == u'-') {
-                left = true;
-                ++i;
-            }
-            number = readNumber(i);
-        }
-        const int width = std::max(number, 0);
-        int precision = -1;
-        if (i < n && format.at(i) == u'.') {
-            ++i;
-            precision = std::max(readNumber(i), 0);
-        }
-        if (i >= n || next >= arguments.size()) return format;
-        if (!FormatOne(format.at(i), arguments.at(next++), left, width, precision, out)) return format;
-    }
-    return out;
-}
-
-QString SafeFormat(const QString &format, const QStringList &arguments)
-{
-    QVariantList list;
-    list.reserve(arguments.size());
-    for (const QString &a : arguments)
-        list.append(a);
-    return SafeFormat(format, list);
 }
 
 int ScaleToScreen(int a)

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
-#include <QVariantList>
 #include <QtGlobal>
 
 #include <array>
@@ -52,36 +49,8 @@ QString FormatDimension(int unit, bool withUnit, qint64 value);
 QString FormatLength(quint16 code, bool withUnit, qint64 value);
 // A stored area in an area unit code, rounded to four decimals, optionally with the unit's name.
 QString FormatArea(quint16 code, bool withUnit, qint64 value);
-// x with only the decimals it needs (at most maxDecimals), with the given separators; a null
-// thousands separator puts no grouping character in, a null decimal separator keeps the locale's.
-QString FormatDecimalsNeeded(int maxDecimals, QChar thousandsSeparator, QChar decimalSeparator, long double x);
-// The integer in number format without decimals; a null separator means no grouping character.
-QString FormatWholeNumber(qint32 value, QChar thousandsSeparator);
-
-// The plain 64-bit product (wrapping on overflow, never undefined).
-qint64 Mul64(qint64 a, qint64 b);
-qint64 Mul64(qint64 a, qint64 b, qint64 c);
 
 // ---- Small helpers ----------------------------------------------------------------------------
-
-// prefix + s, or empty when s is empty.
-QString Prefixed(const QString &prefix, const QString &s);
-// "(" + s + ")", or empty when s is empty.
-QString InParentheses(const QString &s);
-// The first character, the null character for an empty text.
-QChar FirstChar(const QString &s);
-int MaxOf(int a, int b);
-
-// Lines of a text split at carriage returns; other control characters are dropped.
-inline constexpr int SplitLinesMax = 100;
-struct SplitLinesResult {
-    std::array<QString, SplitLinesMax> lines;
-    int count = 0; // lines started; 0 when the only line is empty
-};
-// Splits the text, keeps the result as the unit's last split and returns it.
-const SplitLinesResult &SplitLines(const QString &text);
-// The result of the last SplitLines call.
-const SplitLinesResult &LastSplitLines();
 
 // The nine characters a file name cannot hold become underscores; surrounding blanks go.
 QString SafeFileName(const QString &s);
@@ -89,11 +58,6 @@ QString SafeFileName(const QString &s);
 bool FileExistsQuiet(const QString &path);
 // Hands a local path or an address to the desktop to open; the result is not checked.
 void OpenDocument(const QString &pathOrAddress);
-
-// Fills "%s", "%d", "%u", "%x" (with optional index, "-", width and precision) and "%%" from the
-// arguments in order; when they do not fit the format, the format itself is returned.
-QString SafeFormat(const QString &format, const QVariantList &arguments);
-QString SafeFormat(const QString &format, const QStringList &arguments);
 
 // ---- Window helpers ---------------------------------------------------------------------------
 

@@ -60,24 +60,9 @@ private Q_SLOTS:
     void roundHalfUp_data();
     void roundHalfUp();
 
-    void formatDecimalsNeeded_data();
-    void formatDecimalsNeeded();
-    void formatWholeNumber_data();
-    void formatWholeNumber();
-
-    void mul64();
-    void smallTextHelpers();
-
-    void splitLines_data();
-    void splitLines();
-    void splitLinesStopsAtHundredLines();
-
     void safeFileName_data();
     void safeFileName();
     void fileExistsQuiet();
-
-    void safeFormat_data();
-    void safeFormat();
 
     void placeNearCursor_data();
     void placeNearCursor();
@@ -318,130 +303,6 @@ void TestBasic::roundHalfUp()
     QVERIFY2(std::fabs(r - expected) < 1e-15L, qPrintable(QString::number(double(r), 'g', 17)));
 }
 
-void TestBasic::formatDecimalsNeeded_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("maxDecimals");
-    QTest::addColumn<QChar>("ts");
-    QTest::addColumn<QChar>("ds");
-    QTest::addColumn<long double>("x");
-    QTest::addColumn<QString>("expected");
-
-    const QChar none;
-    const QChar comma(u',');
-    QTest::newRow("one decimal") << u"en_US"_s << 2 << none << comma << 1250 / 100.0L << u"12,5"_s;
-    QTest::newRow("two decimals") << u"en_US"_s << 2 << none << comma << 1234 / 100.0L << u"12,34"_s;
-    QTest::newRow("1230") << u"en_US"_s << 2 << none << comma << 1230 / 100.0L << u"12,3"_s;
-    QTest::newRow("below one") << u"en_US"_s << 2 << none << comma << 10 / 100.0L << u"0,1"_s;
-    QTest::newRow("whole") << u"en_US"_s << 2 << none << comma << 1200 / 100.0L << u"12"_s;
-    QTest::newRow("value from a double") << u"en_US"_s << 2 << none << comma << (long double)(0.1) << u"0,1"_s;
-    QTest::newRow("more than allowed") << u"en_US"_s << 2 << none << comma << 12.345L << u"12,35"_s;
-    QTest::newRow("no grouping character") << u"en_US"_s << 2 << none << comma << 1234567.5L << u"1234567,5"_s;
-    QTest::newRow("no grouping in sk") << u"sk_SK"_s << 2 << none << comma << 1234567.5L << u"1234567,5"_s;
-    QTest::newRow("given grouping character")
-        << u"en_US"_s << 2 << QChar(u'.') << comma << 1234567.5L << u"1.234.567,5"_s;
-    QTest::newRow("space becomes no-break") << u"en_US"_s << 2 << QChar(u' ') << comma << 1234.0L << nb(u"1~234");
-    QTest::newRow("negative") << u"en_US"_s << 2 << none << comma << -1234 / 100.0L << u"-12,34"_s;
-}
-
-void TestBasic::formatDecimalsNeeded()
-{
-    QFETCH(QString, locale);
-    QFETCH(int, maxDecimals);
-    QFETCH(QChar, ts);
-    QFETCH(QChar, ds);
-    QFETCH(long double, x);
-    QFETCH(QString, expected);
-    LocaleScope scope(locale);
-    QCOMPARE(FormatDecimalsNeeded(maxDecimals, ts, ds, x), expected);
-}
-
-void TestBasic::formatWholeNumber_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QChar>("ts");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("no grouping character") << u"en_US"_s << QChar() << 1234567 << u"1234567"_s;
-    QTest::newRow("no grouping character, sk") << u"sk_SK"_s << QChar() << 1234567 << u"1234567"_s;
-    QTest::newRow("given character") << u"sk_SK"_s << QChar(u'\'') << 1234567 << u"1'234'567"_s;
-    QTest::newRow("negative") << u"en_US"_s << QChar() << -42 << u"-42"_s;
-    QTest::newRow("zero") << u"en_US"_s << QChar() << 0 << u"0"_s;
-}
-
-void TestBasic::formatWholeNumber()
-{
-    QFETCH(QString, locale);
-    QFETCH(QChar, ts);
-    QFETCH(int, value);
-    QFETCH(QString, expected);
-    LocaleScope scope(locale);
-    QCOMPARE(FormatWholeNumber(value, ts), expected);
-}
-
-void TestBasic::mul64()
-{
-    QCOMPARE(Mul64(3000000, 4000000), qint64(12000000000000));
-    QCOMPARE(Mul64(250000, 300000, 7), qint64(525000000000));
-    QCOMPARE(Mul64(-2, 3, 4), qint64(-24));
-    // Overflow wraps instead of being undefined.
-    QCOMPARE(Mul64(std::numeric_limits<qint64>::max(), 2), qint64(-2));
-}
-
-void TestBasic::smallTextHelpers()
-{
-    QCOMPARE(Prefixed(u", "_s, u"x"_s), u", x"_s);
-    QCOMPARE(Prefixed(u", "_s, QString()), QString());
-    QCOMPARE(InParentheses(u"S1"_s), u"(S1)"_s);
-    QCOMPARE(InParentheses(QString()), QString());
-    QCOMPARE(FirstChar(u"Ab"_s), QChar(u'A'));
-    QVERIFY(FirstChar(QString()).isNull());
-    QCOMPARE(MaxOf(-3, 2), 2);
-    QCOMPARE(MaxOf(7, 7), 7);
-}
-
-void TestBasic::splitLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("count");
-    QTest::newRow("empty") << QString() << QStringList{QString()} << 0;
-    QTest::newRow("one line") << u"abc"_s << QStringList{u"abc"_s} << 1;
-    QTest::newRow("two letters") << u"a\rb"_s << QStringList{u"a"_s, u"b"_s} << 2;
-    QTest::newRow("line feed dropped") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s} << 2;
-    QTest::newRow("bare line feed joins") << u"a\nb"_s << QStringList{u"ab"_s} << 1;
-    QTest::newRow("trailing return") << u"a\r"_s << QStringList{u"a"_s, QString()} << 2;
-    QTest::newRow("only a return") << u"\r"_s << QStringList{QString(), QString()} << 2;
-    QTest::newRow("tabs dropped, accents kept")
-        << u"\tTel: 02\u00A0123\r\u0160tefan"_s << QStringList{u"Tel: 02\u00A0123"_s, u"\u0160tefan"_s} << 2;
-}
-
-void TestBasic::splitLines()
-{
-    QFETCH(QString, text);
-    QFETCH(QStringList, lines);
-    QFETCH(int, count);
-    SplitLines(u"x\ry\rz"_s);
-    const SplitLinesResult &r = SplitLines(text);
-    QCOMPARE(r.count, count);
-    for (int i = 0; i < SplitLinesMax; ++i)
-        QCOMPARE(r.lines[i], i < lines.size() ? lines.at(i) : QString());
-    // The unit keeps the last result for callers that read it later.
-    QCOMPARE(&LastSplitLines(), &r);
-    QCOMPARE(LastSplitLines().count, count);
-}
-
-void TestBasic::splitLinesStopsAtHundredLines()
-{
-    QStringList parts;
-    for (int i = 1; i <= 105; ++i)
-        parts << QString::number(i);
-    const SplitLinesResult &r = SplitLines(parts.join(u'\r'));
-    QCOMPARE(r.count, 100);
-    QCOMPARE(r.lines[0], u"1"_s);
-    QCOMPARE(r.lines[99], u"100"_s);
-}
-
 void TestBasic::safeFileName_data()
 {
     QTest::addColumn<QString>("name");
@@ -474,39 +335,6 @@ void TestBasic::fileExistsQuiet()
     QVERIFY(FileExistsQuiet(file));
     QVERIFY(!FileExistsQuiet(dir.path()));
     QVERIFY(!FileExistsQuiet(QString()));
-}
-
-void TestBasic::safeFormat_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QVariantList>("arguments");
-    QTest::addColumn<QString>("expected");
-    const QString dbMessage = u"Prepáčte, nemôžem otvoriť databázový súbor %s !"_s;
-    QTest::newRow("string") << dbMessage << QVariantList{u"/tmp/Data.dat"_s}
-                            << u"Prepáčte, nemôžem otvoriť databázový súbor /tmp/Data.dat !"_s;
-    QTest::newRow("decimal") << u"Neznáma chyba %d !"_s << QVariantList{-3} << u"Neznáma chyba -3 !"_s;
-    QTest::newRow("in order") << u"%s: %d/%d"_s << QVariantList{u"a"_s, 1, 2} << u"a: 1/2"_s;
-    QTest::newRow("percent sign") << u"100%% %s"_s << QVariantList{u"x"_s} << u"100% x"_s;
-    QTest::newRow("width and index") << u"[%1:5d][%0:-3s]"_s << QVariantList{u"a"_s, 42} << u"[   42][a  ]"_s;
-    QTest::newRow("precision pads digits") << u"%.3d"_s << QVariantList{7} << u"007"_s;
-    QTest::newRow("extra arguments are ignored") << u"%s"_s << QVariantList{u"a"_s, u"b"_s} << u"a"_s;
-    QTest::newRow("percent in the argument is kept") << u"%s"_s << QVariantList{u"%d"_s} << u"%d"_s;
-    QTest::newRow("too few arguments") << dbMessage << QVariantList{} << dbMessage;
-    QTest::newRow("text for a number") << u"Chyba %d"_s << QVariantList{u"abc"_s} << u"Chyba %d"_s;
-    QTest::newRow("unknown specifier") << u"%q"_s << QVariantList{1} << u"%q"_s;
-    QTest::newRow("lone percent at the end") << u"50%"_s << QVariantList{} << u"50%"_s;
-}
-
-void TestBasic::safeFormat()
-{
-    QFETCH(QString, format);
-    QFETCH(QVariantList, arguments);
-    QFETCH(QString, expected);
-    QCOMPARE(SafeFormat(format, arguments), expected);
-    QStringList texts;
-    for (const QVariant &a : arguments)
-        texts << a.toString();
-    QCOMPARE(SafeFormat(format, texts), expected);
 }
 
 void TestBasic::placeNearCursor_data()

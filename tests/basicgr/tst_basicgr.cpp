@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "core/data/DataSet.h"
+#include "core/data/MemTable.h"
 #include "core/picture/BasicGr.h"
 #include "core/picture/BlobPicture.h"
 #include "ui/controls/PictureLabel.h"

@@ -206,8 +206,6 @@ void CalcTest::totals()
     // The view shows the new totals at once.
     QVERIFY(TTab::FindPC(5, tab->ZK));
     QCOMPARE(tab->ZK->asInt(QStringLiteral("KS")), expected.first().ks);
-    QVERIFY(!tab->KaI->isActive());
-    QVERIFY(!tab->xK->isActive());
 }
 
 void CalcTest::totalsThatDoNotFitWriteNothing_data()

@@ -1,4 +1,5 @@
 #include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 
 #include <QDir>
 #include <QtTest>

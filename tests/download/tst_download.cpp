@@ -3,7 +3,7 @@
 #include "core/stock/Download.h"
 
 #include "core/data/Tab_f.h"
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "ui/app/Style.h"
 #include "ui/windows/Upd_f.h"

@@ -2,7 +2,7 @@
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
 #include "core/output/ExportWriter.h"
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "ui/windows/Export.h"
 

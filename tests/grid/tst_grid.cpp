@@ -1,4 +1,4 @@
-#include "core/data/DataSet.h"
+#include "core/data/MemTable.h"
 #include "core/data/Placement.h"
 #include "ui/app/Style.h"
 #include "ui/app/WindowPlacement.h"
@@ -32,7 +32,7 @@ protected:
 
 // A grid over a small parts table, with every command recorded.
 struct GridFixture {
-    explicit GridFixture(bool assignHandlers = true)
+    explicit GridFixture(bool connectCommands = true)
     {
         set.addField(QStringLiteral("PC"), QMetaType::Int);
         set.addField(QStringLiteral("NAZOV"), QMetaType::QString);
@@ -72,12 +72,15 @@ struct GridFixture {
              .Alignment = right},
         });
         grid->setDataSet(&set);
-        if (assignHandlers) {
-            grid->OnZTInsert = [this](TZTDBGrid *g) { record(g, QStringLiteral("insert")); };
-            grid->OnZTClone = [this](TZTDBGrid *g) { record(g, QStringLiteral("clone")); };
-            grid->OnZTEdit = [this](TZTDBGrid *g) { record(g, QStringLiteral("edit")); };
-            grid->OnZTDelete = [this](TZTDBGrid *g) { record(g, QStringLiteral("delete")); };
-            grid->OnZTSelect = [this](TZTDBGrid *g) { record(g, QStringLiteral("select")); };
+        if (connectCommands) {
+            const auto recordAs = [this](const QString &command) {
+                return [this, command](TZTDBGrid *g) { record(g, command); };
+            };
+            QObject::connect(grid, &TZTDBGrid::ZTInsert, grid, recordAs(QStringLiteral("insert")));
+            QObject::connect(grid, &TZTDBGrid::ZTClone, grid, recordAs(QStringLiteral("clone")));
+            QObject::connect(grid, &TZTDBGrid::ZTEdit, grid, recordAs(QStringLiteral("edit")));
+            QObject::connect(grid, &TZTDBGrid::ZTDelete, grid, recordAs(QStringLiteral("delete")));
+            QObject::connect(grid, &TZTDBGrid::ZTSelect, grid, recordAs(QStringLiteral("select")));
         }
         parent.resize(420, 260);
         grid->setGeometry(0, 0, 420, 260);
@@ -122,7 +125,6 @@ private Q_SLOTS:
 
     void commandKeys_data();
     void commandKeys();
-    void connectedSignalCountsAsAssigned();
 
     void doubleClick_data();
     void doubleClick();
@@ -171,10 +173,7 @@ void GridTest::currentRowFollowsBothWays()
     QCOMPARE(f.set.recNo(), 4);
     QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(1, 1));
     QCOMPARE(f.set.recNo(), 1);
-    QCOMPARE(f.grid->ClickCol().name(), QStringLiteral("NAZOV"));
-
-    f.grid->setRow(5);
-    QCOMPARE(f.set.recNo(), 5);
+    f.set.setRecNo(5);
     QCOMPARE(f.grid->Row(), 5);
 
     // A reread keeps the current key, and the grid stays with it.
@@ -368,21 +367,6 @@ void GridTest::commandKeys()
     if (consumed >= 0) QCOMPARE(f.parent.keys.isEmpty(), consumed == 1);
 }
 
-void GridTest::connectedSignalCountsAsAssigned()
-{
-    // A window may connect the signals instead of setting the handlers.
-    GridFixture f(false);
-    QVERIFY(f.show());
-    f.grid->setSelectMode(true);
-    QList<TZTDBGrid *> selected;
-    connect(f.grid, &TZTDBGrid::ZTSelect, f.grid, [&](TZTDBGrid *g) { selected << g; });
-    QTest::keyClick(f.grid, Qt::Key_Return);
-    QCOMPARE(selected, QList<TZTDBGrid *>{f.grid});
-    QVERIFY(f.parent.keys.isEmpty());
-    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(0, 1));
-    QCOMPARE(selected.size(), 2);
-}
-
 void GridTest::doubleClick_data()
 {
     QTest::addColumn<QString>("where");
@@ -424,10 +408,10 @@ void GridTest::cellDblClickHandlerCancelsTheEdit()
     GridFixture f;
     QVERIFY(f.show());
     QList<int> clickedIds;
-    f.grid->OnCellDblClick = [&](TZTDBGrid *g, const TZTColumn &column) {
+    connect(f.grid, &TZTDBGrid::CellDblClick, f.grid, [&](TZTDBGrid *g, const TZTColumn &column) {
         clickedIds << column.ID;
         if (column.ID == 5) g->setAutoDblClick(false);
-    };
+    });
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.cell(1, 5));
     QCOMPARE(clickedIds, QList<int>{5});
     QVERIFY(f.commands.isEmpty());
@@ -612,7 +596,7 @@ void GridTest::setColumnTitleById()
     f.grid->SetColumnTitle(42, QStringLiteral("nobody"));
     const QHeaderView *h = f.grid->horizontalHeader();
     QCOMPARE(f.grid->model()->headerData(h->logicalIndex(0), Qt::Horizontal).toString(), QStringLiteral("Length"));
-    QCOMPARE(f.grid->columnById(3)->Title, QStringLiteral("Length"));
+    QCOMPARE(f.grid->column(f.grid->logicalIndexOfId(3)).Title, QStringLiteral("Length"));
     QStringList titles;
     for (int i = 0; i < f.grid->columnCount(); ++i)
         titles << f.grid->column(i).Title;

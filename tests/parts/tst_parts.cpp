@@ -1,7 +1,7 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/data/Tab_f.h"
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "ui/controls/CountEdit.h"
 #include "ui/controls/DlEdit.h"

@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 #include "core/app/Globals.h"
 #include "core/app/Language.h"
+#include "core/data/DataSetModel.h"
 #include "core/data/JobCommands.h"
 #include "core/data/Tab_f.h"
 #include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 
 #include <QFile>
@@ -324,7 +326,11 @@ void RecordsTest::unknownFieldNamesFailLoudly()
     QCOMPARE(message([&] { tab->Z->setValue(QStringLiteral("NAME"), 1); }), QStringLiteral("View Z has no field NAME"));
     tab->Z->cancel();
     // A view not opened yet learns its columns when a handle is asked for.
-    QCOMPARE(message([&] { tab->KaI->field(QStringLiteral("POPIS")); }), QStringLiteral("View KaI has no field POPIS"));
+    TTable unopened(QStringLiteral("Parts"), QStringLiteral("I"));
+    unopened.setDatabase(tab->DB());
+    QVERIFY(unopened.field(QStringLiteral("POPIS")).isValid());
+    QCOMPARE(message([&] { unopened.field(QStringLiteral("POPISX")); }),
+             QStringLiteral("View Parts has no field POPISX"));
     TDataSetModel model(tab->ZV);
     QCOMPARE(message([&] {
                  model.setColumns({QStringLiteral("NAZOV"), QStringLiteral("xNazv")});

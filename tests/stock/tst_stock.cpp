@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "core/data/Tab_f.h"
 #include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 
 #include <QtTest>

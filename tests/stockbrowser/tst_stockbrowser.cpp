@@ -4,7 +4,7 @@
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
 #include "core/picture/ImageList.h"
-#include "core/stock/DataPacket.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/controls/ZTGrid.h"

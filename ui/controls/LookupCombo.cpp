@@ -1,6 +1,7 @@
 #include "ui/controls/LookupCombo.h"
 
 #include "core/data/DataSet.h"
+#include "core/data/DataSetModel.h"
 #include "core/data/Tab_f.h"
 
 #include <QStringListModel>
@@ -58,11 +59,6 @@ void TLookupCombo::setKeyValue(int key)
 {
     if (m_set && key > 0) TTab::FindPC(key, m_set);
     followSet();
-}
-
-int TLookupCombo::keyValue() const
-{
-    return m_set ? m_set->key() : 0;
 }
 
 void TLookupCombo::followSet()

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QString>
 
+class TDataSetModel;
+
 // A combo box listing the names of a data set's rows: choosing an entry moves the set's
 // current row; setKeyValue() moves it in code and shows the row's name.
 class TLookupCombo : public QComboBox
@@ -16,9 +18,7 @@ public:
     void setListSource(const TFieldRef &shownField);
     // Builds the list anew from its view (after an editor changed a name).
     void reload();
-    TDataSet *listSource() const { return m_set; }
     void setKeyValue(int key);
-    int keyValue() const;
 
 Q_SIGNALS:
     // The user chose an entry (the set's current row has moved to it).

@@ -1,5 +1,7 @@
 #include "ui/controls/ZTGrid.h"
 
+#include "core/data/DataSetModel.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -190,12 +192,6 @@ void TZTDBGrid::applyColumns()
     followDataSet();
 }
 
-const TZTColumn *TZTDBGrid::columnById(int id) const
-{
-    const int i = logicalIndexOfId(id);
-    return i >= 0 ? &m_columns.at(i) : nullptr;
-}
-
 int TZTDBGrid::logicalIndexOfId(int id) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
@@ -222,11 +218,6 @@ void TZTDBGrid::SetColumnTitle(int ID, const QString &s)
 int TZTDBGrid::Row() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
-}
-
-void TZTDBGrid::setRow(int row)
-{
-    if (m_set) m_set->setRecNo(row);
 }
 
 void TZTDBGrid::followDataSet()
@@ -296,41 +287,35 @@ bool TZTDBGrid::isAssigned(Command command) const
 {
     switch (command) {
     case Command::Insert:
-        return OnZTInsert || isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTInsert));
+        return isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTInsert));
     case Command::Clone:
-        return OnZTClone || isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTClone));
+        return isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTClone));
     case Command::Edit:
-        return OnZTEdit || isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTEdit));
+        return isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTEdit));
     case Command::Delete:
-        return OnZTDelete || isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTDelete));
+        return isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTDelete));
     case Command::Select:
-        return OnZTSelect || isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTSelect));
+        return isSignalConnected(QMetaMethod::fromSignal(&TZTDBGrid::ZTSelect));
     }
     return false;
 }
 
 void TZTDBGrid::fire(Command command)
 {
-    // Copies: a handler may replace the handlers of the grid it is running for.
     switch (command) {
     case Command::Insert:
-        if (NotifyEvent h = OnZTInsert) h(this);
         Q_EMIT ZTInsert(this);
         break;
     case Command::Clone:
-        if (NotifyEvent h = OnZTClone) h(this);
         Q_EMIT ZTClone(this);
         break;
     case Command::Edit:
-        if (NotifyEvent h = OnZTEdit) h(this);
         Q_EMIT ZTEdit(this);
         break;
     case Command::Delete:
-        if (NotifyEvent h = OnZTDelete) h(this);
         Q_EMIT ZTDelete(this);
         break;
     case Command::Select:
-        if (NotifyEvent h = OnZTSelect) h(this);
         Q_EMIT ZTSelect(this);
         break;
     }
@@ -462,8 +447,8 @@ void TZTDBGrid::cellDblClickProcessing(int logical)
 {
     m_autoDblClick = true;
     if (logical >= 0 && logical < m_columns.size()) {
+        // A copy: a slot may change the columns.
         const TZTColumn column = m_columns.at(logical);
-        if (CellDblClickEvent h = OnCellDblClick) h(this, column);
         Q_EMIT CellDblClick(this, column);
     }
     if (m_autoDblClick && m_clickCol.isValid() && m_clickToDataCol)

@@ -7,8 +7,6 @@
 #include <QTableView>
 #include <QVector>
 
-#include <functional>
-
 class QPainter;
 class TZTDBGrid;
 class TZTGridModel;
@@ -37,9 +35,6 @@ class TZTDBGrid : public QTableView
 {
     Q_OBJECT
 public:
-    using NotifyEvent = std::function<void(TZTDBGrid *grid)>;
-    using CellDblClickEvent = std::function<void(TZTDBGrid *grid, const TZTColumn &column)>;
-
     explicit TZTDBGrid(QWidget *parent = nullptr);
     ~TZTDBGrid() override;
 
@@ -50,30 +45,20 @@ public:
     TZTColumn &addColumn(const TZTColumn &column);
     int columnCount() const { return m_columns.size(); }
     const TZTColumn &column(int logical) const { return m_columns.at(logical); }
-    const TZTColumn *columnById(int id) const;
     int logicalIndexOfId(int id) const; // -1 when no column has the ID
     void setColumnVisible(int id, bool visible);
     void SetColumnTitle(int ID, const QString &s);
-
-    // The command handlers, as the window assigns them; a null handler is not assigned.
-    // Each command also raises its signal; a connected signal counts as assigned as well.
-    NotifyEvent OnZTInsert, OnZTClone, OnZTEdit, OnZTDelete, OnZTSelect;
-    CellDblClickEvent OnCellDblClick;
 
     // The field typed characters search; unresolved: no search. A field of another view than the
     // grid's throws TFieldError.
     const TFieldRef &SearchField() const { return m_searchField; }
     void setSearchField(const TFieldRef &field);
-    bool SelectMode() const { return m_selectMode; }
     void setSelectMode(bool on) { m_selectMode = on; }
+    // Cleared by a CellDblClick slot to keep the double click from running the edit or select.
     bool AutoDblClick() const { return m_autoDblClick; }
     void setAutoDblClick(bool on) { m_autoDblClick = on; }
-    // The field of the column last pressed on; unresolved when the press was beside the columns.
-    const TFieldRef &ClickCol() const { return m_clickCol; }
-    bool ClickToDataCol() const { return m_clickToDataCol; }
     QString SearchText() const { return m_hls; }
     int Row() const;
-    void setRow(int row);
 
     // The text a cell shows: owner-drawn columns show none; left-aligned texts get one space
     // of indent (check-box columns excepted).
@@ -94,6 +79,8 @@ public:
     int wheelStep() const { return m_wheelStep; }
 
 Q_SIGNALS:
+    // The commands; a command whose signal nothing is connected to does not run, and its key
+    // goes on to the window.
     void ZTInsert(TZTDBGrid *grid);
     void ZTClone(TZTDBGrid *grid);
     void ZTEdit(TZTDBGrid *grid);
