@@ -140,6 +140,33 @@ int orientationsOf(const std::vector<Kind> &kinds, int kind, std::array<Orientat
     return 1;
 }
 
+// The free piece of the boards tried so far that leaves the shortest side over when the part goes
+// in (then the shorter longer side); the first one found wins a tie, so the result is repeatable.
+struct BestFit {
+    bool found = false;
+    std::pair<qint64, qint64> score;
+    size_t sheet = 0, free = 0;
+    int orientation = 0;
+
+    void consider(size_t s, const std::vector<Free> &pieces, const std::array<Orientation, 2> &os, int n)
+    {
+        for (size_t f = 0; f < pieces.size(); ++f)
+            for (int j = 0; j < n; ++j) {
+                const Orientation &o = os[size_t(j)];
+                if (!fits(pieces[f], o)) continue;
+                const qint64 wr = pieces[f].r.dx - o.dx, hr = pieces[f].r.dy - o.dy;
+                const std::pair<qint64, qint64> candidate{std::min(wr, hr), std::max(wr, hr)};
+                if (!found || candidate < score) {
+                    found = true;
+                    score = candidate;
+                    sheet = s;
+                    free = f;
+                    orientation = j;
+                }
+            }
+    }
+};
+
 // Which of the two cuts that free a part comes first.
 enum class SplitRule { AlongFirst, ShorterLeftover, LargerRest };
 
@@ -231,28 +258,14 @@ Layout packByPart(const Geometry &g, const std::vector<Kind> &kinds, const Count
         }
         std::array<Orientation, 2> os;
         const int n = orientationsOf(kinds, sequence[i], os);
-        bool found = false;
-        std::pair<qint64, qint64> best;
-        size_t bestSheet = 0, bestFree = 0;
-        int bestO = 0;
+        BestFit fit;
         for (size_t s : open) {
-            if (found && select == Select::FirstSheet) break;
-            const std::vector<Free> &free = sheets[s].free;
-            for (size_t f = 0; f < free.size(); ++f)
-                for (int j = 0; j < n; ++j) {
-                    if (!fits(free[f], os[j])) continue;
-                    const qint64 wr = free[f].r.dx - os[j].dx, hr = free[f].r.dy - os[j].dy;
-                    const std::pair<qint64, qint64> score{std::min(wr, hr), std::max(wr, hr)};
-                    if (!found || score < best) {
-                        found = true;
-                        best = score;
-                        bestSheet = s;
-                        bestFree = f;
-                        bestO = j;
-                    }
-                }
+            if (fit.found && select == Select::FirstSheet) break;
+            fit.consider(s, sheets[s].free, os, n);
         }
-        if (!found) {
+        size_t bestSheet = fit.sheet, bestFree = fit.free;
+        int bestO = fit.orientation;
+        if (!fit.found) {
             // Boards far behind are nearly full: leaving them keeps the search short on large jobs.
             if (open.size() == OpenBoards) {
                 retire(sheets[open.front()], std::numeric_limits<int>::max());
@@ -608,30 +621,14 @@ private:
         for (const Placed &p : moving) {
             std::array<Orientation, 2> os;
             const int n = orientationsOf(m_kinds, p.kind, os);
-            bool found = false;
-            std::pair<qint64, qint64> best;
-            size_t bestSheet = 0, bestFree = 0;
-            int bestO = 0;
+            BestFit fit;
             for (size_t s = 0; s < trial.size(); ++s)
-                for (size_t f = 0; f < trial[s].free.size(); ++f)
-                    for (int j = 0; j < n; ++j) {
-                        const Free &fr = trial[s].free[f];
-                        if (!fits(fr, os[size_t(j)])) continue;
-                        const qint64 wr = fr.r.dx - os[size_t(j)].dx, hr = fr.r.dy - os[size_t(j)].dy;
-                        const std::pair<qint64, qint64> score{std::min(wr, hr), std::max(wr, hr)};
-                        if (!found || score < best) {
-                            found = true;
-                            best = score;
-                            bestSheet = s;
-                            bestFree = f;
-                            bestO = j;
-                        }
-                    }
-            if (!found) return false;
-            Sheet &sheet = trial[bestSheet];
-            const Free f = sheet.free[bestFree];
-            sheet.free.erase(sheet.free.begin() + qsizetype(bestFree));
-            const Orientation &o = os[size_t(bestO)];
+                fit.consider(s, trial[s].free, os, n);
+            if (!fit.found) return false;
+            Sheet &sheet = trial[fit.sheet];
+            const Free f = sheet.free[fit.free];
+            sheet.free.erase(sheet.free.begin() + qsizetype(fit.free));
+            const Orientation &o = os[size_t(fit.orientation)];
             const Split split = m_geometry.place(sheet, f, o, alongFirst(SplitRule::LargerRest, f, o));
             keep(sheet, split.outer);
             keep(sheet, split.beside);

@@ -105,6 +105,12 @@ void TSaveFileDialog::accept()
     QFileDialog::accept();
 }
 
+QString TSaveFileDialog::ask(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void TSaveFileDialog::showEvent(QShowEvent *event)
 {
     QFileDialog::showEvent(event);

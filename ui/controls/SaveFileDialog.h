@@ -16,6 +16,8 @@ public:
                     std::function<QString(const QString &)> folderMissing);
 
     void accept() override;
+    // Runs a save dialog: the chosen path, or empty when the user cancelled.
+    static QString ask(QFileDialog &dialog);
 
 protected:
     void showEvent(QShowEvent *event) override;

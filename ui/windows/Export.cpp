@@ -77,12 +77,11 @@ public:
     Choice ask(QWidget *parent, const QString &proposedName) override
     {
         std::unique_ptr<QFileDialog> dialog(CreateExportSaveDialog(parent, proposedName));
-        auto *encodings = dialog->findChild<QComboBox *>(u"encodingList"_s);
         Choice choice;
-        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return choice;
+        choice.path = TSaveFileDialog::ask(*dialog);
+        if (choice.path.isEmpty()) return choice;
         choice.accepted = true;
-        choice.path = dialog->selectedFiles().constFirst();
-        choice.encodingIndex = encodings->currentIndex();
+        choice.encodingIndex = dialog->findChild<QComboBox *>(u"encodingList"_s)->currentIndex();
         return choice;
     }
 };

@@ -49,8 +49,7 @@ public:
     QString ask(QWidget *parent, const QString &proposedName) override
     {
         std::unique_ptr<QFileDialog> dialog(CreateReportSaveDialog(parent, proposedName));
-        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-        return dialog->selectedFiles().constFirst();
+        return TSaveFileDialog::ask(*dialog);
     }
 };
 
