@@ -90,9 +90,7 @@ void TTab::KalkulaciaZakazky()
         ShowMsg(QStringLiteral("!"));
     if (!written) return;
     try {
-        ZK->refresh();
-        ZKPM->refresh();
-        ZKHP->refresh();
+        rereadViewsOf(ZK->tableName());
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, Text(5)));
     }

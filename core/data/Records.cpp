@@ -152,22 +152,36 @@ void TTab::RenumberParts()
     if (!RenumberParts(ZV->key(), &error)) ShowMsg(AppendErrorText(error, Text(3)));
 }
 
+void TTab::rereadViewsOf(const QString &table)
+{
+    const QList<TTable *> views = findChildren<TTable *>(Qt::FindDirectChildrenOnly);
+    for (TTable *view : views)
+        if (view->isActive() && view->tableName().compare(table, Qt::CaseInsensitive) == 0) view->refresh();
+}
+
 bool TTab::RereadTable(const QString &table)
 {
     BusyCursor busy;
-    QString failure;
-    const QList<TTable *> views = findChildren<TTable *>(Qt::FindDirectChildrenOnly);
-    for (TTable *view : views) {
-        if (view->tableName().compare(table, Qt::CaseInsensitive) != 0) continue;
-        try {
-            view->refresh();
-        } catch (const std::exception &e) {
-            if (failure.isEmpty()) failure = AppendErrorText(e, QString());
-        }
+    try {
+        rereadViewsOf(table);
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, QString()));
+        return false;
     }
-    if (failure.isEmpty()) return true;
-    ShowMsg(failure);
-    return false;
+    return true;
+}
+
+void TTab::RedisplayAll()
+{
+    BusyCursor busy;
+    try {
+        // In the order they were made, masters before their details: a detail rereads once.
+        const QList<TDataSet *> views = findChildren<TDataSet *>(Qt::FindDirectChildrenOnly);
+        for (TDataSet *view : views)
+            if (view->isActive()) view->refresh();
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, QString()));
+    }
 }
 
 void TTab::CheckLastMat()

@@ -89,6 +89,11 @@ public:
     // Rereads every open view of a database table (ZK: ZK, ZKPM and ZKHP); views whose derived
     // fields look rows up there follow by themselves. Shows the reason when a view cannot reread.
     bool RereadTable(const QString &table);
+    // The same without a message; throws DbError.
+    void rereadViewsOf(const QString &table);
+    // Every open view and in-memory table draws its values anew, after the units or the language
+    // changed (the display texts and derived fields follow them); shows the reason on failure.
+    void RedisplayAll();
 
     // The board (TYP 1) and the edging strip (TYP 3) last used for a part; the main window keeps
     // them with its placement.

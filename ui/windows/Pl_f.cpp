@@ -868,13 +868,7 @@ void TPl::BStpClick()
         settings.exec();
     }
     // Values shown in a changed unit or language are drawn anew.
-    try {
-        Tab->ZK->refresh();
-        Tab->I->refresh();
-        if (Tab->S->isActive()) Tab->S->refresh();
-    } catch (const std::exception &e) {
-        ShowMsg(AppendErrorText(e, QString()));
-    }
+    Tab->RedisplayAll();
 }
 
 void TPl::BAboutClick()

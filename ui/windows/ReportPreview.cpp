@@ -131,7 +131,7 @@ bool PreviewCurrentJob(QWidget *parent)
     TReportData data;
     try {
         BusyCursor busy;
-        Tab->I->refresh();
+        Tab->rereadViewsOf(Tab->I->tableName());
         data = CollectReportData(*Tab);
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, TReportPreview::PrepareFailed()));
