@@ -54,6 +54,7 @@ private Q_SLOTS:
     void materialFromStock_data();
     void materialFromStock();
     void rereadTableRereadsEveryViewOfIt();
+    void redisplayFollowsTheLanguage();
     void storePartSteps_data();
     void storePartSteps();
     void countChangeRecalculates_data();
@@ -908,6 +909,30 @@ void RecordsTest::rereadTableRereadsEveryViewOfIt()
     QCOMPARE(viewKeys(tab->ZKHP), (QList<int>{21, 31}));
     // Views of other tables are left alone.
     QCOMPARE(viewKeys(tab->ZV), (QList<int>{10, 11}));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// After the settings change the language, every view shows its derived texts in it: the products'
+// lines carry the new pieces word, the parts' labels the new part word.
+void RecordsTest::redisplayFollowsTheLanguage()
+{
+    TestProgramDir dir;
+    dir.exec(twoJobs());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    const QString slovak = tab->Fields.ZV.xNazov.asString();
+    QVERIFY2(slovak.endsWith(QStringLiteral(" ks")), qPrintable(slovak));
+    const auto restore = qScopeGuard([&] {
+        tab->CheckSetLng(LanguageSlovak);
+        tab->NastavHardString();
+    });
+    tab->CheckSetLng(LanguageEnglish);
+    tab->NastavHardString();
+    tab->RedisplayAll();
+    const QString english = tab->Fields.ZV.xNazov.asString();
+    QCOMPARE(english, slovak.chopped(2) + QStringLiteral("pc"));
+    QCOMPARE(tab->Z->key(), 1);
     QCOMPARE(rec.messages, QStringList());
 }
 
