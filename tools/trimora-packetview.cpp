@@ -86,6 +86,5 @@ int main(int argc, char *argv[])
             out << ' ' << packet.columns().at(c).name << '=' << cellText(packet.value(r, c));
         out << '\n';
     }
-    if (packet.trailingBytes()) out << "warning: " << packet.trailingBytes() << " bytes after the last row\n";
     return 0;
 }

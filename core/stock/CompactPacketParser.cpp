@@ -83,7 +83,7 @@ QString CompactPacketParser::where() const
         s = tr("riadok %1").arg(m_index);
         break;
     }
-    if (m_name) s += QStringLiteral(", ") + *m_name;
+    if (m_name) s += QStringLiteral(", ") + shownText(*m_name);
     return s;
 }
 
@@ -115,17 +115,20 @@ CompactPacketParser::Desc CompactPacketParser::readDescription(TDataPacket::Colu
         else if (sameName(p.name, QLatin1String("WIDTH")))
             col.width = p.value.toInt();
     }
-    // A nested table, ADT or array column is followed by the descriptions of its children; the
-    // width bits of its type word count them.
+    // A nested table, ADT or array column is followed by the descriptions of its descendants; the
+    // width bits of its type word count all of them, the children's children too.
     if (isParentCode(col.typeCode)) {
         const int count = desc.width();
         if (qsizetype(count) * 9 > remaining())
             throw ParseError{tr("Počet vnorených stĺpcov (%1) presahuje dĺžku súboru (%2).").arg(count).arg(where())};
         col.width = 0;
         col.children = count;
-        desc.children.reserve(size_t(count));
-        for (int i = 0; i < count; ++i)
+        while (desc.descendants < count) {
             desc.children.push_back(readDescription(nullptr, depth + 1));
+            desc.descendants += 1 + desc.children.back().descendants;
+        }
+        if (desc.descendants != count)
+            throw ParseError{tr("Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).").arg(where())};
     }
     if (column) *column = col;
     return desc;
@@ -372,7 +375,7 @@ void CompactPacketParser::parse()
     u16(); // sub-version
     if (version < 1 || version > 2) throw ParseError{tr("Nepodporovaná verzia paketu %1.").arg(version)};
     const quint32 columnsAt = u32();
-    const int columnCount = u16();
+    const int descriptionCount = u16(); // nested descriptions included
     const quint32 rowCount = u32();
     const quint32 flags = u32();
     const quint16 rowsAt = u16();
@@ -382,15 +385,19 @@ void CompactPacketParser::parse()
     m_pos = columnsAt;
 
     // A column description takes at least 9 bytes: name length, type word, flags, property count.
-    if (qsizetype(columnCount) * 9 > remaining())
-        throw ParseError{tr("Počet stĺpcov (%1) presahuje dĺžku súboru.").arg(columnCount)};
-    m_packet.m_columns.resize(columnCount);
-    m_desc.reserve(size_t(columnCount));
-    for (int c = 0; c < columnCount; ++c) {
-        m_section = Section::Column;
-        m_index = c + 1;
-        m_desc.push_back(readDescription(&m_packet.m_columns[c], 0));
+    if (qsizetype(descriptionCount) * 9 > remaining())
+        throw ParseError{tr("Počet stĺpcov (%1) presahuje dĺžku súboru.").arg(descriptionCount)};
+    m_section = Section::Column;
+    for (int described = 0; described < descriptionCount;) {
+        m_index = m_packet.m_columns.size() + 1;
+        TDataPacket::Column column;
+        m_desc.push_back(readDescription(&column, 0));
+        m_packet.m_columns << column;
+        described += 1 + m_desc.back().descendants;
+        if (described > descriptionCount)
+            throw ParseError{tr("Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).").arg(where())};
     }
+    const int columnCount = m_packet.m_columns.size();
 
     m_section = Section::PacketProperties;
     m_packet.m_properties = readProperties();
@@ -443,6 +450,12 @@ void CompactPacketParser::parse()
             }
         }
     }
+    // No writer leaves bytes after the last row: they mean a row count one short or a value
+    // length that put the rows out of step, and the rows read are not the file's.
+    if (remaining() > 0)
+        throw ParseError{tr("Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke "
+                            "alebo dĺžka niektorej hodnoty nesedí.")
+                             .arg(rowCount)
+                             .arg(remaining())};
     m_rows.finish(m_packet.property(QStringLiteral("CHANGE_LOG")));
-    m_packet.m_trailing = remaining();
 }

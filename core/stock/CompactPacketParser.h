@@ -28,6 +28,7 @@ private:
     struct Desc {
         quint32 typeWord = 0;
         std::vector<Desc> children;
+        int descendants = 0; // descriptions of its children and theirs
         int code() const { return int((typeWord >> 16) & 0x3F); }
         int width() const { return int(typeWord & 0xFFFF); }
     };

@@ -27,7 +27,6 @@ void TDataPacket::clear()
     m_live.clear();
     m_error.clear();
     m_dropped = 0;
-    m_trailing = 0;
     m_xml = false;
 }
 
@@ -165,14 +164,38 @@ QVector<QVariant> TDataPacket::row(int index) const
     return values;
 }
 
-qint64 TDataPacket::intValue(int row, int column) const
+namespace
+{
+
+// A float has an integer value only within 64 bits; NaN fails both comparisons.
+bool fitsInteger(double d)
+{
+    return d >= -9223372036854775808.0 && d < 9223372036854775808.0;
+}
+
+} // namespace
+
+qint64 TDataPacket::intValue(int row, int column, bool *ok) const
 {
     const Store &s = store(column);
     const quint32 v = version(row);
-    if (s.state[v] != Store::Value) return 0;
-    if (s.kind == Store::Ints) return s.ints[v];
-    if (s.kind == Store::Floats) return qint64(s.floats[v]);
-    return value(row, column).toLongLong();
+    const auto result = [ok](bool valid, qint64 n) {
+        if (ok) *ok = valid;
+        return valid ? n : 0;
+    };
+    if (s.state[v] != Store::Value) return result(false, 0);
+    if (s.kind == Store::Ints) return result(true, s.ints[v]);
+    double d = 0;
+    if (s.kind == Store::Floats) {
+        d = s.floats[v];
+    } else if (s.kind != Store::Variants || s.variants.at(v).typeId() != QMetaType::Double) {
+        bool converted = false;
+        const qint64 n = value(row, column).toLongLong(&converted);
+        return result(converted, n);
+    } else {
+        d = s.variants.at(v).toDouble();
+    }
+    return fitsInteger(d) ? result(true, qint64(d)) : result(false, 0);
 }
 
 QStringView TDataPacket::textValue(int row, int column) const

@@ -21,8 +21,9 @@
 // use for are kept with their raw bytes (BCD) or as null (nested data).
 //
 // Rows of a packet saved with pending changes are taken as the dataset would show them: a
-// version with the original or the deleted bit is left out; a cell a modified version marks
-// unchanged takes its value from the version the change log names as its previous one.
+// version with the original or the deleted bit is left out; a cell a modified version of the
+// compact form marks unchanged takes its value from the version the change log names as its
+// previous one (an XML row carries all its values).
 class TDataPacket
 {
     Q_DECLARE_TR_FUNCTIONS(TDataPacket)
@@ -95,15 +96,14 @@ public:
     QVariant value(int row, int column) const;
     bool isNull(int row, int column) const;
     // Typed access without a QVariant: an integer or boolean column, a text column or text
-    // blob, a blob column. A null cell reads 0 or empty.
-    qint64 intValue(int row, int column) const;
+    // blob, a blob column. A null cell reads 0 or empty. A float reads its integer part; NaN,
+    // infinities and floats beyond 64 bits have none and read 0 with *ok false, as a null does.
+    qint64 intValue(int row, int column, bool *ok = nullptr) const;
     QStringView textValue(int row, int column) const;
     QByteArrayView bytesValue(int row, int column) const;
 
     // Row versions of pending changes that were left out (originals, deleted rows).
     int droppedRowVersions() const { return m_dropped; }
-    // Bytes after the last row of a compact packet (0 for every packet of a sound writer).
-    qsizetype trailingBytes() const { return m_trailing; }
     bool isXml() const { return m_xml; }
 
     static QString familyName(Family family);
@@ -139,7 +139,6 @@ private:
     std::vector<quint32> m_live; // the row versions that are rows, in file order
     QString m_error;
     int m_dropped = 0;
-    qsizetype m_trailing = 0;
     bool m_xml = false;
     // Told how far the reader has read the bytes it was given (a mapped file drops those pages).
     std::function<void(qsizetype)> m_consumed;

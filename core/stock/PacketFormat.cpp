@@ -90,6 +90,31 @@ QByteArray codePageOfLcid(int lcid)
     }
 }
 
+QString shownText(QStringView text, qsizetype maxLength)
+{
+    QString out;
+    const bool cut = text.size() > maxLength;
+    for (QChar ch : cut ? text.first(maxLength) : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\n') {
+            out += QLatin1String("\\n");
+        } else if (c == u'\r') {
+            out += QLatin1String("\\r");
+        } else if (c == u'\t') {
+            out += QLatin1String("\\t");
+        } else if (const QChar::Category cat = ch.category();
+                   cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Separator_Line ||
+                   cat == QChar::Separator_Paragraph) {
+            out += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                             : QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        } else {
+            out += ch;
+        }
+    }
+    if (cut) out += u'…';
+    return out;
+}
+
 QByteArrayView withoutBlobHeader(const QString &subtype, QByteArrayView b)
 {
     if ((subtypeIs(subtype, "Graphics") || subtypeIs(subtype, "TypedBinary")) && b.size() >= 8 &&

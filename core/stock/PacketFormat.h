@@ -47,6 +47,9 @@ bool subtypeIs(const QString &subtype, const char *name);
 bool isTextSubtype(const QString &subtype);
 // The Windows code page of 8-bit texts, from the packet's locale (LCID), by its primary language.
 QByteArray codePageOfLcid(int lcid);
+// Text of a file (a name, a value) as an error message quotes it: line breaks, tabs and other
+// control and format characters escaped (\n, \x01, \u202e), cut to maxLength characters.
+QString shownText(QStringView text, qsizetype maxLength = 40);
 // A picture or typed blob starts with a header of its own (a tag and the size of what follows);
 // the reader gives the bytes after it, in both forms.
 QByteArrayView withoutBlobHeader(const QString &subtype, QByteArrayView b);

@@ -76,8 +76,11 @@ XmlPacketParser::XmlPacketParser(const QByteArray &data, TDataPacket &packet)
 
 void XmlPacketParser::fail(const QString &text) const
 {
-    throw ParseError{
-        tr("Chybný XML paket: %1 (riadok %2, stĺpec %3).").arg(text).arg(m_xml.lineNumber()).arg(m_xml.columnNumber())};
+    // The XML reader's own texts may quote the document.
+    throw ParseError{tr("Chybný XML paket: %1 (riadok %2, stĺpec %3).")
+                         .arg(shownText(text, 200))
+                         .arg(m_xml.lineNumber())
+                         .arg(m_xml.columnNumber())};
 }
 
 void XmlPacketParser::parse()
@@ -433,14 +436,15 @@ QByteArrayView XmlPacketParser::attributeValue(QByteArrayView raw, qsizetype at)
 void XmlPacketParser::badValue(int c, QByteArrayView text, int row) const
 {
     throw ParseError{tr("Chybná hodnota „%1“ v stĺpci %2, riadok %3.")
-                         .arg(QString::fromUtf8(text).left(40), m_packet.m_columns.at(c).name)
+                         .arg(shownText(QString::fromUtf8(text)), shownText(m_packet.m_columns.at(c).name))
                          .arg(row)};
 }
 
 void XmlPacketParser::beginRow(int status)
 {
-    // A modified version carries only what changed: an absent value is unchanged.
-    m_rows.beginRow(status, (status & RowModified) ? Store::Unchanged : Store::Null);
+    // An XML row carries every value its version has, changed or not: an absent one is empty,
+    // also in a modified version (only the compact form marks cells unchanged).
+    m_rows.beginRow(status, Store::Null);
 }
 
 // Attributes usually come in column order: the column after the last one found is tried first.
@@ -509,7 +513,7 @@ void XmlPacketParser::setValue(int c, QByteArrayView text, int row)
             .replace('\t', QByteArray());
         auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || (b64.size() % 4) != 0)
-            throw ParseError{tr("Chybné kódovanie Base64 v stĺpci %1, riadok %2.").arg(col.name).arg(row)};
+            throw ParseError{tr("Chybné kódovanie Base64 v stĺpci %1, riadok %2.").arg(shownText(col.name)).arg(row)};
         setBytes(s, withoutBlobHeader(col.subtype, *decoded));
         return;
     }

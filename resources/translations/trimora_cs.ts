@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Soubor %1 je příliš velký (%2 MB, seznam materiálu může mít nejvýše %3 MB).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Vnořené sloupce nesouhlasí s počtem v popisu sloupce (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Vnořené sloupce nesouhlasí s počtem sloupců v hlavičce (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Za posledním řádkem (%1) zbývá v souboru ještě %2 bajtů: počet řádků v hlavičce nebo délka některé hodnoty nesouhlasí.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

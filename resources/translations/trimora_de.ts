@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Die Datei %1 ist zu groß (%2 MB; eine Materialliste darf höchstens %3 MB haben).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Die verschachtelten Spalten passen nicht zur Anzahl in der Spaltenbeschreibung (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Die verschachtelten Spalten passen nicht zur Spaltenanzahl im Dateikopf (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Nach der letzten Zeile (%1) bleiben noch %2 Byte in der Datei: Die Zeilenanzahl im Dateikopf oder die Länge eines Werts stimmt nicht.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>El archivo %1 es demasiado grande (%2 MB; la lista de materiales puede tener como máximo %3 MB).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Las columnas anidadas no coinciden con el número de la descripción de la columna (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Las columnas anidadas no coinciden con el número de columnas del encabezado (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Tras la última fila (%1) quedan aún %2 bytes en el archivo: el número de filas del encabezado o la longitud de algún valor es incorrecta.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

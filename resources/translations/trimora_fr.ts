@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Le fichier %1 est trop volumineux (%2 Mo&#x202f;; la liste des matériaux peut faire au plus %3 Mo).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Les colonnes imbriquées ne correspondent pas au nombre indiqué dans la description de la colonne (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Les colonnes imbriquées ne correspondent pas au nombre de colonnes de l&apos;en-tête (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Après la dernière ligne (%1), il reste encore %2 octets dans le fichier&#x202f;: le nombre de lignes de l&apos;en-tête ou la longueur d&apos;une valeur est erroné.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

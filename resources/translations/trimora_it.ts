@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Il file %1 è troppo grande (%2 MB; l&apos;elenco dei materiali può avere al massimo %3 MB).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Le colonne annidate non corrispondono al numero nella descrizione della colonna (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Le colonne annidate non corrispondono al numero di colonne nell&apos;intestazione (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Dopo l&apos;ultima riga (%1) nel file restano ancora %2 byte: il numero di righe nell&apos;intestazione o la lunghezza di un valore è errata.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Plik %1 jest za duży (%2 MB, lista materiałów może mieć najwyżej %3 MB).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Kolumny zagnieżdżone nie zgadzają się z liczbą w opisie kolumny (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Kolumny zagnieżdżone nie zgadzają się z liczbą kolumn w nagłówku (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Po ostatnim wierszu (%1) w pliku pozostaje jeszcze %2 bajtów: liczba wierszy w nagłówku lub długość którejś wartości jest błędna.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Файл %1 слишком велик (%2 МБ, список материалов может занимать не более %3 МБ).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Вложенные столбцы не соответствуют числу в описании столбца (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Вложенные столбцы не соответствуют числу столбцов в заголовке (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>После последней строки (%1) в файле остаётся ещё %2 байт: число строк в заголовке или длина одного из значений неверна.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>Datoteka %1 je prevelika (%2 MB, spisak materijala može imati najviše %3 MB).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>Ugnežđene kolone se ne slažu sa brojem u opisu kolone (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>Ugnežđene kolone se ne slažu sa brojem kolona u zaglavlju (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Posle poslednjeg reda (%1) u datoteci ostaje još %2 bajtova: broj redova u zaglavlju ili dužina neke vrednosti nije ispravna.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

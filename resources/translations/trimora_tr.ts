@@ -279,6 +279,18 @@
         <source>Súbor %1 je príliš veľký (%2 MB, zoznam materiálu môže mať najviac %3 MB).</source>
         <translation>%1 dosyası çok büyük (%2 MB; malzeme listesi en fazla %3 MB olabilir).</translation>
     </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom v popise stĺpca (%1).</source>
+        <translation>İç içe sütunlar sütun açıklamasındaki sayıyla uyuşmuyor (%1).</translation>
+    </message>
+    <message>
+        <source>Vnorené stĺpce nesedia s počtom stĺpcov v hlavičke (%1).</source>
+        <translation>İç içe sütunlar başlıktaki sütun sayısıyla uyuşmuyor (%1).</translation>
+    </message>
+    <message>
+        <source>Za posledným riadkom (%1) zostáva v súbore ešte %2 bajtov: počet riadkov v hlavičke alebo dĺžka niektorej hodnoty nesedí.</source>
+        <translation>Son satırdan (%1) sonra dosyada %2 bayt daha kalıyor: başlıktaki satır sayısı veya bir değerin uzunluğu hatalı.</translation>
+    </message>
 </context>
 <context>
     <name>TDataSet</name>

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <limits>
+
 // The reader against real packets of other writers, our own fixtures (good and broken), the
 // fuzzing corpus and the writer used for the sample stock list.
 class DataPacketTest : public QObject
@@ -28,7 +30,11 @@ private Q_SLOTS:
     void brokenPacketsFailCleanly_data();
     void brokenPacketsFailCleanly();
     void everyTruncationFailsCleanly();
+    void fileTextInMessagesEscaped_data();
+    void fileTextInMessagesEscaped();
     void millionsOfEmptyCellsRefused();
+    void floatAsInteger_data();
+    void floatAsInteger();
     void writerRoundTrip_data();
     void writerRoundTrip();
     void corpusAndCrashInputsReplay();
@@ -84,7 +90,6 @@ void DataPacketTest::realPacketsReadToTheEnd()
     QCOMPARE(p.rowCount(), rows);
     QCOMPARE(p.columnCount(), columns);
     QCOMPARE(nullCount(p), nulls);
-    QCOMPARE(p.trailingBytes(), qsizetype(0));
     QCOMPARE(p.droppedRowVersions(), 0);
 }
 
@@ -192,7 +197,6 @@ void DataPacketTest::unusedColumnsAndPendingChanges()
     // code page, a picture blob with its header, and rows of pending changes.
     TDataPacket p;
     QVERIFY2(p.loadFile(fixture(QStringLiteral("types.cds"))), qPrintable(p.errorText()));
-    QCOMPARE(p.trailingBytes(), qsizetype(0));
     QCOMPARE(p.property(QStringLiteral("CHANGE_LOG")).toList().size(), 6);
     QVERIFY(p.columns().at(1).array);
     QCOMPARE(p.value(0, 1).toList(), (QVariantList{1LL, 2LL, 3LL}));
@@ -238,13 +242,14 @@ void DataPacketTest::pendingChangesFollowTheChangeLog()
 {
     // Versions with status 1, 2, 5 and 13 are not rows; the unchanged cells of a modified version
     // come from the version the change log names (version 1 for record 1, not version 2 that
-    // stands before it; version 4 for record 3, although it is itself an original).
+    // stands before it; version 4 for record 3, although it is itself an original). The edit of
+    // record 1 cleared its note: empty in both forms, not the original's.
     QFETCH(QString, file);
     TDataPacket p;
     QVERIFY2(p.loadFile(fixture(file)), qPrintable(p.errorText()));
     QCOMPARE(p.rowCount(), 3);
     QCOMPARE(p.droppedRowVersions(), 4);
-    const QStringList expected{QStringLiteral("2|druhý|poznámka 2"), QStringLiteral("1|prvý nový|poznámka 1"),
+    const QStringList expected{QStringLiteral("2|druhý|poznámka 2"), QStringLiteral("1|prvý nový|"),
                                QStringLiteral("3|tretí nový|x")};
     for (int r = 0; r < 3; ++r) {
         const QString row = QStringLiteral("%1|%2|%3")
@@ -304,21 +309,21 @@ void DataPacketTest::blobHeadersRemovedInBothForms()
 
 void DataPacketTest::nestedAdtAndArrayColumnsPassedOver()
 {
-    // An ADT, an array and a nested table, each followed by its children's descriptions: the
-    // children are no columns, and every value after them reads right.
+    // An ADT, an array and a nested table holding an ADT, each followed by its descendants'
+    // descriptions, which the header's column count and the parents' widths count: the
+    // descendants are no columns, and every value after them reads right.
     TDataPacket p;
     QVERIFY2(p.loadFile(fixture(QStringLiteral("nested_columns.cds"))), qPrintable(p.errorText()));
     QCOMPARE(p.columnCount(), 5);
     QCOMPARE(p.columns().at(1).children, 2);
     QCOMPARE(p.columns().at(2).children, 1);
-    QCOMPARE(p.columns().at(3).children, 2);
+    QCOMPARE(p.columns().at(3).children, 5);
     QCOMPARE(p.rowCount(), 2);
     QCOMPARE(p.value(0, 0).toInt(), 1);
     QCOMPARE(p.value(0, 4).toString(), QStringLiteral("prvý"));
     QCOMPARE(p.value(1, 0).toInt(), 2);
     QCOMPARE(p.value(1, 4).toString(), QStringLiteral("druhý"));
     QVERIFY(!p.value(0, 3).isValid());
-    QCOMPARE(p.trailingBytes(), qsizetype(0));
 }
 
 void DataPacketTest::oversizedFileRefusedBeforeReading()
@@ -354,6 +359,10 @@ void DataPacketTest::brokenPacketsFailCleanly_data()
                                          << "65535";
     QTest::newRow("descriptions end before the header's row offset") << "misplaced_rows.cds"
                                                                      << "poškodený";
+    QTest::newRow("header counts a row too few: bytes after the last row") << "short_row_count.cds"
+                                                                           << "riadkom (2)";
+    QTest::newRow("a value length one short: the rest of its row out of step") << "length_off_by_one.cds"
+                                                                               << "2 bajtov";
     QTest::newRow("XML cut off") << "bad_xml.xml"
                                  << "XML";
     QTest::newRow("bad Base64") << "bad_base64.xml"
@@ -397,6 +406,42 @@ void DataPacketTest::everyTruncationFailsCleanly()
     }
 }
 
+void DataPacketTest::fileTextInMessagesEscaped_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<QString>("shown");
+    TDataPacketWriter w;
+    w.addColumn(QStringLiteral("Po\npis\x01"), TDataPacket::CodeText16, 20);
+    w.addRow({QStringLiteral("doska")});
+    QTest::newRow("compact: a column name with a line feed and a control character")
+        << w.toCompact().chopped(2) << QStringLiteral("riadok 1, Po\\npis\\x01");
+    const auto xml = [](const char *fieldName, const char *value) -> QByteArray {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                          "<FIELD attrname=\"Cena\" fieldname=\"") +
+               fieldName + "\" fieldtype=\"i4\"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW Cena=\"" + value +
+               "\"/></ROWDATA></DATAPACKET>";
+    };
+    QTest::newRow("XML: a column name with a line feed and a direction override")
+        << xml("Ce&#10;na&#x202E;", "12x") << QStringLiteral("„12x“ v stĺpci Ce\\nna\\u202e,");
+    QTest::newRow("XML: a value with a line break and a tab")
+        << xml("Cena", "1&#13;&#10;x&#9;") << QStringLiteral("„1\\r\\nx\\t“ v stĺpci Cena,");
+    QTest::newRow("XML: a long value cut")
+        << xml("Cena", QByteArray(5000, '9').append('x').constData()) << QStringLiteral("„%1…“").arg(QString(40, u'9'));
+}
+
+void DataPacketTest::fileTextInMessagesEscaped()
+{
+    // A damaged file's bytes must not break or forge the lines of the message that quotes them.
+    QFETCH(QByteArray, packet);
+    QFETCH(QString, shown);
+    TDataPacket p;
+    QVERIFY(!p.load(packet));
+    QVERIFY2(p.errorText().contains(shown), qPrintable(p.errorText()));
+    for (QChar ch : p.errorText())
+        QVERIFY2(ch.category() != QChar::Other_Control && ch.category() != QChar::Other_Format,
+                 qPrintable(p.errorText()));
+}
+
 void DataPacketTest::millionsOfEmptyCellsRefused()
 {
     // Empty cells cost two bits in the file but a whole value in memory: a 4 MB packet of
@@ -409,6 +454,42 @@ void DataPacketTest::millionsOfEmptyCellsRefused()
     TDataPacket p;
     QVERIFY(!p.load(w.toCompact()));
     QVERIFY2(p.errorText().contains(QStringLiteral("príliš veľký")), qPrintable(p.errorText()));
+}
+
+void DataPacketTest::floatAsInteger_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("integer");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("a price: its integer part") << -12.75 << true << qint64(-12);
+    QTest::newRow("the lowest 64-bit integer") << -9223372036854775808.0 << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("just beyond 64 bits") << 9223372036854775808.0 << false << qint64(0);
+    QTest::newRow("far beyond 64 bits") << 3.3e178 << false << qint64(0);
+    QTest::newRow("far below") << -3.3e178 << false << qint64(0);
+    QTest::newRow("infinite") << inf << false << qint64(0);
+    QTest::newRow("minus infinite") << -inf << false << qint64(0);
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << qint64(0);
+}
+
+void DataPacketTest::floatAsInteger()
+{
+    // A float has no integer value outside 64 bits: it reads like an empty cell, not as whatever
+    // the processor makes of it.
+    QFETCH(double, value);
+    QFETCH(bool, ok);
+    QFETCH(qint64, integer);
+    TDataPacketWriter w;
+    w.addColumn(QStringLiteral("Cena"), TDataPacket::CodeFloat, 8);
+    w.addRow({value});
+    w.addRow({QVariant()});
+    TDataPacket p;
+    QVERIFY2(p.load(w.toCompact()), qPrintable(p.errorText()));
+    bool valid = !ok;
+    QCOMPARE(p.intValue(0, 0, &valid), integer);
+    QCOMPARE(valid, ok);
+    QCOMPARE(p.intValue(1, 0, &valid), qint64(0));
+    QVERIFY(!valid);
 }
 
 void DataPacketTest::writerRoundTrip_data()

@@ -231,6 +231,8 @@ void StockTest::unreadableFileSilentAtStartupReportedLater_data()
                                          << "WT";
     QTest::newRow("descriptions end before the rows") << "misplaced_rows.cds"
                                                       << "poškodený";
+    QTest::newRow("a row more than the header counts") << "short_row_count.cds"
+                                                       << "Za posledným riadkom";
     QTest::newRow("larger than any stock list") << ""
                                                 << "príliš veľký";
 }

@@ -53,6 +53,12 @@ open('overlong_length.cds', 'wb').write(good[:i] + struct.pack('<i', 0x7ffffff0)
 # a negative length means no data: Popis of the first row reads as null
 n = len('Biela doska'.encode('utf-16-le'))
 open('negative_length.cds', 'wb').write(good[:i] + struct.pack('<i', -1) + good[i+4+n:])
+# Rows out of step: the header counts one row too few, or the supplier record's Popis length is one
+# character short, so its numbers are read from the wrong bytes and two bytes are left over.
+open('short_row_count.cds', 'wb').write(packet(stock_cols, rows, nrows=2))
+j = good.index('Mesto'.encode('utf-16-le'))
+k = good.rindex(struct.pack('<i', len('+421 2 1234\r\ninfo@example.sk\r\nwww.example.sk\r\nUlica 1\r\nMesto'.encode('utf-16-le'))), 0, j)
+open('length_off_by_one.cds', 'wb').write(good[:k] + struct.pack('<i', struct.unpack('<i', good[k:k+4])[0] - 2) + good[k+4:])
 open('absurd_rows.cds', 'wb').write(packet(stock_cols, rows, nrows=0x7fffffff))
 open('absurd_columns.cds', 'wb').write(packet(stock_cols, rows, ncols=0xffff))
 open('missing_column.cds', 'wb').write(packet([c for c in stock_cols if c[0] != 'CenaSD'], [r[:8] + r[9:] for r in rows]))
@@ -114,7 +120,8 @@ def types_packet():
             elif v == '=': marks[j // 4] |= 2 << (2 * (j % 4))
             else: vals += types_cols[j][5](v)
         body += bytes([status]) + bytes(marks) + vals
-    return struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, len(types_cols), len(rows), 3, rowoff & 0xFFFF) + body
+    # The header counts NEST's child X among the descriptions.
+    return struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, len(types_cols) + 1, len(rows), 3, rowoff & 0xFFFF) + body
 open('types.cds', 'wb').write(types_packet())
 
 # Packets of other writers: pending changes with the statuses real files carry (5, 13), unchanged
@@ -139,7 +146,7 @@ def int_array_prop(n, values):
 log_cols = [col_i4('ID'), col_text('Name', 20), col_text('Note', 20)]
 log_rows = [(1, [1, 'prvý pôvodný', 'poznámka 1']),   # 1: original of record 1
             (0, [2, 'druhý', 'poznámka 2']),          # 2: a plain row between
-            (8, ['=', 'prvý nový', '=']),             # 3: record 1 modified; previous version 1
+            (8, ['=', 'prvý nový', None]),            # 3: record 1 modified, its note cleared; previous version 1
             (5, [3, 'vložený pôvodne', 'x']),         # 4: inserted, then its original kept (5)
             (13, ['=', 'medzi', '=']),                # 5: a modified original (13)
             (12, ['=', 'tretí nový', '=']),           # 6: inserted and modified; previous version 4
@@ -148,13 +155,19 @@ log = [3, 1, 8, 4, 0, 5, 5, 4, 13, 6, 5, 12, 7, 0, 2]
 open('change_log.cds', 'wb').write(simple_packet(log_cols, log_rows,
     struct.pack('<H', 1) + int_array_prop('CHANGE_LOG', log)))
 def xml_attr(v): return v.replace('&', '&amp;').replace('"', '&quot;').replace('<', '&lt;')
-def log_xml_row(status, r):
-    attrs = ''.join('%s="%s" ' % (c[0], xml_attr(str(v))) for c, v in zip(log_cols, r) if v is not None and v != '=')
+# An XML row carries every value of its version, unchanged or not; an empty value has no attribute.
+log_previous = {log[i]: log[i + 1] for i in range(0, len(log), 3)}
+def log_full_row(version):
+    r = log_rows[version - 1][1]
+    return [log_full_row(log_previous[version])[j] if v == '=' else v for j, v in enumerate(r)]
+def log_xml_row(version):
+    status, r = log_rows[version - 1][0], log_full_row(version)
+    attrs = ''.join('%s="%s" ' % (c[0], xml_attr(str(v))) for c, v in zip(log_cols, r) if v is not None)
     return '<ROW RowState="%d" %s/>' % (status, attrs) if status else '<ROW %s/>' % attrs
 open('change_log.xml', 'w').write('<?xml version="1.0" encoding="UTF-8"?><DATAPACKET Version="2.0"><METADATA><FIELDS>'
     '<FIELD attrname="ID" fieldtype="i4"/><FIELD attrname="Name" fieldtype="string.uni" WIDTH="40"/>'
     '<FIELD attrname="Note" fieldtype="string.uni" WIDTH="40"/></FIELDS><PARAMS CHANGE_LOG="%s"/></METADATA><ROWDATA>%s'
-    '</ROWDATA></DATAPACKET>' % (' '.join(map(str, log)), ''.join(log_xml_row(s, r) for s, r in log_rows)))
+    '</ROWDATA></DATAPACKET>' % (' '.join(map(str, log)), ''.join(log_xml_row(v) for v in range(1, len(log_rows) + 1))))
 # Another writer's FIELD attributes in lower case.
 lower = fields.replace('WIDTH=', 'width=').replace('SUBTYPE=', 'subtype=').replace('/>', ' required="true" readonly="false"/>', 1)
 open('lowercase_fields.xml', 'w').write(xml(rows_xml, lower))
@@ -175,27 +188,33 @@ open('blob_headers.xml', 'w').write('<?xml version="1.0" encoding="UTF-8"?><DATA
     '<FIELD attrname="ID" fieldtype="i4"/><FIELD attrname="Pic" fieldtype="bin.hex" SUBTYPE="Graphics"/>'
     '<FIELD attrname="Typed" fieldtype="bin.hex" SUBTYPE="TypedBinary"/></FIELDS><PARAMS/></METADATA><ROWDATA>'
     '<ROW ID="1" Pic="%s" Typed="%s"/></ROWDATA></DATAPACKET>' % (b(with_header(gif)), b(with_header(b'\x05\x06\x07'))))
-# Nested table, ADT and array columns: their children follow them (the width bits count them) and
-# are no columns of the packet; values: an ADT its children's marks and values, an array its
-# element count and elements, a nested table its row count and rows.
+# Nested table, ADT and array columns: the descriptions of all their descendants follow them, and
+# the width bits of a parent count all its descendants, not only its children; the header's column
+# count counts every description. Values: an ADT its children's marks and values, an array its
+# element count and elements, a nested table its row count and rows (status, marks, values).
+# Lines holds an ADT: 5 descendants, 3 children; the header counts 13 descriptions for 5 columns.
 def desc(n, code, w, var=False, children=()):
     return name(n) + tw(code, w, var) + b'\0\0\0\0' + b''.join(children)
 nested_desc = (desc('ID', 1, 4) +
                desc('Addr', 12, 2, children=[desc('Street', 10, 2, True), desc('Zip', 1, 4)]) +
                desc('Sizes', 13, 1, children=[desc('Size', 1, 2)]) +
-               desc('Lines', 14, 2, children=[desc('Qty', 1, 2), desc('What', 9, 1, True)]) +
+               desc('Lines', 14, 5, children=[desc('Qty', 1, 2),
+                                              desc('Dim', 12, 2, children=[desc('W', 1, 4), desc('H', 1, 4)]),
+                                              desc('What', 9, 1, True)]) +
                desc('Name', 10, 2, True) + b'\0\0')
+nested_descriptions = 13
 def adt(street, zip_):
     marks = (1 if street is None else 0) | ((1 if zip_ is None else 0) << 2)
     return bytes([marks]) + (b'' if street is None else struct.pack('<H', len(u16s(street))) + u16s(street)) + \
         (b'' if zip_ is None else struct.pack('<i', zip_))
 def arr(xs): return struct.pack('<i', len(xs)) + b''.join(struct.pack('<h', x) for x in xs)
-def lines(rows): return struct.pack('<i', len(rows)) + b''.join(b'\0\0' + struct.pack('<h', q) + bytes([len(w)]) + w.encode() for q, w in rows)
+def dim(w, h): return b'\0' + struct.pack('<ii', w, h)
+def lines(rows): return struct.pack('<i', len(rows)) + b''.join(b'\0\0' + struct.pack('<h', q) + dim(*d) + bytes([len(w)]) + w.encode() for q, d, w in rows)
 def nested_row(i, a, s, l, n):
     return b'\0\0\0' + struct.pack('<i', i) + a + s + l + struct.pack('<H', len(u16s(n))) + u16s(n)
-nested_body = nested_row(1, adt('Hlavná 1', 81101), arr([3, 4, 5]), lines([(2, 'doska'), (4, 'hrana')]), 'prvý') + \
+nested_body = nested_row(1, adt('Hlavná 1', 81101), arr([3, 4, 5]), lines([(2, (600, 400), 'doska'), (4, (2800, 22), 'hrana')]), 'prvý') + \
               nested_row(2, adt(None, 4000), arr([]), lines([]), 'druhý')
 nested_off = 24 + len(nested_desc)
-open('nested_columns.cds', 'wb').write(struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, 5, 2, 3, nested_off) + nested_desc + nested_body)
+open('nested_columns.cds', 'wb').write(struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, nested_descriptions, 2, 3, nested_off) + nested_desc + nested_body)
 # The same packet whose header puts the rows elsewhere than where its descriptions end.
-open('misplaced_rows.cds', 'wb').write(struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, 5, 2, 3, nested_off + 6) + nested_desc + nested_body)
+open('misplaced_rows.cds', 'wb').write(struct.pack('<IHHIHIIH', 0xBDE01996, 2, 0, 24, nested_descriptions, 2, 3, nested_off + 6) + nested_desc + nested_body)
