@@ -17,3 +17,10 @@ QString AppendErrorText(const std::exception &error, const QString &text)
     if (const auto *db = dynamic_cast<const DbError *>(&error)) return AppendErrorText(db->message(), text);
     return AppendErrorText(QString::fromUtf8(error.what()), text);
 }
+
+QString ReasonInSentence(const QString &reason)
+{
+    QString text = reason.trimmed();
+    if (text.endsWith(u'.') && !text.endsWith(QLatin1String(".."))) text.chop(1);
+    return text;
+}

@@ -8,3 +8,7 @@
 // error's own text in parentheses.
 QString AppendErrorText(const std::exception &error, const QString &text);
 QString AppendErrorText(const QString &errorText, const QString &text);
+
+// A reason (a system or file error text) placed inside a sentence that ends with its own full
+// stop: the reason's final full stop dropped, so the two do not follow each other.
+QString ReasonInSentence(const QString &reason);

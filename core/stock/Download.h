@@ -10,9 +10,10 @@ class QNetworkReply;
 class QTimer;
 
 // The download address in an INI file (section "Main", key "Link"), read as the Windows INI
-// functions read it: section and key names in any case, a ';' starts a comment only at the
-// start of a line, the value is taken whole (blanks and one pair of quotes around it dropped).
-// Empty when the file, the section, the key or the value is missing.
+// functions read it: UTF-16 or UTF-8 by a byte-order mark, lines ending in CR LF, LF or CR,
+// section and key names in any case, a ';' or '#' starts a comment only at the start of a line,
+// the value is taken whole (blanks and one pair of quotes around it dropped). Empty when the
+// file, the section, the key or the value is missing.
 QString ReadDownloadLink(const QString &iniPath);
 
 // One GET of an http or https address into memory. The body replaces the target file only when
@@ -49,6 +50,8 @@ private:
     void onReadyRead();
     void onFinished();
     bool successStatus() const;
+    static constexpr qint64 BadLength = -2;
+    qint64 announcedLength() const;
     void fail(const QString &text);
     void finishLater(bool ok);
     void finish(bool ok);

@@ -921,11 +921,6 @@
         <translation>El servidor no ha enviado datos durante %1 s.</translation>
     </message>
     <message>
-        <source>Server odpovedal: %1 %2</source>
-        <comment>HttpStatus</comment>
-        <translation>El servidor respondió: %1 %2</translation>
-    </message>
-    <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
         <translation>El servidor remite a otra dirección (%1); la redirección no se sigue.</translation>
@@ -967,6 +962,81 @@
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
         <comment>NotAStockList</comment>
         <translation>El archivo descargado no es una lista de materiales: %1</translation>
+    </message>
+    <message>
+        <source>Server %1 sa nenašiel. Skontrolujte adresu a pripojenie na internet.</source>
+        <comment>HostNotFound</comment>
+        <translation>No se ha encontrado el servidor %1. Compruebe la dirección y la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Server %1 odmietol spojenie.</source>
+        <comment>ConnectionRefused</comment>
+        <translation>El servidor %1 ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <source>Server ukončil spojenie skôr, ako poslal celý súbor.</source>
+        <comment>ConnectionClosed</comment>
+        <translation>El servidor cerró la conexión antes de enviar el archivo completo.</translation>
+    </message>
+    <message>
+        <source>Server neodpovedal včas.</source>
+        <comment>NetworkTimeout</comment>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Zabezpečené spojenie (TLS) so serverom sa nepodarilo nadviazať.</source>
+        <comment>TlsFailure</comment>
+        <translation>No se ha podido establecer una conexión segura (TLS) con el servidor.</translation>
+    </message>
+    <message>
+        <source>Spojenie cez proxy server zlyhalo.</source>
+        <comment>ProxyFailure</comment>
+        <translation>La conexión a través del servidor proxy ha fallado.</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel.</source>
+        <comment>ContentNotFound</comment>
+        <translation>No se ha encontrado el archivo en el servidor.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie bolo prerušené.</source>
+        <comment>Cancelled</comment>
+        <translation>La descarga se ha interrumpido.</translation>
+    </message>
+    <message>
+        <source>Pripojenie na sieť nie je k dispozícii.</source>
+        <comment>NoNetwork</comment>
+        <translation>No hay conexión de red disponible.</translation>
+    </message>
+    <message>
+        <source>Chyba siete (kód %1).</source>
+        <comment>NetworkError</comment>
+        <translation>Error de red (código %1).</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel (HTTP %1).</source>
+        <comment>HttpNotFound</comment>
+        <translation>No se ha encontrado el archivo en el servidor (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server nepovolil prístup k súboru (HTTP %1).</source>
+        <comment>HttpDenied</comment>
+        <translation>El servidor ha denegado el acceso al archivo (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Chyba na strane servera (HTTP %1).</source>
+        <comment>HttpServerError</comment>
+        <translation>Error en el servidor (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1</source>
+        <comment>HttpStatus</comment>
+        <translation>El servidor respondió: %1</translation>
+    </message>
+    <message>
+        <source>Server poslal chybnú dĺžku súboru (%1).</source>
+        <comment>BadLength</comment>
+        <translation>El servidor envió una longitud de archivo incorrecta (%1).</translation>
     </message>
 </context>
 </TS>

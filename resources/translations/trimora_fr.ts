@@ -921,11 +921,6 @@
         <translation>Le serveur n&apos;a envoyé aucune donnée pendant %1 s.</translation>
     </message>
     <message>
-        <source>Server odpovedal: %1 %2</source>
-        <comment>HttpStatus</comment>
-        <translation>Le serveur a répondu&#x202f;: %1 %2</translation>
-    </message>
-    <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
         <translation>Le serveur renvoie vers une autre adresse (%1)&#x202f;; la redirection n&apos;est pas suivie.</translation>
@@ -967,6 +962,81 @@
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
         <comment>NotAStockList</comment>
         <translation>Le fichier téléchargé n&apos;est pas une liste de matériaux&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Server %1 sa nenašiel. Skontrolujte adresu a pripojenie na internet.</source>
+        <comment>HostNotFound</comment>
+        <translation>Le serveur %1 est introuvable. Vérifiez l&apos;adresse et la connexion à Internet.</translation>
+    </message>
+    <message>
+        <source>Server %1 odmietol spojenie.</source>
+        <comment>ConnectionRefused</comment>
+        <translation>Le serveur %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>Server ukončil spojenie skôr, ako poslal celý súbor.</source>
+        <comment>ConnectionClosed</comment>
+        <translation>Le serveur a fermé la connexion avant d&apos;avoir envoyé tout le fichier.</translation>
+    </message>
+    <message>
+        <source>Server neodpovedal včas.</source>
+        <comment>NetworkTimeout</comment>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Zabezpečené spojenie (TLS) so serverom sa nepodarilo nadviazať.</source>
+        <comment>TlsFailure</comment>
+        <translation>Impossible d&apos;établir une connexion sécurisée (TLS) avec le serveur.</translation>
+    </message>
+    <message>
+        <source>Spojenie cez proxy server zlyhalo.</source>
+        <comment>ProxyFailure</comment>
+        <translation>La connexion via le serveur proxy a échoué.</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel.</source>
+        <comment>ContentNotFound</comment>
+        <translation>Le fichier est introuvable sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie bolo prerušené.</source>
+        <comment>Cancelled</comment>
+        <translation>Le téléchargement a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Pripojenie na sieť nie je k dispozícii.</source>
+        <comment>NoNetwork</comment>
+        <translation>Aucune connexion réseau n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Chyba siete (kód %1).</source>
+        <comment>NetworkError</comment>
+        <translation>Erreur réseau (code %1).</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel (HTTP %1).</source>
+        <comment>HttpNotFound</comment>
+        <translation>Le fichier est introuvable sur le serveur (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server nepovolil prístup k súboru (HTTP %1).</source>
+        <comment>HttpDenied</comment>
+        <translation>Le serveur a refusé l&apos;accès au fichier (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Chyba na strane servera (HTTP %1).</source>
+        <comment>HttpServerError</comment>
+        <translation>Erreur du côté du serveur (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1</source>
+        <comment>HttpStatus</comment>
+        <translation>Le serveur a répondu&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Server poslal chybnú dĺžku súboru (%1).</source>
+        <comment>BadLength</comment>
+        <translation>Le serveur a envoyé une longueur de fichier erronée (%1).</translation>
     </message>
 </context>
 </TS>

@@ -921,11 +921,6 @@
         <translation>Il server non ha inviato dati per %1 s.</translation>
     </message>
     <message>
-        <source>Server odpovedal: %1 %2</source>
-        <comment>HttpStatus</comment>
-        <translation>Il server ha risposto: %1 %2</translation>
-    </message>
-    <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
         <translation>Il server rimanda a un altro indirizzo (%1); il reindirizzamento non viene seguito.</translation>
@@ -967,6 +962,81 @@
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
         <comment>NotAStockList</comment>
         <translation>Il file scaricato non è un elenco dei materiali: %1</translation>
+    </message>
+    <message>
+        <source>Server %1 sa nenašiel. Skontrolujte adresu a pripojenie na internet.</source>
+        <comment>HostNotFound</comment>
+        <translation>Server %1 non trovato. Verificare l&apos;indirizzo e la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>Server %1 odmietol spojenie.</source>
+        <comment>ConnectionRefused</comment>
+        <translation>Il server %1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>Server ukončil spojenie skôr, ako poslal celý súbor.</source>
+        <comment>ConnectionClosed</comment>
+        <translation>Il server ha chiuso la connessione prima di inviare l&apos;intero file.</translation>
+    </message>
+    <message>
+        <source>Server neodpovedal včas.</source>
+        <comment>NetworkTimeout</comment>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>Zabezpečené spojenie (TLS) so serverom sa nepodarilo nadviazať.</source>
+        <comment>TlsFailure</comment>
+        <translation>Impossibile stabilire una connessione sicura (TLS) con il server.</translation>
+    </message>
+    <message>
+        <source>Spojenie cez proxy server zlyhalo.</source>
+        <comment>ProxyFailure</comment>
+        <translation>La connessione tramite il server proxy non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel.</source>
+        <comment>ContentNotFound</comment>
+        <translation>File non trovato sul server.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie bolo prerušené.</source>
+        <comment>Cancelled</comment>
+        <translation>Il download è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>Pripojenie na sieť nie je k dispozícii.</source>
+        <comment>NoNetwork</comment>
+        <translation>Nessuna connessione di rete disponibile.</translation>
+    </message>
+    <message>
+        <source>Chyba siete (kód %1).</source>
+        <comment>NetworkError</comment>
+        <translation>Errore di rete (codice %1).</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel (HTTP %1).</source>
+        <comment>HttpNotFound</comment>
+        <translation>File non trovato sul server (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server nepovolil prístup k súboru (HTTP %1).</source>
+        <comment>HttpDenied</comment>
+        <translation>Il server ha negato l&apos;accesso al file (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Chyba na strane servera (HTTP %1).</source>
+        <comment>HttpServerError</comment>
+        <translation>Errore sul server (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1</source>
+        <comment>HttpStatus</comment>
+        <translation>Il server ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>Server poslal chybnú dĺžku súboru (%1).</source>
+        <comment>BadLength</comment>
+        <translation>Il server ha inviato una lunghezza del file errata (%1).</translation>
     </message>
 </context>
 </TS>

@@ -921,11 +921,6 @@
         <translation>Server nije poslao nikakve podatke tokom %1 s.</translation>
     </message>
     <message>
-        <source>Server odpovedal: %1 %2</source>
-        <comment>HttpStatus</comment>
-        <translation>Server je odgovorio: %1 %2</translation>
-    </message>
-    <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
         <translation>Server upućuje na drugu adresu (%1); preusmeravanje se ne prati.</translation>
@@ -967,6 +962,81 @@
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
         <comment>NotAStockList</comment>
         <translation>Preuzeta datoteka nije spisak materijala: %1</translation>
+    </message>
+    <message>
+        <source>Server %1 sa nenašiel. Skontrolujte adresu a pripojenie na internet.</source>
+        <comment>HostNotFound</comment>
+        <translation>Server %1 nije pronađen. Proverite adresu i vezu sa internetom.</translation>
+    </message>
+    <message>
+        <source>Server %1 odmietol spojenie.</source>
+        <comment>ConnectionRefused</comment>
+        <translation>Server %1 je odbio vezu.</translation>
+    </message>
+    <message>
+        <source>Server ukončil spojenie skôr, ako poslal celý súbor.</source>
+        <comment>ConnectionClosed</comment>
+        <translation>Server je prekinuo vezu pre nego što je poslao celu datoteku.</translation>
+    </message>
+    <message>
+        <source>Server neodpovedal včas.</source>
+        <comment>NetworkTimeout</comment>
+        <translation>Server nije odgovorio na vreme.</translation>
+    </message>
+    <message>
+        <source>Zabezpečené spojenie (TLS) so serverom sa nepodarilo nadviazať.</source>
+        <comment>TlsFailure</comment>
+        <translation>Nije uspelo uspostavljanje bezbedne veze (TLS) sa serverom.</translation>
+    </message>
+    <message>
+        <source>Spojenie cez proxy server zlyhalo.</source>
+        <comment>ProxyFailure</comment>
+        <translation>Veza preko proksi servera nije uspela.</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel.</source>
+        <comment>ContentNotFound</comment>
+        <translation>Datoteka nije pronađena na serveru.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie bolo prerušené.</source>
+        <comment>Cancelled</comment>
+        <translation>Preuzimanje je prekinuto.</translation>
+    </message>
+    <message>
+        <source>Pripojenie na sieť nie je k dispozícii.</source>
+        <comment>NoNetwork</comment>
+        <translation>Mrežna veza nije dostupna.</translation>
+    </message>
+    <message>
+        <source>Chyba siete (kód %1).</source>
+        <comment>NetworkError</comment>
+        <translation>Greška mreže (kod %1).</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel (HTTP %1).</source>
+        <comment>HttpNotFound</comment>
+        <translation>Datoteka nije pronađena na serveru (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server nepovolil prístup k súboru (HTTP %1).</source>
+        <comment>HttpDenied</comment>
+        <translation>Server nije dozvolio pristup datoteci (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Chyba na strane servera (HTTP %1).</source>
+        <comment>HttpServerError</comment>
+        <translation>Greška na strani servera (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1</source>
+        <comment>HttpStatus</comment>
+        <translation>Server je odgovorio: %1</translation>
+    </message>
+    <message>
+        <source>Server poslal chybnú dĺžku súboru (%1).</source>
+        <comment>BadLength</comment>
+        <translation>Server je poslao pogrešnu dužinu datoteke (%1).</translation>
     </message>
 </context>
 </TS>

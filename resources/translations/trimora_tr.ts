@@ -921,11 +921,6 @@
         <translation>Sunucu %1 sn boyunca hiç veri göndermedi.</translation>
     </message>
     <message>
-        <source>Server odpovedal: %1 %2</source>
-        <comment>HttpStatus</comment>
-        <translation>Sunucu yanıtı: %1 %2</translation>
-    </message>
-    <message>
         <source>Server odkazuje na inú adresu (%1); presmerovanie sa nesleduje.</source>
         <comment>Redirect</comment>
         <translation>Sunucu başka bir adrese yönlendiriyor (%1); yönlendirme izlenmez.</translation>
@@ -967,6 +962,81 @@
         <source>Stiahnutý súbor nie je zoznam materiálu: %1</source>
         <comment>NotAStockList</comment>
         <translation>İndirilen dosya bir malzeme listesi değil: %1</translation>
+    </message>
+    <message>
+        <source>Server %1 sa nenašiel. Skontrolujte adresu a pripojenie na internet.</source>
+        <comment>HostNotFound</comment>
+        <translation>%1 sunucusu bulunamadı. Adresi ve internet bağlantısını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Server %1 odmietol spojenie.</source>
+        <comment>ConnectionRefused</comment>
+        <translation>%1 sunucusu bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>Server ukončil spojenie skôr, ako poslal celý súbor.</source>
+        <comment>ConnectionClosed</comment>
+        <translation>Sunucu, dosyanın tamamını göndermeden bağlantıyı kapattı.</translation>
+    </message>
+    <message>
+        <source>Server neodpovedal včas.</source>
+        <comment>NetworkTimeout</comment>
+        <translation>Sunucu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Zabezpečené spojenie (TLS) so serverom sa nepodarilo nadviazať.</source>
+        <comment>TlsFailure</comment>
+        <translation>Sunucuyla güvenli bağlantı (TLS) kurulamadı.</translation>
+    </message>
+    <message>
+        <source>Spojenie cez proxy server zlyhalo.</source>
+        <comment>ProxyFailure</comment>
+        <translation>Proxy sunucusu üzerinden bağlantı başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel.</source>
+        <comment>ContentNotFound</comment>
+        <translation>Dosya sunucuda bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Sťahovanie bolo prerušené.</source>
+        <comment>Cancelled</comment>
+        <translation>İndirme kesildi.</translation>
+    </message>
+    <message>
+        <source>Pripojenie na sieť nie je k dispozícii.</source>
+        <comment>NoNetwork</comment>
+        <translation>Ağ bağlantısı yok.</translation>
+    </message>
+    <message>
+        <source>Chyba siete (kód %1).</source>
+        <comment>NetworkError</comment>
+        <translation>Ağ hatası (kod %1).</translation>
+    </message>
+    <message>
+        <source>Súbor sa na serveri nenašiel (HTTP %1).</source>
+        <comment>HttpNotFound</comment>
+        <translation>Dosya sunucuda bulunamadı (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server nepovolil prístup k súboru (HTTP %1).</source>
+        <comment>HttpDenied</comment>
+        <translation>Sunucu dosyaya erişime izin vermedi (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Chyba na strane servera (HTTP %1).</source>
+        <comment>HttpServerError</comment>
+        <translation>Sunucu tarafında hata (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Server odpovedal: %1</source>
+        <comment>HttpStatus</comment>
+        <translation>Sunucu yanıtı: %1</translation>
+    </message>
+    <message>
+        <source>Server poslal chybnú dĺžku súboru (%1).</source>
+        <comment>BadLength</comment>
+        <translation>Sunucu hatalı bir dosya uzunluğu gönderdi (%1).</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@ void HttpTestServer::onConnection()
         m_socket = socket;
         m_buffer.clear();
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (answerAtOnce) {
+            respond();
+            continue;
+        }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             m_buffer += socket->readAll();
             const qsizetype end = m_buffer.indexOf("\r\n\r\n");

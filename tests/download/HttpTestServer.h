@@ -26,6 +26,8 @@ public:
     bool keepOpen = false;
     // Keeps the answer back until release().
     bool hold = false;
+    // Answers as soon as a client connects, before any request (a server that speaks no TLS).
+    bool answerAtOnce = false;
 
     void release();
 

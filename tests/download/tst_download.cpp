@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 #include "core/stock/Download.h"
 
+#include "core/app/Language.h"
 #include "core/data/Tab_f.h"
+#include "core/output/FileError.h"
 #include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "ui/app/Style.h"
@@ -14,13 +16,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -186,15 +192,39 @@ private Q_SLOTS:
         const QString here = QStringLiteral("http://127.0.0.1:{port}/Stock.dat");
 
         QTest::newRow("not found") << HttpTestServer::answer(404, "Not Found", "no such file") << -1 << here
-                                   << QStringLiteral("404 Not Found") << 1;
+                                   << QStringLiteral("Súbor sa na serveri nenašiel (HTTP 404 Not Found).") << 1;
+        QTest::newRow("access denied") << HttpTestServer::answer(403, "Forbidden", {}) << -1 << here
+                                       << QStringLiteral("Server nepovolil prístup k súboru (HTTP 403 Forbidden).")
+                                       << 1;
         QTest::newRow("server error") << HttpTestServer::answer(500, "Internal Server Error", {}) << -1 << here
-                                      << QStringLiteral("500") << 1;
+                                      << QStringLiteral("Chyba na strane servera (HTTP 500 Internal Server Error).")
+                                      << 1;
+        QTest::newRow("a control character in the server's reason")
+            << HttpTestServer::answer(418,
+                                      "I'm\x01"
+                                      "a teapot",
+                                      {})
+            << -1 << here << QStringLiteral("Server odpovedal: 418 I'm\\x01a teapot") << 1;
+        const QByteArray noLength = HttpTestServer::answer(200, "OK", body, {}, false);
+        const auto withLength = [&](const QByteArray &length) {
+            return QByteArray(noLength).insert(noLength.indexOf("\r\n\r\n") + 2, "Content-Length: " + length + "\r\n");
+        };
+        QTest::newRow("negative length") << withLength("-5") << -1 << here
+                                         << QStringLiteral("Server poslal chybnú dĺžku súboru (-5).") << 1;
+        QTest::newRow("length not a number")
+            << withLength("12kB") << -1 << here << QStringLiteral("Server poslal chybnú dĺžku súboru (12kB).") << 1;
+        QTest::newRow("length beyond 64 bits")
+            << withLength("99999999999999999999999") << -1 << here
+            << QStringLiteral("Server poslal chybnú dĺžku súboru (99999999999999999999999).") << 1;
+        QTest::newRow("length beyond any stock list")
+            << withLength("4294967296") << -1 << here << QStringLiteral("väčší ako 1024 MB") << 1;
         QTest::newRow("redirect is not followed")
             << HttpTestServer::answer(302, "Found", body, "Location: /elsewhere/Stock.dat\r\n") << -1 << here
             << QStringLiteral("302 Found") << 1;
-        QTest::newRow("connection closed mid-body") << full << int(full.size() - 3000) << here << QString() << 1;
+        const QString closed = QStringLiteral("Server ukončil spojenie skôr, ako poslal celý súbor.");
+        QTest::newRow("connection closed mid-body") << full << int(full.size() - 3000) << here << closed << 1;
         QTest::newRow("connection closed before the body")
-            << full << int(full.size() - body.size()) << here << QString() << 1;
+            << full << int(full.size() - body.size()) << here << closed << 1;
         QTest::newRow("no length, cut off") << unsized << int(unsized.size() - 700) << here << NotAStockList << 1;
         QTest::newRow("gzip body sent anyway")
             << HttpTestServer::answer(200, "OK", "\x1f\x8b\x08\x00"_qba + qCompress(body), "Content-Encoding: gzip\r\n")
@@ -204,8 +234,8 @@ private Q_SLOTS:
         QTest::newRow("a page instead of the list")
             << HttpTestServer::answer(200, "OK", "<html><body>Not here</body></html>") << -1 << here << NotAStockList
             << 1;
-        QTest::newRow("connection refused")
-            << QByteArray() << -1 << QStringLiteral("http://127.0.0.1:{dead}/Stock.dat") << QString() << 0;
+        QTest::newRow("connection refused") << QByteArray() << -1 << QStringLiteral("http://127.0.0.1:{dead}/Stock.dat")
+                                            << QStringLiteral("Server 127.0.0.1 odmietol spojenie.") << 0;
         QTest::newRow("file link") << QByteArray() << -1 << QStringLiteral("file://{dir}Secret.txt")
                                    << QStringLiteral("http://") << 0;
         QTest::newRow("ftp link") << QByteArray() << -1 << QStringLiteral("ftp://127.0.0.1:{port}/Stock.dat")
@@ -252,6 +282,7 @@ private Q_SLOTS:
         QVERIFY2(message.startsWith(DownloadError), qPrintable(message));
         QVERIFY2(message.size() > DownloadError.size(), "the error's own text is missing");
         QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(!message.contains(u'\x01'), qPrintable(message));
         QCOMPARE(server.requests, requests);
         QCOMPARE(stockBytes(), OldStock);
         secret.remove();
@@ -359,9 +390,18 @@ private Q_SLOTS:
         QCOMPARE(stockBytes(), OldStock);
     }
 
-    // A disk that fills up while Stock.dat is written is named as the reason; the old list stays.
+    // A disk that fills up while Stock.dat is written is named as the reason, in every language
+    // with one full stop after it; the old list stays.
+    void fullDiskNamed_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= LanguageCount; ++language)
+            QTest::newRow(LanguageAt(language).name) << language;
+    }
+
     void fullDiskNamed()
     {
+        QFETCH(int, language);
         if (::geteuid() != 0) QSKIP("a small file system for the full disk needs root");
         QTemporaryDir small;
         QVERIFY(small.isValid());
@@ -380,11 +420,16 @@ private Q_SLOTS:
         HttpTestServer server;
         server.response = HttpTestServer::answer(200, "OK", stockPacket(20, 8000));
         writeLinkIni("[Main]\r\nLink=" + server.url().toUtf8() + "\r\n");
+        LanguageDispatcher::setLanguage(language, language == LanguageCzech ? LanguageSlovak : LanguageEnglish);
+        const auto slovak = qScopeGuard([] { LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish); });
+        const QString diskFull = FileErrorReason(ENOSPC);
+        QVERIFY(diskFull.endsWith(u'.'));
         MessageRecorder recorder;
         QVERIFY(!DownloadStockList());
         QCOMPARE(recorder.messages.size(), 1);
-        QVERIFY2(recorder.messages.first().contains(QStringLiteral("Na disku nie je voľné miesto.")),
-                 qPrintable(recorder.messages.first()));
+        const QString message = recorder.messages.first();
+        QVERIFY2(message.contains(diskFull.chopped(1)), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral(".).")), qPrintable(message));
         QCOMPARE(stockBytes(), OldStock);
         verifyFolderClean();
     }
@@ -407,6 +452,27 @@ private Q_SLOTS:
                                                << "http://h/";
         QTest::newRow("key of another section") << "[Other]\r\nLink=http://wrong/\r\n[Main]\r\n"_qba
                                                 << "";
+        const QString text = QStringLiteral("[Main]\r\nLink=http://h/zoznam-dosiek-č\r\n");
+        QTest::newRow("UTF-16 LE with its mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text))
+            << "http://h/zoznam-dosiek-č";
+        QTest::newRow("UTF-16 BE with its mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom)(text))
+            << "http://h/zoznam-dosiek-č";
+        QTest::newRow("Windows code page without a mark") << "[Main]\r\nLink=http://h/caf\xE9\r\n"_qba
+                                                          << "http://h/café";
+        QTest::newRow("lines ending in CR alone") << "[Other]\rLink=http://wrong/\r[Main]\rLink=http://h/\r"_qba
+                                                  << "http://h/";
+        QTest::newRow("line ends mixed, none at the end") << "[Main]\n\r\n\rLink=http://h/"_qba
+                                                          << "http://h/";
+        QTest::newRow("comment lines start with a hash")
+            << "#Link=http://wrong/\n[Main]\n\t# Link=http://wrong/\nLink=http://h/\n"_qba
+            << "http://h/";
+        QTest::newRow("a comment over 1 MiB before the key")
+            << "[Main]\r\n; "_qba + QByteArray(3 << 19, 'x') + "\r\nLink=http://h/\r\n"_qba
+            << "http://h/";
+        QTest::newRow("a value over 1 MiB") << "[Main]\r\nLink=http://h/"_qba + QByteArray(3 << 19, 'x')
+                                            << QStringLiteral("http://h/") + QString(3 << 19, u'x');
     }
 
     void linkIniReadAsWindowsDoes()
@@ -415,6 +481,43 @@ private Q_SLOTS:
         QFETCH(QString, link);
         writeLinkIni(ini);
         QCOMPARE(ReadDownloadLink(ProgramDir + QStringLiteral("Link.ini")), link);
+    }
+
+    // Failures of the connection itself read in the program's words, not in Qt's English.
+    void connectionFailuresInOwnWords_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a server without TLS behind an https address")
+            << "tls"
+            << "Zabezpečené spojenie (TLS) so serverom sa nepodarilo nadviazať.";
+        QTest::newRow("a proxy that refuses") << "proxy"
+                                              << "Spojenie cez proxy server zlyhalo.";
+    }
+
+    void connectionFailuresInOwnWords()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        HttpTestServer server;
+        server.response = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+        server.answerAtOnce = true;
+        QNetworkAccessManager manager;
+        QString link = server.url();
+        if (how == u"tls") {
+            link.replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        } else {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), closed.serverPort()));
+        }
+        StockListDownload download(&manager);
+        QSignalSpy finished(&download, &StockListDownload::finished);
+        download.start(link, StockFileName);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(download.errorText(), reason);
+        QCOMPARE(stockBytes(), OldStock);
     }
 
     // A server that answers and then falls silent ends the transfer instead of keeping the window forever.
