@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Složka %1 neexistuje. Zkontrolujte cestu a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Soubor %1 je zapsán, ale jeho kopii se nepodařilo uložit do historie objednávek zakázky.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Změny od poslední objednávky</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Zakázka byla odeslána %1. Od té doby se změnilo:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Zakázka byla odeslána %1 a od té doby se nezměnila. Chcete ji poslat ještě jednou?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>počet kusů</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>délka</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>šířka</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materiál</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>hrana nahoře</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>hrana vpravo</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>hrana dole</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>hrana vlevo</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>kresba</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>žádná</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Výrobek %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Výrobek %1, dílec %2: přidán (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Výrobek %1, dílec %2: odebrán (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Výrobek %1, dílec %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Přesto exportovat</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zpět</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

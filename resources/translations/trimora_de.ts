@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Die Datei %1 wurde geschrieben, aber ihre Kopie konnte nicht im Bestellverlauf des Auftrags gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Änderungen seit der letzten Bestellung</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Der Auftrag wurde am %1 gesendet. Seitdem hat sich geändert:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Der Auftrag wurde am %1 gesendet und hat sich seitdem nicht geändert. Möchten Sie ihn noch einmal senden?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>Stückzahl</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>Kante oben</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>Kante rechts</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>Kante unten</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>Kante links</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Produkt %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Produkt %1, Teil %2: hinzugefügt (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Produkt %1, Teil %2: entfernt (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Produkt %1, Teil %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Trotzdem exportieren</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>The folder %1 does not exist. Check the path and try again.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>The file %1 has been written, but a copy of it could not be kept in the job&apos;s order history.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Changes since the last order</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>The job was sent on %1. Since then, this has changed:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>The job was sent on %1 and has not changed since. Do you want to send it again?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>top edging strip</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>right edging strip</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>bottom edging strip</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>left edging strip</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>grain</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Product %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Product %1, part %2: added (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Product %1, part %2: removed (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Product %1, part %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Export anyway</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>La carpeta %1 no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>El archivo %1 se ha escrito, pero no se ha podido guardar una copia en el historial de pedidos del proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Cambios desde el último pedido</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>El proyecto se envió el %1. Desde entonces ha cambiado:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>El proyecto se envió el %1 y no ha cambiado desde entonces. ¿Desea enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>largo</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>canto superior</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>canto derecho</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>canto inferior</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>canto izquierdo</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>veta</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Producto %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Producto %1, pieza %2: añadida (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Producto %1, pieza %2: quitada (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Producto %1, pieza %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Exportar de todos modos</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Atrás</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Le dossier %1 n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Le fichier %1 a été écrit, mais sa copie n&apos;a pas pu être conservée dans l&apos;historique des commandes du projet.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Modifications depuis la dernière commande</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Le projet a été envoyé le %1. Depuis, ceci a changé&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Le projet a été envoyé le %1 et n&apos;a pas changé depuis. Voulez-vous l&apos;envoyer à nouveau&#x202f;?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>matériau</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>chant haut</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>chant droit</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>chant bas</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>chant gauche</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>sens du fil</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Produit %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Produit %1, pièce %2&#x202f;: ajoutée (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Produit %1, pièce %2&#x202f;: retirée (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Produit %1, pièce %2&#x202f;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Exporter quand même</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Retour</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

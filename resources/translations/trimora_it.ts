@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>La cartella %1 non esiste. Controllare il percorso e riprovare.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Il file %1 è stato scritto, ma non è stato possibile conservarne una copia nello storico degli ordini della commessa.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Modifiche dall&apos;ultimo ordine</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>La commessa è stata inviata il %1. Da allora è cambiato:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>La commessa è stata inviata il %1 e da allora non è cambiata. Inviarla di nuovo?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>quantità</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>lunghezza</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>larghezza</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materiale</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>bordo sopra</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>bordo a destra</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>bordo sotto</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>bordo a sinistra</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>venatura</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Prodotto %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Prodotto %1, pezzo %2: aggiunto (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Prodotto %1, pezzo %2: rimosso (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Prodotto %1, pezzo %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Esporta comunque</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Indietro</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Folder %1 nie istnieje. Należy sprawdzić ścieżkę i spróbować ponownie.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Plik %1 został zapisany, ale nie udało się zachować jego kopii w historii zamówień zlecenia.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Zmiany od ostatniego zamówienia</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Zlecenie zostało wysłane %1. Od tego czasu zmieniono:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Zlecenie zostało wysłane %1 i od tego czasu się nie zmieniło. Czy wysłać je ponownie?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>liczba sztuk</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>długość</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>szerokość</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materiał</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>obrzeże górne</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>obrzeże prawe</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>obrzeże dolne</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>obrzeże lewe</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>usłojenie</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Produkt %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Produkt %1, formatka %2: dodana (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Produkt %1, formatka %2: usunięta (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Produkt %1, formatka %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Eksportuj mimo to</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Wstecz</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Файл %1 записан, но его копию не удалось сохранить в истории заказов.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Изменения с последнего заказа</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Заказ был отправлен %1. С тех пор изменилось:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Заказ был отправлен %1 и с тех пор не изменился. Отправить его ещё раз?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>количество</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>длина</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>материал</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>кромка сверху</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>кромка справа</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>кромка снизу</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>кромка слева</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>направление текстуры</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Изделие %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Изделие %1, деталь %2: добавлена (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Изделие %1, деталь %2: удалена (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Изделие %1, деталь %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Всё равно экспортировать</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Назад</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Fascikla %1 ne postoji. Proverite putanju i pokušajte ponovo.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Datoteka %1 je zapisana, ali njena kopija nije mogla da se sačuva u istoriji porudžbina radnog naloga.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Izmene od poslednje porudžbine</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Radni nalog je poslat %1. Od tada se promenilo:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Radni nalog je poslat %1 i od tada se nije promenio. Želite li da ga pošaljete ponovo?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>broj komada</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>dužina</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>širina</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materijal</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>kant traka gore</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>kant traka desno</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>kant traka dole</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>kant traka levo</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>šara</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>nema</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>nema</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Proizvod %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Proizvod %1, deo %2: dodat (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Proizvod %1, deo %2: uklonjen (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Proizvod %1, deo %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Ipak izvezi</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Nazad</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>

@@ -431,6 +431,105 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>%1 klasörü yok. Yolu denetleyip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>%1 dosyası yazıldı, ancak bir kopyası projenin sipariş geçmişine kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Son siparişten bu yana değişiklikler</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Proje %1 tarihinde gönderildi. O zamandan beri değişenler:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Proje %1 tarihinde gönderildi ve o zamandan beri değişmedi. Yeniden göndermek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>adet</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>uzunluk</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>genişlik</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>malzeme</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>üst kenar bandı</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>sağ kenar bandı</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>alt kenar bandı</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>sol kenar bandı</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>desen yönü</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Ürün %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Ürün %1, parça %2: eklendi (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Ürün %1, parça %2: çıkarıldı (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Ürün %1, parça %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Yine de aktar</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Geri</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
