@@ -521,6 +521,120 @@
     </message>
 </context>
 <context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Kontrola před exportem</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Dodavatel by objednávku mohl odmítnout nebo by dílce nemusely sedět:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Zakázka nemá žádné dílce.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Výrobek %1 nemá žádné dílce.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Výrobek %1, dílec %2: nulový rozměr (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Výrobek %1, dílec %2: nulový počet kusů</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Výrobek %1, dílec %2: %3 s kresbou se nevejde na desku %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Výrobek %1, dílec %2: %3 se nevejde na desku %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Výrobek %1, dílec %2: %3 %4 na straně %5, nejkratší hrana je %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Objednávky zakázky %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Zakázka ještě nebyla odeslána.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Odesláno</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Dílce</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Desky</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Uložit soubor…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Změny oproti zakázce</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Změny oproti předchozí</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Objednávku z %1 se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Zakázka se od objednávky z %1 nezměnila.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Od objednávky z %1 se v zakázce změnilo:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>Objednávka z %1 je stejná jako objednávka z %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>Objednávka z %1 oproti objednávce z %2:</translation>
+    </message>
+</context>
+<context>
     <name>TOrderReview</name>
     <message>
         <source>Exportovať aj tak</source>
@@ -529,6 +643,10 @@
     <message>
         <source>Späť</source>
         <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
@@ -684,6 +802,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Nejprve vyberte alespoň jeden deskový materiál ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Objednávky</translation>
     </message>
 </context>
 <context>
@@ -843,6 +965,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>stopy a palce</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Nejkratší hrana</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Hrana na kratší straně dílce se před exportem ohlásí; 0 = bez kontroly.</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,120 @@
     </message>
 </context>
 <context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Comprobación antes de exportar</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>El proveedor podría rechazar el pedido o las piezas podrían no encajar:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>El proyecto no tiene piezas.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>El producto %1 no tiene piezas.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Producto %1, pieza %2: medida cero (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Producto %1, pieza %2: cantidad cero</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Producto %1, pieza %2: %3 con veta no cabe en el tablero %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Producto %1, pieza %2: %3 no cabe en el tablero %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Producto %1, pieza %2: %3 %4 en un lado de %5, el canto más corto es %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Pedidos del proyecto %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>El proyecto aún no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Tableros</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Guardar archivo…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Cambios respecto al proyecto</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Cambios respecto al anterior</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>No se ha podido leer el pedido del %1.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>El proyecto no ha cambiado desde el pedido del %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Desde el pedido del %1 ha cambiado en el proyecto:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>El pedido del %1 es igual al pedido del %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>El pedido del %1 frente al pedido del %2:</translation>
+    </message>
+</context>
+<context>
     <name>TOrderReview</name>
     <message>
         <source>Exportovať aj tak</source>
@@ -529,6 +643,10 @@
     <message>
         <source>Späť</source>
         <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -684,6 +802,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Primero seleccione al menos un tablero ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Pedidos</translation>
     </message>
 </context>
 <context>
@@ -843,6 +965,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>pies y pulgadas</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Canto más corto</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Un canto en un lado más corto de la pieza se indica antes de exportar; 0 = sin control.</translation>
     </message>
 </context>
 <context>

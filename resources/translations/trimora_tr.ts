@@ -521,6 +521,120 @@
     </message>
 </context>
 <context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Aktarım öncesi kontrol</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Tedarikçi siparişi reddedebilir ya da parçalar uymayabilir:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Projede hiç parça yok.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>%1 ürününde hiç parça yok.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Ürün %1, parça %2: sıfır ölçü (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Ürün %1, parça %2: sıfır adet</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Ürün %1, parça %2: desen yönlü %3, %4 levhaya sığmıyor</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Ürün %1, parça %2: %3, %4 levhaya sığmıyor</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Ürün %1, parça %2: %5 kenarda %3 %4, en kısa kenar bandı %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>%1 projesinin siparişleri</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Proje henüz gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Parçalar</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Levhalar</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Dosyayı kaydet…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Projeye göre değişiklikler</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Öncekine göre değişiklikler</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>%1 tarihli sipariş okunamadı.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Proje %1 tarihli siparişten bu yana değişmedi.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>%1 tarihli siparişten bu yana projede değişenler:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>%1 tarihli sipariş %2 tarihli siparişle aynı.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>%1 tarihli siparişin %2 tarihli siparişe göre farkları:</translation>
+    </message>
+</context>
+<context>
     <name>TOrderReview</name>
     <message>
         <source>Exportovať aj tak</source>
@@ -529,6 +643,10 @@
     <message>
         <source>Späť</source>
         <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -684,6 +802,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Önce en az bir levha seçin ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Siparişler</translation>
     </message>
 </context>
 <context>
@@ -843,6 +965,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>fit ve inç</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>En kısa kenar bandı</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Parçanın daha kısa bir kenarındaki kenar bandı aktarımdan önce bildirilir; 0 = kontrol yok.</translation>
     </message>
 </context>
 <context>

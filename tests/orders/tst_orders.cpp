@@ -1,17 +1,24 @@
 #include "ExportStubs.h"
 #include "TestSupport.h"
+#include "core/app/Language.h"
 #include "core/data/Alter_f.h"
 #include "core/data/DbCreate.h"
 #include "core/data/OrderStore.h"
 #include "core/data/Tab_f.h"
 #include "core/output/ExportReader.h"
 #include "core/output/ExportWriter.h"
+#include "core/output/OrderChecks.h"
 #include "core/output/OrderDiff.h"
+#include "ui/windows/OrderChecksText.h"
+#include "ui/windows/OrderHistory.h"
 #include "ui/windows/OrderReview.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -125,9 +132,53 @@ QStringList describe(const QVector<OrderChange> &changes)
     return lines;
 }
 
+// Answers the history's save dialog and keeps the names it proposed.
+class SaveStub : public OrderSaveDialog
+{
+public:
+    SaveStub() : m_previous(SetOrderSaveDialog(this)) {}
+    ~SaveStub() override { SetOrderSaveDialog(m_previous); }
+    QString ask(QWidget *, const QString &proposedName) override
+    {
+        proposed << proposedName;
+        return answer;
+    }
+    QString answer;
+    QStringList proposed;
+
+private:
+    OrderSaveDialog *m_previous;
+};
+
+template <typename T> T *child(QWidget *parent, const QString &name)
+{
+    T *w = parent->findChild<T *>(name);
+    if (!w) qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+// One line per finding: "kind product/part", with the edge or the limits where they matter.
+QStringList describe(const QVector<OrderIssue> &issues)
+{
+    static const char *const kinds[] = {"no parts in job", "no parts",  "zero size",
+                                        "zero pieces",     "too large", "short edge"};
+    QStringList lines;
+    for (const OrderIssue &i : issues) {
+        QString line = QString::fromLatin1(kinds[int(i.kind)]);
+        if (i.kind != OrderIssue::Kind::JobWithoutParts) line += u' ' + i.productCode;
+        if (!i.part.code.isEmpty()) line += u'/' + i.part.code;
+        if (i.kind == OrderIssue::Kind::EdgeTooShort) line += u" edge "_s + QString::number(i.edge);
+        if (i.kind == OrderIssue::Kind::LargerThanBoard)
+            line += u" board "_s + QString::number(i.limit1) + u'x' + QString::number(i.limit2);
+        lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ExportOrder)
+Q_DECLARE_METATYPE(BoardSize)
 
 class OrdersTest : public QObject
 {
@@ -154,6 +205,17 @@ private Q_SLOTS:
     void changesBetweenOrders();
     void changesInWords();
     void exportAgainShowsWhatChanged();
+
+    void historySavesEveryOrderAgain();
+    void historyComparesOrders();
+
+    void checks_data();
+    void checks();
+    void checksInWords();
+    void exportStopsAtChecks_data();
+    void exportStopsAtChecks();
+
+    void windowsFitEveryLanguage();
 
 private:
     // Exports the current job into path in an encoding of the save dialog's list.
@@ -580,6 +642,277 @@ void OrdersTest::exportAgainShowsWhatChanged()
                           u"Výrobok P1 Polica, dielec P Polica: počet kusov 1 → 4"_s}));
     QVERIFY(!QFile::exists(third));
     QCOMPARE(SentOrdersOfJob(tab->DB(), 1).size(), 2);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// ---- The order history of a job ------------------------------------------------------------------
+
+// Two orders in two encodings: after a restart the history lists both, and saves each again
+// byte for byte as it was sent.
+void OrdersTest::historySavesEveryOrderAgain()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    const QString first = m_out.filePath(u"h1.csv"_s), second = m_out.filePath(u"h2.csv"_s);
+    QByteArray firstBytes, secondBytes;
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(TTab::FindPC(1, tab->Z));
+        ProgramSettings.SendByEmail = 0;
+        exportTo(first, 0);
+        firstBytes = readFile(first);
+        ProgramSettings.SendByEmail = 1;
+        exportTo(second, 5);
+        secondBytes = readFile(second);
+    }
+    QFile::remove(first);
+    QFile::remove(second);
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    TOrderHistory history(nullptr, 1, u"Kuchyňa"_s, QString());
+    history.show();
+    auto *list = child<QTreeWidget>(&history, u"list"_s);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(1), QDir::toNativeSeparators(QFileInfo(second).absoluteFilePath()));
+    QCOMPARE(list->topLevelItem(0)->text(2), u"áno"_s);
+    QCOMPARE(list->topLevelItem(1)->text(2), u"nie"_s);
+    QCOMPARE(list->topLevelItem(1)->text(3), u"3"_s);
+    QVERIFY(!child<QLabel>(&history, u"empty"_s)->isVisible());
+    QVERIFY(child<QPushButton>(&history, u"BPrev"_s)->isEnabled()); // the latest has one before it
+
+    SaveStub save;
+    const QString again = m_out.filePath(u"again.csv"_s);
+    QFile::remove(again);
+    for (const auto &[row, bytes] : {std::pair{0, secondBytes}, std::pair{1, firstBytes}}) {
+        list->setCurrentItem(list->topLevelItem(row));
+        save.answer = again;
+        QTest::mouseClick(child<QPushButton>(&history, u"BSave"_s), Qt::LeftButton);
+        QCOMPARE(readFile(again), bytes);
+    }
+    QCOMPARE(save.proposed, (QStringList{u"h2.csv"_s, u"h1.csv"_s}));
+    // The second save went over the first one's file: asked first.
+    QCOMPARE(rec.messages.filter(u"prepísať"_s).size(), 1);
+    QVERIFY(!child<QPushButton>(&history, u"BPrev"_s)->isEnabled()); // the oldest has none before it
+
+    // A job never sent says so, and offers nothing to save.
+    TOrderHistory none(nullptr, 2, u"Iná"_s, QString());
+    none.show();
+    QVERIFY(child<QLabel>(&none, u"empty"_s)->isVisible());
+    QVERIFY(!child<QPushButton>(&none, u"BSave"_s)->isEnabled());
+}
+
+void OrdersTest::historyComparesOrders()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 0;
+    exportTo(m_out.filePath(u"c1.csv"_s), 4);
+    QSqlQuery q(tab->DB());
+    QVERIFY(q.exec(u"UPDATE I SET W = 55000 WHERE PC = 2"_s));
+    exportTo(m_out.filePath(u"c2.csv"_s), 4);
+    QVERIFY(q.exec(u"UPDATE ZV SET KS = 5 WHERE PC = 2"_s));
+
+    TOrderHistory history(nullptr, 1, u"Kuchyňa"_s, QString());
+    history.show();
+    ReviewStub review;
+    QTest::mouseClick(child<QPushButton>(&history, u"BNow"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&history, u"BPrev"_s), Qt::LeftButton);
+    auto *list = child<QTreeWidget>(&history, u"list"_s);
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::mouseClick(child<QPushButton>(&history, u"BNow"_s), Qt::LeftButton);
+    const QString nb = QString(QChar(0x00A0));
+    QCOMPARE(review.lines, (QList<QStringList>{
+                               {u"Výrobok P1 Polica: počet kusov 1 → 5"_s},
+                               {u"Výrobok D1 Skrinka, dielec B2 Dno: šírka 560"_s + nb + u"mm → 550"_s + nb + u"mm"_s},
+                               {u"Výrobok D1 Skrinka, dielec B2 Dno: šírka 560"_s + nb + u"mm → 550"_s + nb + u"mm"_s,
+                                u"Výrobok P1 Polica: počet kusov 1 → 5"_s},
+                           }));
+    QCOMPARE(review.titles,
+             (QStringList{u"Zmeny oproti zákazke"_s, u"Zmeny oproti predchádzajúcej"_s, u"Zmeny oproti zákazke"_s}));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// ---- Checks before sending ----------------------------------------------------------------------
+
+void OrdersTest::checks_data()
+{
+    QTest::addColumn<ExportOrder>("order");
+    QTest::addColumn<BoardSize>("board");
+    QTest::addColumn<qint64>("minEdge");
+    QTest::addColumn<QStringList>("issues");
+    const ExportOrder base = baseOrder();
+    const BoardSize board;
+    QTest::newRow("nothing to say") << base << board << qint64(0) << QStringList();
+    QTest::newRow("edge check off, board exactly filled") << [&] {
+        ExportOrder o = base;
+        o.products[1].parts[0].length = 280000;
+        o.products[1].parts[0].width = 207000;
+        return o;
+    }() << board << qint64(0) << QStringList();
+    QTest::newRow("empty job") << ExportOrder() << board << qint64(0) << QStringList{u"no parts in job"_s};
+    QTest::newRow("products without parts") << [&] {
+        ExportOrder o = base;
+        o.products[0].parts.clear();
+        o.products[1].parts.clear();
+        return o;
+    }() << board << qint64(0) << QStringList{u"no parts in job"_s, u"no parts D1"_s, u"no parts P1"_s};
+    QTest::newRow("zero length, zero width, zero pieces") << [&] {
+        ExportOrder o = base;
+        o.products[0].parts[0].length = 0;
+        o.products[0].parts[1].pieces = 0;
+        o.products[1].parts[0].width = 0;
+        return o;
+    }() << board << qint64(0) << QStringList{u"zero size D1/B1"_s, u"zero pieces D1/B2"_s, u"zero size P1/P"_s};
+    ExportOrder large = base;
+    large.products[0].parts[1].length = 280100; // too long either way
+    large.products[1].parts[0].length = 150000; // 1500 × 2100 fits across the board only
+    large.products[1].parts[0].width = 210000;
+    QTest::newRow("too large; turned to fit without grain")
+        << large << board << qint64(0) << QStringList{u"too large D1/B2 board 280000x207000"_s};
+    large.products[1].parts[0].grain = true;
+    QTest::newRow("the grain keeps it from turning")
+        << large << board << qint64(0)
+        << QStringList{u"too large D1/B2 board 280000x207000"_s, u"too large P1/P board 280000x207000"_s};
+    ExportOrder trimmed = base;
+    trimmed.products[1].parts[0].length = 279000;
+    QTest::newRow("the trim takes from both ends") << trimmed << BoardSize{280000, 207000, 1000} << qint64(0)
+                                                   << QStringList{u"too large P1/P board 278000x205000"_s};
+    QTest::newRow("another board size") << base << BoardSize{60000, 60000, 0} << qint64(0)
+                                        << QStringList{u"too large D1/B1 board 60000x60000"_s,
+                                                       u"too large P1/P board 60000x60000"_s};
+    ExportOrder edges = base;
+    edges.products[1].parts[0] = part(u"L"_s, u"Lišta"_s, 4, 60000, 5000);
+    edges.products[1].parts[0].edgeCodes = {u"ABS2"_s, u"ABS2"_s, QString(), u"ABS2"_s};
+    QTest::newRow("edges on short sides")
+        << edges << board << qint64(6000) << QStringList{u"short edge P1/L edge 1"_s, u"short edge P1/L edge 3"_s};
+    QTest::newRow("side as long as the minimum") << edges << board << qint64(5000) << QStringList();
+    QTest::newRow("edge check off") << edges << board << qint64(0) << QStringList();
+}
+
+void OrdersTest::checks()
+{
+    QFETCH(ExportOrder, order);
+    QFETCH(BoardSize, board);
+    QFETCH(qint64, minEdge);
+    QFETCH(QStringList, issues);
+    QCOMPARE(describe(CheckOrder(order, board, minEdge)), issues);
+}
+
+void OrdersTest::checksInWords()
+{
+    ProgramSettings.DimensionUnit = 0;
+    ExportOrder o = baseOrder();
+    o.products[0].parts[0].length = 300000;
+    o.products[0].parts[1].pieces = 0;
+    o.products[1].parts[0].width = 0;
+    o.products[1].parts[0].edgeCodes[0] = u"ABS2"_s;
+    o.products.append({QString(), u"Stôl"_s, QString(), 1, {}});
+    const QString nb = QString(QChar(0x00A0));
+    QCOMPARE(
+        TOrderChecks::Lines(CheckOrder(o, BoardSize(), 100000)),
+        (QStringList{u"Výrobok Stôl nemá žiadne dielce."_s, u"Výrobok D1 Skrinka, dielec B2 Dno: nulový počet kusov"_s,
+                     u"Výrobok P1 Polica, dielec P Polica: nulový rozmer (800 × 0"_s + nb + u"mm)"_s,
+                     u"Výrobok D1 Skrinka, dielec B1 Bok: 3"_s + nb + u"000 × 560"_s + nb +
+                         u"mm s kresbou sa nezmestí na dosku 2"_s + nb + u"800 × 2"_s + nb + u"070"_s + nb + u"mm"_s,
+                     u"Výrobok P1 Polica, dielec P Polica: hrana hore ABS2 na strane 800"_s + nb +
+                         u"mm, najkratšia hrana je 1"_s + nb + u"000"_s + nb + u"mm"_s}));
+    QCOMPARE(TOrderChecks::Lines(CheckOrder(ExportOrder(), BoardSize(), 0)),
+             QStringList{u"Zákazka nemá žiadne dielce."_s});
+}
+
+void OrdersTest::exportStopsAtChecks_data()
+{
+    QTest::addColumn<bool>("anyway");
+    QTest::newRow("back") << false;
+    QTest::newRow("export anyway") << true;
+}
+
+// A part of no pieces is named before the save dialog; going back writes, keeps and mails nothing.
+void OrdersTest::exportStopsAtChecks()
+{
+    QFETCH(bool, anyway);
+    TestProgramDir dir;
+    dir.exec(kitchenJob() + QStringList{u"UPDATE I SET KS = 0 WHERE PC = 2"_s});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 1;
+    ReviewStub review;
+    review.answers = {anyway};
+    MailRecorder mail;
+    DialogStub dialog;
+    const QString path = m_out.filePath(u"checked.csv"_s);
+    QFile::remove(path);
+    dialog.answer = {true, path, 0};
+    ExportCurrentJob(nullptr, nullptr);
+    QCOMPARE(review.titles, QStringList{u"Kontrola pred exportom"_s});
+    QCOMPARE(review.lines, QList<QStringList>{{u"Výrobok D1 Skrinka, dielec B2 Dno: nulový počet kusov"_s}});
+    QCOMPARE(dialog.proposed.size(), anyway ? 1 : 0);
+    QCOMPARE(QFile::exists(path), anyway);
+    QCOMPARE(mail.calls.size(), anyway ? 1 : 0);
+    QCOMPARE(SentOrdersOfJob(tab->DB(), 1).size(), anyway ? 1 : 0);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// ---- How the windows look ------------------------------------------------------------------------
+
+// In every language the buttons show their whole captions; the pictures go to the build folder
+// (orders-screens) for a look.
+void OrdersTest::windowsFitEveryLanguage()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 0;
+    exportTo(m_out.filePath(u"look1.csv"_s), 0);
+    ProgramSettings.SendByEmail = 1;
+    exportTo(m_out.filePath(u"look2.csv"_s), 4);
+    const QString screens = QCoreApplication::applicationDirPath() + u"/orders-screens/"_s;
+    QDir().mkpath(screens);
+    ExportOrder after = baseOrder();
+    after.products[0].pieces = 3;
+    after.products[0].parts[0].length = 73000;
+    after.products[0].parts[0].edgeCodes[1] = u"ABS1"_s;
+    after.products[1].parts.append(part(u"D"_s, u"Dvierka"_s, 2, 70000, 40000));
+    ExportOrder checked = after;
+    checked.products[1].parts[0].length = 300000;
+    checked.products[0].parts[1].pieces = 0;
+    checked.products.append({QString(), u"Stôl"_s, QString(), 1, {}});
+
+    TOrderHistory history(nullptr, 1, u"Kuchyňa"_s, QString());
+    history.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&history));
+    for (int language = 1; language <= LanguageCount; ++language) {
+        TTab::CheckSetLng(language);
+        QCoreApplication::processEvents();
+        const QString name = QString::fromLatin1(LanguageAt(language).name);
+        TOrderReview changes(nullptr, TOrderChanges::Title(), TOrderChanges::Intro(QDateTime::currentDateTime(), true),
+                             TOrderChanges::Lines(CompareOrders(baseOrder(), after)));
+        TOrderReview checks(nullptr, TOrderChecks::Title(), TOrderChecks::Intro(),
+                            TOrderChecks::Lines(CheckOrder(checked, BoardSize(), 10000)));
+        for (QWidget *w :
+             {static_cast<QWidget *>(&changes), static_cast<QWidget *>(&checks), static_cast<QWidget *>(&history)}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            for (QPushButton *b : w->findChildren<QPushButton *>()) {
+                if (!b->isVisible()) continue;
+                QVERIFY2(b->width() >= b->sizeHint().width(),
+                         qPrintable(name + u": "_s + w->objectName() + u'.' + b->objectName() + u' ' + b->text()));
+            }
+            QVERIFY(
+                w->grab().save(screens + w->objectName() + (w == &checks ? u"-checks-"_s : u"-"_s) + name + u".png"_s));
+        }
+        QVERIFY(!history.windowTitle().isEmpty());
+    }
+    TTab::CheckSetLng(LanguageSlovak);
+    QCoreApplication::processEvents();
+    QCOMPARE(history.windowTitle(), u"Objednávky zákazky Kuchyňa"_s);
     QCOMPARE(rec.messages, QStringList());
 }
 

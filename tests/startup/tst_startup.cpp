@@ -85,7 +85,7 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
         QCOMPARE(StockFileName, dir.path() + QStringLiteral("Stock.dat"));
         QCOMPARE(tab->Stp->recordCount(), 1);
         QVERIFY(tab->Stp->asInt(QStringLiteral("PC")) > 0);
-        const QByteArray expected("\x00\x00\x00\x00\x06\x04\xEE\x07\x01\x00", 10);
+        const QByteArray expected("\x00\x00\x00\x00\x06\x04\xEE\x07\x01\x00\x00\x00\x00\x00", 14);
         QCOMPARE(tab->Stp->asBytes(QStringLiteral("DATA")), expected);
 
         ProgramSettings.Language = 3;

@@ -58,6 +58,12 @@ public:
         this->lines << lines;
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
+    void inform(QWidget *, const QString &title, const QString &intro, const QStringList &lines) override
+    {
+        titles << title;
+        intros << intro;
+        this->lines << lines;
+    }
     QStringList titles, intros;
     QList<QStringList> lines;
     QList<bool> answers;

@@ -8,11 +8,13 @@
 #include "core/output/Email.h"
 #include "core/output/ExportWriter.h"
 #include "core/output/FileError.h"
+#include "core/output/OrderChecks.h"
 #include "core/output/OrderDiff.h"
 #include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
 #include "ui/controls/SaveFileDialog.h"
 #include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/OrderChecksText.h"
 #include "ui/windows/OrderReview.h"
 
 #include <QComboBox>
@@ -137,8 +139,15 @@ ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
 namespace
 {
 
-// Reads the job as it would go out and shows what changed since its last order; false when the
-// user goes back or the job cannot be read.
+// The board the checks measure the parts against: the supplier's usual one until the settings
+// hold a board size.
+BoardSize CheckBoard()
+{
+    return BoardSize();
+}
+
+// Reads the job as it would go out, names what the supplier would refuse and shows what changed
+// since its last order; false when the user goes back or the job cannot be read.
 bool ReviewBeforeExport(QWidget *window)
 {
     ExportOrder now;
@@ -152,6 +161,10 @@ bool ReviewBeforeExport(QWidget *window)
         ShowMsg(AppendErrorText(e, TExport::ReadFailed()));
         return false;
     }
+    const QVector<OrderIssue> issues = CheckOrder(now, CheckBoard(), ProgramSettings.MinEdgeLength);
+    if (!issues.isEmpty() &&
+        !ConfirmOrderReview(window, TOrderChecks::Title(), TOrderChecks::Intro(), TOrderChecks::Lines(issues)))
+        return false;
     ExportOrder last;
     // An order that cannot be read back has nothing to compare with.
     if (orders.isEmpty() || !orders.first().read(&last)) return true;

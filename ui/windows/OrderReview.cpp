@@ -13,7 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-TOrderReview::TOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines)
+TOrderReview::TOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines,
+                           bool question)
     : QDialog(parent)
 {
     setObjectName(u"OrderReview"_s);
@@ -32,7 +33,8 @@ TOrderReview::TOrderReview(QWidget *parent, const QString &title, const QString 
     auto *buttons = new QDialogButtonBox(this);
     m_send = buttons->addButton(tr("Exportovať aj tak"), QDialogButtonBox::AcceptRole);
     m_send->setObjectName(u"BSend"_s);
-    m_back = buttons->addButton(tr("Späť"), QDialogButtonBox::RejectRole);
+    m_send->setVisible(question);
+    m_back = buttons->addButton(question ? tr("Späť") : tr("Zavrieť"), QDialogButtonBox::RejectRole);
     m_back->setObjectName(u"BBack"_s);
     // Going back is the safe answer to a plain Enter.
     m_back->setDefault(true);
@@ -63,6 +65,13 @@ bool ConfirmOrderReview(QWidget *parent, const QString &title, const QString &in
     return dialog.exec() == QDialog::Accepted;
 }
 
+void ShowOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines)
+{
+    if (currentPresenter) return currentPresenter->inform(parent, title, intro, lines);
+    TOrderReview dialog(parent, title, intro, lines, false);
+    dialog.exec();
+}
+
 // ---- The changes in words ----------------------------------------------------------------------
 
 QString TOrderChanges::Label(const QString &code, const QString &name)
@@ -87,32 +96,6 @@ QString TOrderChanges::Intro(const QDateTime &sentAt, bool changed)
 
 namespace
 {
-
-QString fieldName(OrderField field)
-{
-    switch (field) {
-    case OrderField::ProductPieces:
-    case OrderField::Pieces:
-        return TOrderChanges::tr("počet kusov");
-    case OrderField::Length:
-        return TOrderChanges::tr("dĺžka");
-    case OrderField::Width:
-        return TOrderChanges::tr("šírka");
-    case OrderField::Material:
-        return TOrderChanges::tr("materiál");
-    case OrderField::EdgeTop:
-        return TOrderChanges::tr("hrana hore");
-    case OrderField::EdgeRight:
-        return TOrderChanges::tr("hrana vpravo");
-    case OrderField::EdgeBottom:
-        return TOrderChanges::tr("hrana dole");
-    case OrderField::EdgeLeft:
-        return TOrderChanges::tr("hrana vľavo");
-    case OrderField::Grain:
-        return TOrderChanges::tr("kresba");
-    }
-    return {};
-}
 
 QString valueText(OrderField field, const QVariant &value)
 {
@@ -141,6 +124,32 @@ QString partSummary(const ExportPart &part)
 
 } // namespace
 
+QString TOrderChanges::FieldName(OrderField field)
+{
+    switch (field) {
+    case OrderField::ProductPieces:
+    case OrderField::Pieces:
+        return tr("počet kusov");
+    case OrderField::Length:
+        return tr("dĺžka");
+    case OrderField::Width:
+        return tr("šírka");
+    case OrderField::Material:
+        return tr("materiál");
+    case OrderField::EdgeTop:
+        return tr("hrana hore");
+    case OrderField::EdgeRight:
+        return tr("hrana vpravo");
+    case OrderField::EdgeBottom:
+        return tr("hrana dole");
+    case OrderField::EdgeLeft:
+        return tr("hrana vľavo");
+    case OrderField::Grain:
+        return tr("kresba");
+    }
+    return {};
+}
+
 QStringList TOrderChanges::Lines(const QVector<OrderChange> &changes)
 {
     QStringList lines;
@@ -149,7 +158,7 @@ QStringList TOrderChanges::Lines(const QVector<OrderChange> &changes)
         const QString part = Label(c.part.code, c.part.name);
         QStringList values;
         for (const FieldChange &f : c.fields)
-            values << fieldName(f.field) + u' ' + valueText(f.field, f.before) + u" → "_s + valueText(f.field, f.after);
+            values << FieldName(f.field) + u' ' + valueText(f.field, f.before) + u" → "_s + valueText(f.field, f.after);
         switch (c.kind) {
         case OrderChange::Kind::ProductPieces:
             lines << tr("Výrobok %1: %2").arg(product, values.join(u", "_s));

@@ -16,7 +16,9 @@ class TOrderReview : public QDialog
 {
     Q_OBJECT
 public:
-    TOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines);
+    // A question offers "send anyway" and "back"; otherwise the lines are only shown, with "close".
+    TOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines,
+                 bool question = true);
 
 private:
     QLabel *m_intro;
@@ -31,10 +33,12 @@ class OrderReviewPresenter
 public:
     virtual ~OrderReviewPresenter() = default;
     virtual bool confirm(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines) = 0;
+    virtual void inform(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines) = 0;
 };
 // Installs a presenter (nullptr restores the dialog); returns the one it replaces.
 OrderReviewPresenter *SetOrderReviewPresenter(OrderReviewPresenter *presenter);
 bool ConfirmOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines);
+void ShowOrderReview(QWidget *parent, const QString &title, const QString &intro, const QStringList &lines);
 
 // The changes since an order in the user's words and units.
 class TOrderChanges
@@ -44,6 +48,7 @@ public:
     static QStringList Lines(const QVector<OrderChange> &changes);
     static QString Title();
     static QString Intro(const QDateTime &sentAt, bool changed);
+    static QString FieldName(OrderField field);
     // "D1 Skrinka": the code and the name, whichever there are.
     static QString Label(const QString &code, const QString &name);
 };
