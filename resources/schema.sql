@@ -1,4 +1,5 @@
 -- Schema of Data.dat, version 1. Statements end with a semicolon at the end of a line.
+-- Later versions are the steps of SchemaSteps() (core/data/Alter_f.cpp): a new Data.dat runs them after this script.
 CREATE DOMAIN DBOOL AS SMALLINT DEFAULT 0 CHECK (VALUE IS NULL OR VALUE IN (0, 1));
 
 CREATE TABLE Z (

@@ -19,6 +19,7 @@ QByteArray TProgramSettings::toBytes() const
     qToLittleEndian<qint16>(AreaUnit, b.data() + 6);
     b[8] = char(SendByEmail);
     b[9] = 0;
+    qToLittleEndian<qint32>(MinEdgeLength, b.data() + 10);
     return b;
 }
 
@@ -35,4 +36,5 @@ void TProgramSettings::fromBytes(const QByteArray &bytes)
     AreaUnit = qFromLittleEndian<qint16>(b.constData() + 6);
     SendByEmail = quint8(b[8]);
     Reserved = quint8(b[9]);
+    MinEdgeLength = qFromLittleEndian<qint32>(b.constData() + 10);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The settings record stored in table Stp (10 bytes, little-endian).
+// The settings record stored in table Stp (14 bytes, little-endian; older records hold the first 10).
 struct TProgramSettings {
     qint16 Language = 0;
     qint16 DimensionUnit = 0;
@@ -12,8 +12,9 @@ struct TProgramSettings {
     qint16 AreaUnit = 0;
     quint8 SendByEmail = 0;
     quint8 Reserved = 0;
+    qint32 MinEdgeLength = 0; // 1/100 mm; an edging strip on a shorter side is named before export, 0 = off
 
-    static constexpr int Size = 10;
+    static constexpr int Size = 14;
     QByteArray toBytes() const;
     // Fills the fields that the bytes cover; the others keep their values.
     void fromBytes(const QByteArray &bytes);

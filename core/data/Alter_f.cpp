@@ -10,8 +10,33 @@
 
 const QVector<AlterStep> &SchemaSteps()
 {
-    static const QVector<AlterStep> steps;
+    static const QVector<AlterStep> steps = {
+        // The orders sent: each export file as written, so that it can be saved again and compared.
+        {2,
+         {QStringLiteral("CREATE TABLE SENT_ORDERS (\n"
+                         "  PC INTEGER NOT NULL PRIMARY KEY,\n"
+                         "  PCZ INTEGER NOT NULL,\n"
+                         "  SENT_AT TIMESTAMP NOT NULL,\n"
+                         "  FILE_PATH VARCHAR(1024) NOT NULL,\n"
+                         "  TEXT_ENCODING SMALLINT NOT NULL,\n"
+                         "  CODE_PAGE VARCHAR(20) NOT NULL,\n"
+                         "  MAILED DBOOL NOT NULL,\n"
+                         "  PARTS INTEGER NOT NULL,\n"
+                         "  BOARDS INTEGER,\n"
+                         "  CONTENT BLOB SUB_TYPE 0 NOT NULL\n"
+                         ")"),
+          QStringLiteral("CREATE INDEX SENT_ORDERS_PCZ ON SENT_ORDERS (PCZ)"),
+          QStringLiteral("CREATE GENERATOR SENT_ORDERS_GEN")}},
+    };
     return steps;
+}
+
+int LatestSchemaVersion(const QVector<AlterStep> &steps)
+{
+    int version = 1;
+    for (const AlterStep &step : steps)
+        version = std::max(version, step.version);
+    return version;
 }
 
 TAlter::TAlter(TTab *tab, const QVector<AlterStep> &steps, QObject *parent)
@@ -57,7 +82,8 @@ void TAlter::ZapisCisloVerzie(int Ver)
 {
     if (AlterErr) return;
     QSqlQuery qCis(m_tab->DB());
-    ExecSql(qCis, QStringLiteral("UPDATE VER SET CISLO = ? WHERE PC = 1"), {Ver});
+    // A file that lost its version row gets it back, or every start would run the steps again.
+    ExecSql(qCis, QStringLiteral("UPDATE OR INSERT INTO VER (PC, CISLO) VALUES (1, ?) MATCHING (PC)"), {Ver});
 }
 
 void TAlter::AltError(const std::exception &error, const QString &statement)

@@ -16,8 +16,11 @@ struct AlterStep {
     QStringList statements;
 };
 
-// The schema steps of this release, in ascending version order (none: version 1 is the first).
+// The schema steps of this release, in ascending version order. resources/schema.sql is version 1;
+// a new Data.dat runs these steps after it, as an older one does at start.
 const QVector<AlterStep> &SchemaSteps();
+// The version the steps end at (1 without steps).
+int LatestSchemaVersion(const QVector<AlterStep> &steps = SchemaSteps());
 
 // Brings an older database forward step by step, recording each version reached in Ver.
 class TAlter : public QObject

@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 QStringList SplitSchemaScript(const QString &script)
 {
     QStringList statements;
@@ -48,7 +50,7 @@ static QString StatusText(const ISC_STATUS *status)
     return text;
 }
 
-QString CreateDataFile(const QString &path, const QString &schemaScript)
+QString CreateDataFile(const QString &path, const QString &schemaScript, const QVector<AlterStep> &steps)
 {
     if (QFileInfo::exists(path)) return QStringLiteral("%1 exists already").arg(path);
     const QStringList statements = SplitSchemaScript(schemaScript);
@@ -79,6 +81,23 @@ QString CreateDataFile(const QString &path, const QString &schemaScript)
                 error = q.lastError().text() + u"\n" + stmt;
                 break;
             }
+        }
+        // The same statements as the upgrade of an older file, so that both end in one schema.
+        QVector<AlterStep> ordered = steps;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const AlterStep &a, const AlterStep &b) { return a.version < b.version; });
+        for (const AlterStep &step : std::as_const(ordered)) {
+            if (!error.isEmpty() || step.version <= 1) continue;
+            QSqlQuery q(dbc);
+            for (const QString &stmt : step.statements) {
+                if (!q.exec(stmt)) {
+                    error = q.lastError().text() + u"\n" + stmt;
+                    break;
+                }
+            }
+            q.prepare(QStringLiteral("UPDATE VER SET CISLO = ? WHERE PC = 1"));
+            q.addBindValue(step.version);
+            if (error.isEmpty() && !q.exec()) error = q.lastError().text();
         }
     }
     if (!error.isEmpty()) QFile::remove(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/Alter_f.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,11 @@
 // lines starting with "--" are comments.
 QStringList SplitSchemaScript(const QString &script);
 
-// Creates the database file at path and runs the schema statements in it. Fails when the file
-// exists already. Returns an empty string on success, else the reason.
-QString CreateDataFile(const QString &path, const QString &schemaScript);
+// Creates the database file at path, runs the schema statements in it and then the schema steps
+// (the script makes version 1), recording the version reached. Fails when the file exists
+// already. Returns an empty string on success, else the reason.
+QString CreateDataFile(const QString &path, const QString &schemaScript,
+                       const QVector<AlterStep> &steps = SchemaSteps());
 
 // Reads the schema script that the build knows about (resources/schema.sql).
 QString DefaultSchemaScript();

@@ -244,6 +244,7 @@ bool TTab::DeleteJob(int pcZ, QString *error)
             ExecSql(q, QStringLiteral("DELETE FROM I WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM ZV WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM ZK WHERE PCZ = ?"), {pcZ});
+            ExecSql(q, QStringLiteral("DELETE FROM SENT_ORDERS WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM Z WHERE PC = ?"), {pcZ});
         },
         {Z}, error);

@@ -126,7 +126,7 @@ void TTab::DataModuleCreate()
 {
     // Slovak is built in: every message up to the language step is Slovak.
     LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
-    LastVerDB = 1;
+    LastVerDB = LatestSchemaVersion();
     StockFileName = ProgramDir + QStringLiteral("Stock.dat");
     const QString dbPath = DatabasePath();
     try {

@@ -152,7 +152,7 @@ QString MailResultText(int result)
     }
 }
 
-void OdosliEmail(const QString &subject, const QString &text, const QString &address, const QString &attachmentPath)
+int OdosliEmail(const QString &subject, const QString &text, const QString &address, const QString &attachmentPath)
 {
     // An absolute path cannot be mistaken for an option by the helper's own tools.
     const QString attachment = attachmentPath.isEmpty() ? QString() : QFileInfo(attachmentPath).absoluteFilePath();
@@ -161,7 +161,7 @@ void OdosliEmail(const QString &subject, const QString &text, const QString &add
         result = MailResult::AttachmentNotFound;
     else
         result = MailResultOf(launcher().run(u"xdg-email"_s, MailArguments(subject, text, address, attachment)));
-    if (result == MailResult::Success) return;
+    if (result == MailResult::Success) return result;
     QString message = MailResultText(result) + u"\r\n"_s + tabText(34);
     // The order file was written before the mail step; the user can still send it by hand.
     if (result == MailResult::NoMailProgram && !attachment.isEmpty())
@@ -169,4 +169,5 @@ void OdosliEmail(const QString &subject, const QString &text, const QString &add
             u"\r\n"_s +
             QCoreApplication::translate("TTab", "Súbor %1 zostáva uložený.").arg(QDir::toNativeSeparators(attachment));
     ShowMsg(message);
+    return result;
 }

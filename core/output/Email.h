@@ -43,5 +43,5 @@ int MailResultOf(const MailLauncher::Outcome &outcome);
 // The message for a result other than success, without the closing line.
 QString MailResultText(int result);
 
-// Opens the compose window; a failure is shown to the user here.
-void OdosliEmail(const QString &subject, const QString &text, const QString &address, const QString &attachmentPath);
+// Opens the compose window; a failure is shown to the user here. Returns the result.
+int OdosliEmail(const QString &subject, const QString &text, const QString &address, const QString &attachmentPath);

@@ -198,14 +198,33 @@ private:
 
 } // namespace
 
-QStringList BuildJobExportLines(TTab &tab)
+qint64 ExportOrder::partCount() const
 {
-    QSqlDatabase db = tab.DB();
-    const ReadTransaction snapshot(db);
+    qint64 count = 0;
+    for (const ExportProduct &product : products)
+        count += product.parts.size();
+    return count;
+}
+
+QStringList ExportOrderLines(const ExportOrder &order)
+{
     TExportWriter writer;
-    TDataSet &z = *tab.Z;
-    writer.addJob(z.asString(u"NAZOV"_s), z.asString(u"POZN"_s));
-    const int job = z.key();
+    writer.addJob(order.jobName, order.jobNote);
+    for (const ExportProduct &product : order.products) {
+        if (product.parts.isEmpty()) continue;
+        writer.addProduct(product.code, product.name, product.note, product.pieces);
+        for (const ExportPart &p : product.parts)
+            writer.addPart(p);
+    }
+    return writer.lines();
+}
+
+ExportOrder ReadJobOrder(QSqlDatabase db, int job, const QString &name, const QString &note)
+{
+    const ReadTransaction snapshot(db);
+    ExportOrder order;
+    order.jobName = name;
+    order.jobNote = note;
 
     // The job is read with queries of its own: the views the windows show are not walked row by
     // row, which would make every grid follow each of them.
@@ -237,19 +256,28 @@ QStringList BuildJobExportLines(TTab &tab)
     }
     if (parts.lastError().isValid()) throw DbError(parts.lastError().text().trimmed());
     while (products.next()) {
-        const auto it = partsOfProduct.constFind(products.value(0).toInt());
-        if (it == partsOfProduct.cend() || it->isEmpty()) continue;
-        writer.addProduct(products.value(1).toString(), products.value(2).toString(), TextFromBlob(products.value(3)),
-                          products.value(4).toLongLong());
-        for (const ExportPart &p : *it)
-            writer.addPart(p);
+        ExportProduct product;
+        product.code = products.value(1).toString();
+        product.name = products.value(2).toString();
+        product.note = TextFromBlob(products.value(3));
+        product.pieces = products.value(4).toLongLong();
+        product.parts = partsOfProduct.value(products.value(0).toInt());
+        order.products.append(std::move(product));
     }
     if (products.lastError().isValid()) throw DbError(products.lastError().text().trimmed());
+    return order;
+}
 
+QStringList BuildJobExportLines(TTab &tab, ExportOrder *order)
+{
+    TDataSet &z = *tab.Z;
+    ExportOrder read = ReadJobOrder(tab.DB(), z.key(), z.asString(u"NAZOV"_s), z.asString(u"POZN"_s));
+    const QStringList lines = ExportOrderLines(read);
+    if (order) *order = std::move(read);
     // As after walking the job: its last product and that product's last part are current.
     tab.ZV->last();
     tab.I->last();
-    return writer.lines();
+    return lines;
 }
 
 // ---- Encodings --------------------------------------------------------------------------------

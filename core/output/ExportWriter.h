@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 #include <array>
 
@@ -49,6 +51,25 @@ struct ExportPart {
     std::array<QString, 4> edgeCodes; // top, right, bottom, left
 };
 
+// A product with its parts as the file holds it; pieces is how many times the job makes it.
+struct ExportProduct {
+    QString code;
+    QString name;
+    QString note;
+    qint64 pieces = 0;
+    QVector<ExportPart> parts;
+};
+
+// A whole order: the job and its products in the file's order. Read from the database it also
+// holds the products without parts, which the file leaves out.
+struct ExportOrder {
+    QString jobName;
+    QString jobNote;
+    QVector<ExportProduct> products;
+
+    qint64 partCount() const; // part records, not pieces
+};
+
 // Collects the lines of one export file.
 class TExportWriter
 {
@@ -66,9 +87,15 @@ private:
     QStringList m_lines;
 };
 
+// The lines of an order's file: products without parts are left out.
+QStringList ExportOrderLines(const ExportOrder &order);
+
+// Reads a job of the database with all its products, in the order the file lists them.
+ExportOrder ReadJobOrder(QSqlDatabase db, int job, const QString &name, const QString &note);
+
 // Builds the file of the data module's current job: its products with parts and their parts.
-// Leaves the last product and its last part current.
-QStringList BuildJobExportLines(TTab &tab);
+// Leaves the last product and its last part current. The order read goes to order when given.
+QStringList BuildJobExportLines(TTab &tab, ExportOrder *order = nullptr);
 
 // The Windows code page the optimizer's machine would use for the locale's language
 // ("windows-1250", "windows-1251", …; "windows-1252" when nothing more specific fits).

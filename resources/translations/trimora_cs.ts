@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Složka %1 neexistuje. Zkontrolujte cestu a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Soubor %1 je zapsán, ale jeho kopii se nepodařilo uložit do historie objednávek zakázky.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Změny od poslední objednávky</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Zakázka byla odeslána %1. Od té doby se změnilo:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Zakázka byla odeslána %1 a od té doby se nezměnila. Chcete ji poslat ještě jednou?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>počet kusů</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>délka</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>šířka</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materiál</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>hrana nahoře</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>hrana vpravo</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>hrana dole</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>hrana vlevo</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>kresba</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>žádná</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Výrobek %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Výrobek %1, dílec %2: přidán (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Výrobek %1, dílec %2: odebrán (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Výrobek %1, dílec %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Kontrola před exportem</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Dodavatel by objednávku mohl odmítnout nebo by dílce nemusely sedět:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Zakázka nemá žádné dílce.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Výrobek %1 nemá žádné dílce.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Výrobek %1, dílec %2: nulový rozměr (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Výrobek %1, dílec %2: nulový počet kusů</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Výrobek %1, dílec %2: %3 s kresbou se nevejde na desku %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Výrobek %1, dílec %2: %3 se nevejde na desku %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Výrobek %1, dílec %2: %3 %4 na straně %5, nejkratší hrana je %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Objednávky zakázky %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Zakázka ještě nebyla odeslána.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Odesláno</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Dílce</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Desky</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Uložit soubor…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Změny oproti zakázce</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Změny oproti předchozí</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Objednávku z %1 se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Zakázka se od objednávky z %1 nezměnila.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Od objednávky z %1 se v zakázce změnilo:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>Objednávka z %1 je stejná jako objednávka z %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>Objednávka z %1 oproti objednávce z %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Přesto exportovat</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Nejprve vyberte alespoň jeden deskový materiál ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Objednávky</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>stopy a palce</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Nejkratší hrana</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Hrana na kratší straně dílce se před exportem ohlásí; 0 = bez kontroly.</translation>
     </message>
 </context>
 <context>

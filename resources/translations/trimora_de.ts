@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Der Ordner %1 existiert nicht. Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Die Datei %1 wurde geschrieben, aber ihre Kopie konnte nicht im Bestellverlauf des Auftrags gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Änderungen seit der letzten Bestellung</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Der Auftrag wurde am %1 gesendet. Seitdem hat sich geändert:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Der Auftrag wurde am %1 gesendet und hat sich seitdem nicht geändert. Möchten Sie ihn noch einmal senden?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>Stückzahl</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>Kante oben</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>Kante rechts</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>Kante unten</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>Kante links</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Produkt %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Produkt %1, Teil %2: hinzugefügt (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Produkt %1, Teil %2: entfernt (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Produkt %1, Teil %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Prüfung vor dem Export</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Der Lieferant könnte die Bestellung ablehnen, oder die Teile könnten nicht passen:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Der Auftrag hat keine Teile.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Produkt %1 hat keine Teile.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Produkt %1, Teil %2: Maß null (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Produkt %1, Teil %2: Stückzahl null</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Produkt %1, Teil %2: %3 mit Maserung passt nicht auf die Platte %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Produkt %1, Teil %2: %3 passt nicht auf die Platte %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Produkt %1, Teil %2: %3 %4 an einer Seite von %5, die kürzeste Kante ist %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Bestellungen des Auftrags %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Der Auftrag wurde noch nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Platten</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Datei speichern…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Änderungen gegenüber dem Auftrag</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Änderungen gegenüber der vorigen</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Die Bestellung vom %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Der Auftrag hat sich seit der Bestellung vom %1 nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Seit der Bestellung vom %1 hat sich im Auftrag geändert:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>Die Bestellung vom %1 ist gleich der Bestellung vom %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>Die Bestellung vom %1 gegenüber der Bestellung vom %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Trotzdem exportieren</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Wählen Sie zuerst mindestens ein Plattenmaterial aus ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Bestellungen</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>Fuß und Zoll</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Kürzeste Kante</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Eine Kante an einer kürzeren Seite eines Teils wird vor dem Export gemeldet; 0 = keine Prüfung.</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>The folder %1 does not exist. Check the path and try again.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>The file %1 has been written, but a copy of it could not be kept in the job&apos;s order history.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Changes since the last order</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>The job was sent on %1. Since then, this has changed:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>The job was sent on %1 and has not changed since. Do you want to send it again?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>top edging strip</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>right edging strip</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>bottom edging strip</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>left edging strip</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>grain</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Product %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Product %1, part %2: added (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Product %1, part %2: removed (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Product %1, part %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Check before export</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>The supplier might refuse the order, or the parts might not fit:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>The job has no parts.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Product %1 has no parts.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Product %1, part %2: a zero dimension (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Product %1, part %2: zero quantity</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Product %1, part %2: %3 with grain does not fit on the board %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Product %1, part %2: %3 does not fit on the board %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Product %1, part %2: %3 %4 on a side of %5, the shortest edging is %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Orders of job %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>The job has not been sent yet.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Save file…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Changes against the job</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Changes against the previous one</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>The order of %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>The job has not changed since the order of %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Since the order of %1, this has changed in the job:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>The order of %1 is the same as the order of %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>The order of %1 against the order of %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Export anyway</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>First select at least one panel material ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>feet and inches</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Shortest edging</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>An edging strip on a shorter side of a part is reported before the export; 0 = no check.</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>La carpeta %1 no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>El archivo %1 se ha escrito, pero no se ha podido guardar una copia en el historial de pedidos del proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Cambios desde el último pedido</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>El proyecto se envió el %1. Desde entonces ha cambiado:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>El proyecto se envió el %1 y no ha cambiado desde entonces. ¿Desea enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>largo</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>canto superior</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>canto derecho</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>canto inferior</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>canto izquierdo</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>veta</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Producto %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Producto %1, pieza %2: añadida (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Producto %1, pieza %2: quitada (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Producto %1, pieza %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Comprobación antes de exportar</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>El proveedor podría rechazar el pedido o las piezas podrían no encajar:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>El proyecto no tiene piezas.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>El producto %1 no tiene piezas.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Producto %1, pieza %2: medida cero (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Producto %1, pieza %2: cantidad cero</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Producto %1, pieza %2: %3 con veta no cabe en el tablero %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Producto %1, pieza %2: %3 no cabe en el tablero %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Producto %1, pieza %2: %3 %4 en un lado de %5, el canto más corto es %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Pedidos del proyecto %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>El proyecto aún no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Tableros</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Guardar archivo…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Cambios respecto al proyecto</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Cambios respecto al anterior</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>No se ha podido leer el pedido del %1.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>El proyecto no ha cambiado desde el pedido del %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Desde el pedido del %1 ha cambiado en el proyecto:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>El pedido del %1 es igual al pedido del %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>El pedido del %1 frente al pedido del %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Exportar de todos modos</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Primero seleccione al menos un tablero ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Pedidos</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>pies y pulgadas</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Canto más corto</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Un canto en un lado más corto de la pieza se indica antes de exportar; 0 = sin control.</translation>
     </message>
 </context>
 <context>

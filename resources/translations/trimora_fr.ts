@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Le dossier %1 n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Le fichier %1 a été écrit, mais sa copie n&apos;a pas pu être conservée dans l&apos;historique des commandes du projet.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Modifications depuis la dernière commande</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Le projet a été envoyé le %1. Depuis, ceci a changé&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Le projet a été envoyé le %1 et n&apos;a pas changé depuis. Voulez-vous l&apos;envoyer à nouveau&#x202f;?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>matériau</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>chant haut</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>chant droit</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>chant bas</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>chant gauche</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>sens du fil</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Produit %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Produit %1, pièce %2&#x202f;: ajoutée (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Produit %1, pièce %2&#x202f;: retirée (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Produit %1, pièce %2&#x202f;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Contrôle avant l&apos;export</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Le fournisseur pourrait refuser la commande, ou les pièces pourraient ne pas convenir&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Le projet n&apos;a aucune pièce.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Le produit %1 n&apos;a aucune pièce.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Produit %1, pièce %2&#x202f;: dimension nulle (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Produit %1, pièce %2&#x202f;: quantité nulle</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Produit %1, pièce %2&#x202f;: %3 avec sens du fil ne tient pas sur le panneau %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Produit %1, pièce %2&#x202f;: %3 ne tient pas sur le panneau %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Produit %1, pièce %2&#x202f;: %3 %4 sur un côté de %5, le chant le plus court est %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Commandes du projet %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Le projet n&apos;a pas encore été envoyé.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Enregistrer le fichier…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Modifications par rapport au projet</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Modifications par rapport à la précédente</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>La commande du %1 n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Le projet n&apos;a pas changé depuis la commande du %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Depuis la commande du %1, ceci a changé dans le projet&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>La commande du %1 est identique à la commande du %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>La commande du %1 par rapport à la commande du %2&#x202f;:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Exporter quand même</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Choisissez d&apos;abord au moins un panneau ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Commandes</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>pieds et pouces</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Chant le plus court</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Un chant sur un côté plus court de la pièce est signalé avant l&apos;export&#x202f;; 0 = aucun contrôle.</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>La cartella %1 non esiste. Controllare il percorso e riprovare.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Il file %1 è stato scritto, ma non è stato possibile conservarne una copia nello storico degli ordini della commessa.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Modifiche dall&apos;ultimo ordine</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>La commessa è stata inviata il %1. Da allora è cambiato:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>La commessa è stata inviata il %1 e da allora non è cambiata. Inviarla di nuovo?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>quantità</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>lunghezza</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>larghezza</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materiale</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>bordo sopra</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>bordo a destra</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>bordo sotto</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>bordo a sinistra</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>venatura</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Prodotto %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Prodotto %1, pezzo %2: aggiunto (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Prodotto %1, pezzo %2: rimosso (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Prodotto %1, pezzo %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Controllo prima dell&apos;esportazione</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Il fornitore potrebbe rifiutare l&apos;ordine, oppure i pezzi potrebbero non combaciare:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>La commessa non ha pezzi.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Il prodotto %1 non ha pezzi.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Prodotto %1, pezzo %2: dimensione zero (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Prodotto %1, pezzo %2: quantità zero</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Prodotto %1, pezzo %2: %3 con venatura non entra nel pannello %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Prodotto %1, pezzo %2: %3 non entra nel pannello %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Prodotto %1, pezzo %2: %3 %4 su un lato di %5, il bordo più corto è %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Ordini della commessa %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>La commessa non è ancora stata inviata.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Pezzi</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Salva file…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Modifiche rispetto alla commessa</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Modifiche rispetto al precedente</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Non è stato possibile leggere l&apos;ordine del %1.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>La commessa non è cambiata dall&apos;ordine del %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Dall&apos;ordine del %1 nella commessa è cambiato:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>L&apos;ordine del %1 è uguale all&apos;ordine del %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>L&apos;ordine del %1 rispetto all&apos;ordine del %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Esporta comunque</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Selezionare prima almeno un pannello ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Ordini</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>piedi e pollici</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Bordo più corto</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Un bordo su un lato più corto del pezzo viene segnalato prima dell&apos;esportazione; 0 = nessun controllo.</translation>
     </message>
 </context>
 <context>

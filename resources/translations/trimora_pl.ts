@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Folder %1 nie istnieje. Należy sprawdzić ścieżkę i spróbować ponownie.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Plik %1 został zapisany, ale nie udało się zachować jego kopii w historii zamówień zlecenia.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Zmiany od ostatniego zamówienia</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Zlecenie zostało wysłane %1. Od tego czasu zmieniono:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Zlecenie zostało wysłane %1 i od tego czasu się nie zmieniło. Czy wysłać je ponownie?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>liczba sztuk</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>długość</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>szerokość</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materiał</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>obrzeże górne</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>obrzeże prawe</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>obrzeże dolne</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>obrzeże lewe</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>usłojenie</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Produkt %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Produkt %1, formatka %2: dodana (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Produkt %1, formatka %2: usunięta (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Produkt %1, formatka %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Kontrola przed eksportem</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Dostawca może odrzucić zamówienie albo formatki mogą nie pasować:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Zlecenie nie ma żadnych formatek.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Produkt %1 nie ma żadnych formatek.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Produkt %1, formatka %2: zerowy wymiar (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Produkt %1, formatka %2: zerowa liczba sztuk</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Produkt %1, formatka %2: %3 z usłojeniem nie mieści się na płycie %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Produkt %1, formatka %2: %3 nie mieści się na płycie %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Produkt %1, formatka %2: %3 %4 na boku %5, najkrótsze obrzeże to %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Zamówienia zlecenia %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Zlecenie nie zostało jeszcze wysłane.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Formatki</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Płyty</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Zapisz plik…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Zmiany względem zlecenia</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Zmiany względem poprzedniego</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Nie udało się odczytać zamówienia z %1.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Zlecenie nie zmieniło się od zamówienia z %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Od zamówienia z %1 w zleceniu zmieniono:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>Zamówienie z %1 jest takie samo jak zamówienie z %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>Zamówienie z %1 względem zamówienia z %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Eksportuj mimo to</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Najpierw należy wybrać co najmniej jedną płytę ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Zamówienia</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>stopy i cale</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Najkrótsze obrzeże</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Obrzeże na krótszym boku formatki zostanie zgłoszone przed eksportem; 0 = bez kontroli.</translation>
     </message>
 </context>
 <context>

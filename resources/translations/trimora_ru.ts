@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Папка %1 не существует. Проверьте путь и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Файл %1 записан, но его копию не удалось сохранить в истории заявок.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Изменения с последней заявки</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Заказ был отправлен %1. С тех пор изменилось:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Заказ был отправлен %1 и с тех пор не изменился. Отправить его ещё раз?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>количество</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>длина</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>материал</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>кромка сверху</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>кромка справа</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>кромка снизу</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>кромка слева</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>направление текстуры</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Изделие %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Изделие %1, деталь %2: добавлена (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Изделие %1, деталь %2: удалена (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Изделие %1, деталь %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Проверка перед экспортом</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Поставщик может отклонить заявку, или детали могут не подойти:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>В заказе нет деталей.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>В изделии %1 нет деталей.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Изделие %1, деталь %2: нулевой размер (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Изделие %1, деталь %2: нулевое количество</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Изделие %1, деталь %2: %3 с направлением текстуры не помещается на плиту %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Изделие %1, деталь %2: %3 не помещается на плиту %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Изделие %1, деталь %2: %3 %4 на стороне %5, минимальная длина кромки %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Заявки по заказу %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Заказ ещё не отправлялся.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Плиты</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Сохранить файл…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Изменения относительно заказа</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Изменения относительно предыдущей</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Не удалось прочитать заявку от %1.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Заказ не изменился с заявки от %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>С заявки от %1 в заказе изменилось:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>Заявка от %1 совпадает с заявкой от %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>Заявка от %1 по сравнению с заявкой от %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Всё равно экспортировать</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Сначала выберите хотя бы один плитный материал ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Заявки</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>футы и дюймы</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Мин. длина кромки</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Кромка на более короткой стороне детали будет показана перед экспортом; 0 = без проверки.</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>Fascikla %1 ne postoji. Proverite putanju i pokušajte ponovo.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>Datoteka %1 je zapisana, ali njena kopija nije mogla da se sačuva u istoriji porudžbina radnog naloga.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Izmene od poslednje porudžbine</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Radni nalog je poslat %1. Od tada se promenilo:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Radni nalog je poslat %1 i od tada se nije promenio. Želite li da ga pošaljete ponovo?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>broj komada</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>dužina</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>širina</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>materijal</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>kant traka gore</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>kant traka desno</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>kant traka dole</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>kant traka levo</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>šara</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>nema</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>nema</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Proizvod %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Proizvod %1, deo %2: dodat (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Proizvod %1, deo %2: uklonjen (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Proizvod %1, deo %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Provera pre izvoza</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Dobavljač bi mogao da odbije porudžbinu ili delovi ne bi odgovarali:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Radni nalog nema delova.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>Proizvod %1 nema delova.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Proizvod %1, deo %2: nulta mera (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Proizvod %1, deo %2: nula komada</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Proizvod %1, deo %2: %3 sa šarom ne staje na ploču %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Proizvod %1, deo %2: %3 ne staje na ploču %4</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Proizvod %1, deo %2: %3 %4 na strani od %5, najkraća kant traka je %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>Porudžbine radnog naloga %1</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Radni nalog još nije poslat.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Poslato</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Delovi</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Ploče</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Sačuvaj datoteku…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Izmene u odnosu na radni nalog</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Izmene u odnosu na prethodnu</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>Porudžbina od %1 nije mogla da se pročita.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Radni nalog se nije promenio od porudžbine od %1.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>Od porudžbine od %1 u radnom nalogu se promenilo:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>Porudžbina od %1 je ista kao porudžbina od %2.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>Porudžbina od %1 u odnosu na porudžbinu od %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Ipak izvezi</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Nazad</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zatvori</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Najpre izaberite bar jednu ploču ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Porudžbine</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>stope i inči</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>Najkraća kant traka</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Kant traka na kraćoj strani dela prijavljuje se pre izvoza; 0 = bez provere.</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,223 @@
         <source>Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.</source>
         <translation>%1 klasörü yok. Yolu denetleyip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.</source>
+        <translation>%1 dosyası yazıldı, ancak bir kopyası projenin sipariş geçmişine kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChanges</name>
+    <message>
+        <source>Zmeny od poslednej objednávky</source>
+        <translation>Son siparişten bu yana değişiklikler</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1. Odvtedy sa zmenilo:</source>
+        <translation>Proje %1 tarihinde gönderildi. O zamandan beri değişenler:</translation>
+    </message>
+    <message>
+        <source>Zákazka bola odoslaná %1 a odvtedy sa nezmenila. Chcete ju poslať ešte raz?</source>
+        <translation>Proje %1 tarihinde gönderildi ve o zamandan beri değişmedi. Yeniden göndermek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>počet kusov</source>
+        <translation>adet</translation>
+    </message>
+    <message>
+        <source>dĺžka</source>
+        <translation>uzunluk</translation>
+    </message>
+    <message>
+        <source>šírka</source>
+        <translation>genişlik</translation>
+    </message>
+    <message>
+        <source>materiál</source>
+        <translation>malzeme</translation>
+    </message>
+    <message>
+        <source>hrana hore</source>
+        <translation>üst kenar bandı</translation>
+    </message>
+    <message>
+        <source>hrana vpravo</source>
+        <translation>sağ kenar bandı</translation>
+    </message>
+    <message>
+        <source>hrana dole</source>
+        <translation>alt kenar bandı</translation>
+    </message>
+    <message>
+        <source>hrana vľavo</source>
+        <translation>sol kenar bandı</translation>
+    </message>
+    <message>
+        <source>kresba</source>
+        <translation>desen yönü</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <comment>edging strip</comment>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Výrobok %1: %2</source>
+        <translation>Ürün %1: %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: pridaný (%3)</source>
+        <translation>Ürün %1, parça %2: eklendi (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: odobratý (%3)</source>
+        <translation>Ürün %1, parça %2: çıkarıldı (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3</source>
+        <translation>Ürün %1, parça %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderChecks</name>
+    <message>
+        <source>Kontrola pred exportom</source>
+        <translation>Aktarım öncesi kontrol</translation>
+    </message>
+    <message>
+        <source>Dodávateľ by objednávku mohol odmietnuť alebo by dielce nemuseli sedieť:</source>
+        <translation>Tedarikçi siparişi reddedebilir ya da parçalar uymayabilir:</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce.</source>
+        <translation>Projede hiç parça yok.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1 nemá žiadne dielce.</source>
+        <translation>%1 ürününde hiç parça yok.</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový rozmer (%3)</source>
+        <translation>Ürün %1, parça %2: sıfır ölçü (%3)</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: nulový počet kusov</source>
+        <translation>Ürün %1, parça %2: sıfır adet</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 s kresbou sa nezmestí na dosku %4</source>
+        <translation>Ürün %1, parça %2: desen yönlü %3, %4 levhaya sığmıyor</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 sa nezmestí na dosku %4</source>
+        <translation>Ürün %1, parça %2: %3, %4 levhaya sığmıyor</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
+        <translation>Ürün %1, parça %2: %5 kenarda %3 %4, en kısa kenar bandı %6</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderHistory</name>
+    <message>
+        <source>Objednávky zákazky %1</source>
+        <translation>%1 projesinin siparişleri</translation>
+    </message>
+    <message>
+        <source>Zákazka ešte nebola odoslaná.</source>
+        <translation>Proje henüz gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Odoslané</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Dielce</source>
+        <translation>Parçalar</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Levhalar</translation>
+    </message>
+    <message>
+        <source>Uložiť súbor…</source>
+        <translation>Dosyayı kaydet…</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti zákazke</source>
+        <translation>Projeye göre değişiklikler</translation>
+    </message>
+    <message>
+        <source>Zmeny oproti predchádzajúcej</source>
+        <translation>Öncekine göre değişiklikler</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>Objednávku z %1 sa nepodarilo prečítať.</source>
+        <translation>%1 tarihli sipariş okunamadı.</translation>
+    </message>
+    <message>
+        <source>Zákazka sa od objednávky z %1 nezmenila.</source>
+        <translation>Proje %1 tarihli siparişten bu yana değişmedi.</translation>
+    </message>
+    <message>
+        <source>Od objednávky z %1 sa v zákazke zmenilo:</source>
+        <translation>%1 tarihli siparişten bu yana projede değişenler:</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 je rovnaká ako objednávka z %2.</source>
+        <translation>%1 tarihli sipariş %2 tarihli siparişle aynı.</translation>
+    </message>
+    <message>
+        <source>Objednávka z %1 oproti objednávke z %2:</source>
+        <translation>%1 tarihli siparişin %2 tarihli siparişe göre farkları:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrderReview</name>
+    <message>
+        <source>Exportovať aj tak</source>
+        <translation>Yine de aktar</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>TPl</name>
@@ -597,6 +814,10 @@
         <source>Najskôr vyberte aspoň jeden plošný materiál ...</source>
         <comment>IDS_4</comment>
         <translation>Önce en az bir levha seçin ...</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Siparişler</translation>
     </message>
 </context>
 <context>
@@ -756,6 +977,14 @@
     <message>
         <source>stopy a palce</source>
         <translation>fit ve inç</translation>
+    </message>
+    <message>
+        <source>Najkratšia hrana</source>
+        <translation>En kısa kenar bandı</translation>
+    </message>
+    <message>
+        <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
+        <translation>Parçanın daha kısa bir kenarındaki kenar bandı aktarımdan önce bildirilir; 0 = kontrol yok.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "ExportStubs.h"
 #include "TestSupport.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
@@ -20,44 +21,6 @@ using namespace Qt::StringLiterals;
 // The job export file, the Export command around it and the order e-mail.
 namespace
 {
-
-// Answers the save dialog from the test and keeps the names it proposed.
-class DialogStub : public ExportFileDialog
-{
-public:
-    DialogStub() : m_previous(SetExportFileDialog(this)) {}
-    ~DialogStub() override { SetExportFileDialog(m_previous); }
-    Choice ask(QWidget *, const QString &proposedName) override
-    {
-        proposed << proposedName;
-        return answer;
-    }
-    Choice answer;
-    QStringList proposed;
-
-private:
-    ExportFileDialog *m_previous;
-};
-
-// Keeps every mail helper call instead of starting it.
-class MailRecorder : public MailLauncher
-{
-public:
-    MailRecorder() : m_previous(SetMailLauncher(this)) {}
-    ~MailRecorder() override { SetMailLauncher(m_previous); }
-    Outcome run(const QString &program, const QStringList &arguments) override
-    {
-        programs << program;
-        calls << arguments;
-        return outcome;
-    }
-    Outcome outcome;
-    QStringList programs;
-    QList<QStringList> calls;
-
-private:
-    MailLauncher *m_previous;
-};
 
 QByteArray readFile(const QString &path)
 {
@@ -169,6 +132,8 @@ private:
     QTemporaryDir m_out;
     // Whatever a case forgets, no real mail program is ever started.
     std::unique_ptr<MailRecorder> m_noRealMail;
+    // A job exported again goes on past the changes since its last order.
+    std::unique_ptr<ReviewStub> m_goOn;
 };
 
 void ExportTest::init()
@@ -177,11 +142,13 @@ void ExportTest::init()
     ProgramSettings = TProgramSettings();
     TTab::SetSystemLanguageOverride(0x1B); // a Slovak system
     m_noRealMail = std::make_unique<MailRecorder>();
+    m_goOn = std::make_unique<ReviewStub>();
 }
 
 void ExportTest::cleanup()
 {
     m_noRealMail.reset();
+    m_goOn.reset();
     QLocale::setDefault(QLocale::system());
 }
 

@@ -2,6 +2,7 @@
 #include "core/app/Language.h"
 #include "core/data/Tab_f.h"
 #include "core/units/Basic.h"
+#include "ui/controls/DlEdit.h"
 #include "ui/controls/ZTGrid.h"
 #include "ui/windows/Pl_f.h"
 #include "ui/windows/Stp_f.h"
@@ -50,6 +51,7 @@ void changeEverything(TStp &dlg)
     child<QComboBox>(&dlg, "EMJPl")->setCurrentIndex(2);
     child<QComboBox>(&dlg, "EMJDl")->setCurrentIndex(1);
     child<QCheckBox>(&dlg, "ESendEm")->setChecked(false);
+    child<TDlEdit>(&dlg, "EMinHr")->SetHodnota(5080); // 2/10 inch, as typed in the new unit
 }
 } // namespace
 
@@ -171,6 +173,7 @@ void SettingsTest::everyWayOfClosingStores()
         QCOMPARE(s.AreaUnit, 2110);
         QCOMPARE(s.LengthUnit, 1100);
         QCOMPARE(s.SendByEmail, 0);
+        QCOMPARE(s.MinEdgeLength, 5080);
         QCOMPARE(s.Language, LanguageSlovak);
     }
     QCOMPARE(rec.messages, QStringList());

@@ -2,6 +2,7 @@
 #include "core/app/ErrorText.h"
 #include "core/app/Language.h"
 #include "core/data/Alter_f.h"
+#include "core/data/DbCreate.h"
 #include "core/data/Tab_f.h"
 #include "ui/app/TerminationSignals.h"
 
@@ -79,12 +80,12 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
         auto tab = StartTab(dir);
         QVERIFY(!tab->Terminated());
         QVERIFY(tab->CanCalc);
-        QCOMPARE(tab->AktVerDB, 1);
+        QCOMPARE(tab->AktVerDB, LatestSchemaVersion());
         QCOMPARE(ProgramDir, dir.path());
         QCOMPARE(StockFileName, dir.path() + QStringLiteral("Stock.dat"));
         QCOMPARE(tab->Stp->recordCount(), 1);
         QVERIFY(tab->Stp->asInt(QStringLiteral("PC")) > 0);
-        const QByteArray expected("\x00\x00\x00\x00\x06\x04\xEE\x07\x01\x00", 10);
+        const QByteArray expected("\x00\x00\x00\x00\x06\x04\xEE\x07\x01\x00\x00\x00\x00\x00", 14);
         QCOMPARE(tab->Stp->asBytes(QStringLiteral("DATA")), expected);
 
         ProgramSettings.Language = 3;
@@ -142,24 +143,31 @@ void StartupTest::damagedUnitsFallBackToDefaults()
 
 void StartupTest::missingVersionRowCountsAsVersionZero()
 {
-    TestProgramDir dir;
+    // A version 1 file: the schema script without the later steps.
+    TestProgramDir dir(false);
+    QCOMPARE(CreateDataFile(dir.dataFile(), DefaultSchemaScript(), {}), QString());
     dir.exec({QStringLiteral("DELETE FROM VER")});
     MessageRecorder rec;
     {
         auto tab = StartTab(dir);
         QVERIFY(!tab->Terminated());
-        QCOMPARE(tab->AktVerDB, 0);
+        QCOMPARE(tab->AktVerDB, LatestSchemaVersion());
         QVERIFY(tab->Z->isActive());
         QCOMPARE(rec.messages, QStringList());
     }
-    // The empty upgrade records nothing; the next start runs it again without harm.
-    QCOMPARE(rowsIn(dir, QStringLiteral("VER")), 0);
+    // The version reached is recorded, so that the next start does not run the steps again.
+    QCOMPARE(rowsIn(dir, QStringLiteral("VER")), 1);
+    QCOMPARE(versionIn(dir), LatestSchemaVersion());
+    MessageRecorder again;
+    QVERIFY(!StartTab(dir)->Terminated());
+    QCOMPARE(again.messages, QStringList());
 }
 
 void StartupTest::newerSchemaStopsBeforeAnyTable()
 {
     TestProgramDir dir;
-    dir.exec({QStringLiteral("UPDATE VER SET CISLO = 2 WHERE PC = 1")});
+    const int newer = LatestSchemaVersion() + 1;
+    dir.exec({QStringLiteral("UPDATE VER SET CISLO = %1 WHERE PC = 1").arg(newer)});
     MessageRecorder rec;
     {
         auto tab = StartTab(dir);
@@ -171,7 +179,7 @@ void StartupTest::newerSchemaStopsBeforeAnyTable()
                  QStringList{QStringLiteral("Prepáčte, nemôžem otvoriť túto databázu v starej verzii programu !")});
     }
     QCOMPARE(rowsIn(dir, QStringLiteral("STP")), 0);
-    QCOMPARE(versionIn(dir), 2);
+    QCOMPARE(versionIn(dir), newer);
 }
 
 void StartupTest::brokenDataFileStops_data()
@@ -268,7 +276,6 @@ void StartupTest::missingColumnStopsNamingViewAndColumn()
 void StartupTest::upgradeRunsStepsInOrderAndRecordsVersions()
 {
     TestProgramDir dir;
-    dir.exec({QStringLiteral("UPDATE VER SET CISLO = 0 WHERE PC = 1")});
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(!tab->Terminated());
@@ -293,7 +300,6 @@ void StartupTest::upgradeRunsStepsInOrderAndRecordsVersions()
 void StartupTest::failedUpgradeStepStopsAndWritesNothing()
 {
     TestProgramDir dir;
-    dir.exec({QStringLiteral("UPDATE VER SET CISLO = 0 WHERE PC = 1")});
     MessageRecorder rec;
     auto tab = StartTab(dir);
     tab->AktVerDB = 0;
@@ -314,7 +320,7 @@ void StartupTest::failedUpgradeStepStopsAndWritesNothing()
     alter.ZapisCisloVerzie(1);
     QSqlQuery q(tab->DB());
     QVERIFY(q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) && q.next());
-    QCOMPARE(q.value(0).toInt(), 0);
+    QCOMPARE(q.value(0).toInt(), LatestSchemaVersion());
     QVERIFY(q.exec(QStringLiteral(
                 "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('T_NEVER', 'T_NEVER2')")) &&
             q.next());

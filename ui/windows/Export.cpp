@@ -3,14 +3,19 @@
 #include "core/app/ErrorText.h"
 #include "ui/app/BasicWin.h"
 
+#include "core/data/OrderStore.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
 #include "core/output/ExportWriter.h"
 #include "core/output/FileError.h"
+#include "core/output/OrderChecks.h"
+#include "core/output/OrderDiff.h"
 #include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
 #include "ui/controls/SaveFileDialog.h"
 #include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/OrderChecksText.h"
+#include "ui/windows/OrderReview.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -61,6 +66,12 @@ QString TExport::ReadFailed()
 QString TExport::FolderMissing(const QString &folder)
 {
     return tr("Priečinok %1 neexistuje. Skontrolujte cestu a skúste to znova.").arg(QDir::toNativeSeparators(folder));
+}
+
+QString TExport::KeepFailed(const QString &path)
+{
+    QString text = tr("Súbor %1 je zapísaný, ale jeho kópiu sa nepodarilo uložiť do histórie objednávok zákazky.");
+    return text.replace(u"%1"_s, QDir::toNativeSeparators(path));
 }
 
 QString TExport::EncodingLabel()
@@ -125,9 +136,49 @@ ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
     return previous;
 }
 
+namespace
+{
+
+// The board the checks measure the parts against: the supplier's usual one until the settings
+// hold a board size.
+BoardSize CheckBoard()
+{
+    return BoardSize();
+}
+
+// Reads the job as it would go out, names what the supplier would refuse and shows what changed
+// since its last order; false when the user goes back or the job cannot be read.
+bool ReviewBeforeExport(QWidget *window)
+{
+    ExportOrder now;
+    QVector<SentOrder> orders;
+    try {
+        const QSqlDatabase db = Tab->DB();
+        const TDataSet &z = *Tab->Z;
+        now = ReadJobOrder(db, z.key(), z.asString(u"NAZOV"_s), z.asString(u"POZN"_s));
+        orders = SentOrdersOfJob(db, z.key());
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, TExport::ReadFailed()));
+        return false;
+    }
+    const QVector<OrderIssue> issues = CheckOrder(now, CheckBoard(), ProgramSettings.MinEdgeLength);
+    if (!issues.isEmpty() &&
+        !ConfirmOrderReview(window, TOrderChecks::Title(), TOrderChecks::Intro(), TOrderChecks::Lines(issues)))
+        return false;
+    ExportOrder last;
+    // An order that cannot be read back has nothing to compare with.
+    if (orders.isEmpty() || !orders.first().read(&last)) return true;
+    const QStringList changes = TOrderChanges::Lines(CompareOrders(last, now));
+    return ConfirmOrderReview(window, TOrderChanges::Title(),
+                              TOrderChanges::Intro(orders.first().sentAt, !changes.isEmpty()), changes);
+}
+
+} // namespace
+
 void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
 {
     if (!Tab) return;
+    if (!ReviewBeforeExport(window)) return;
     const ExportFileDialog::Choice choice = fileDialog().ask(window, SafeFileName(Tab->Fields.Z.NAZOV.asString()));
     if (!choice.accepted || choice.path.isEmpty()) return;
     RefreshActiveForm();
@@ -136,13 +187,21 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
 
     bool written = false;
     QString reason, readError;
+    SentOrder kept;
+    kept.job = Tab->Z->key();
+    kept.filePath = QFileInfo(choice.path).absoluteFilePath();
+    kept.encoding = encoding;
+    kept.codePage = AnsiCodePageName();
     {
         BusyCursor busy;
         const bool timerWasActive = refreshTimer && refreshTimer->isActive();
         if (refreshTimer) refreshTimer->stop();
         try {
-            const QString text = ExportFileText(BuildJobExportLines(*Tab));
-            written = WriteFileAtomically(choice.path, EncodeExportText(text, encoding), &reason);
+            ExportOrder order;
+            const QString text = ExportFileText(BuildJobExportLines(*Tab, &order));
+            kept.parts = order.partCount();
+            kept.content = EncodeExportText(text, encoding, kept.codePage);
+            written = WriteFileAtomically(choice.path, kept.content, &reason);
         } catch (const std::exception &e) {
             readError = AppendErrorText(e, TExport::ReadFailed());
         }
@@ -162,7 +221,14 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
         // missing list was offered for download at start: no question here, the mail simply
         // goes without an address.
         if (QFileInfo::exists(StockFileName)) CheckSklad(false);
-        OdosliEmail(TExport::OrderSubject(), TExport::OrderText(), Tab->Fields.Dod.Em.asString(),
-                    QFileInfo(choice.path).absoluteFilePath());
+        kept.mailed = OdosliEmail(TExport::OrderSubject(), TExport::OrderText(), Tab->Fields.Dod.Em.asString(),
+                                  kept.filePath) == MailResult::Success;
+    }
+    // The copy is kept once the file is in place; without it the file still stands.
+    kept.sentAt = QDateTime::currentDateTime();
+    try {
+        KeepSentOrder(Tab->DB(), kept);
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, TExport::KeepFailed(kept.filePath)));
     }
 }

@@ -23,6 +23,7 @@ public:
     static QString ReadFailed();
     static QString EncodingLabel();
     static QString FolderMissing(const QString &folder);
+    static QString KeepFailed(const QString &path);
 };
 
 // The save dialog of the command; tests put a stand-in in its place.

@@ -17,6 +17,7 @@
 #include "ui/editors/EZ_f.h"
 #include "ui/windows/About_f.h"
 #include "ui/windows/Export.h"
+#include "ui/windows/OrderHistory.h"
 #include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
@@ -199,7 +200,8 @@ void TPl::buildUi()
     top->addSpacing(40);
     BPrint = toolButton("BPrint", central, 68, 60, glyph(il32, GlyphPrint32));
     BExp = toolButton("BExp", central, 68, 60, glyph(il32, GlyphExport32));
-    for (QToolButton *b : {BPrint, BExp}) {
+    BHist = toolButton("BHist", central, 68, 60, style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    for (QToolButton *b : {BPrint, BExp, BHist}) {
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         // At least 68 wide; a longer caption of another language widens the button rather than clip.
@@ -209,6 +211,8 @@ void TPl::buildUi()
     top->addWidget(BPrint);
     top->addSpacing(4);
     top->addWidget(BExp);
+    top->addSpacing(4);
+    top->addWidget(BHist);
     auto *topBar = new QWidget(central);
     topBar->setObjectName(QStringLiteral("topBar"));
     topBar->setFixedHeight(60);
@@ -319,6 +323,7 @@ void TPl::buildUi()
     connect(BIDel, &QToolButton::clicked, this, &TPl::BIDelClick);
     connect(BPrint, &QToolButton::clicked, this, &TPl::BPrintClick);
     connect(BExp, &QToolButton::clicked, this, &TPl::BExpClick);
+    connect(BHist, &QToolButton::clicked, this, &TPl::BHistClick);
     connect(BStp, &QPushButton::clicked, this, &TPl::BStpClick);
     connect(BAbout, &QPushButton::clicked, this, &TPl::BAboutClick);
 }
@@ -398,6 +403,7 @@ void TPl::retranslateUi()
     BZVDel->setToolTip(tr("Vymaž výrobok"));
     BPrint->setText(tr("Tlač"));
     BExp->setText(tr("Export"));
+    BHist->setText(tr("Objednávky"));
     BZKNew->setToolTip(tr("Pridaj materiál [+]"));
     BZKEd->setToolTip(tr("Zmeň materiál [*]"));
     BZKDel->setToolTip(tr("Vymaž materiál [-]"));
@@ -858,6 +864,12 @@ void TPl::BExpClick()
 {
     Q_EMIT commandRun(QStringLiteral("BExpClick"));
     ExportCurrentJob(this, Tim);
+}
+
+void TPl::BHistClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BHistClick"));
+    ShowOrderHistory(this);
 }
 
 void TPl::BStpClick()

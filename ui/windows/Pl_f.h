@@ -56,6 +56,7 @@ public Q_SLOTS:
     void BIDelClick();
     void BPrintClick();
     void BExpClick();
+    void BHistClick();
     void BStpClick();
     void BAboutClick();
     void CBZChange();
@@ -93,7 +94,7 @@ private:
     TLookupCombo *CBZV = nullptr;
     QToolButton *BZNew = nullptr, *BZEd = nullptr, *BZDel = nullptr;
     QToolButton *BZVNew = nullptr, *BZVEd = nullptr, *BZVDel = nullptr;
-    QToolButton *BPrint = nullptr, *BExp = nullptr;
+    QToolButton *BPrint = nullptr, *BExp = nullptr, *BHist = nullptr;
     QLabel *ImgI = nullptr;
     TZTDBGrid *GZK = nullptr;
     QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;

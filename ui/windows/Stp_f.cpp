@@ -4,6 +4,7 @@
 #include "core/data/Tab_f.h"
 #include "core/picture/ImageList.h"
 #include "core/units/Basic.h"
+#include "ui/controls/DlEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -90,6 +92,11 @@ void TStp::buildUi()
     LRoz->setBuddy(CBMJ);
     LPl->setBuddy(EMJPl);
     LDl->setBuddy(EMJDl);
+    LMinHr = label("LMinHr");
+    EMinHr = new TDlEdit(this);
+    EMinHr->setObjectName(QStringLiteral("EMinHr"));
+    EMinHr->setFixedWidth(80);
+    LMinHr->setBuddy(EMinHr);
     ESendEm = new QCheckBox(this);
     ESendEm->setObjectName(QStringLiteral("ESendEm"));
     BUloz = new QPushButton(this);
@@ -114,6 +121,8 @@ void TStp::buildUi()
     units->addStretch(1);
     grid->addWidget(LPl, 2, 0);
     grid->addLayout(units, 2, 1);
+    grid->addWidget(LMinHr, 3, 0);
+    grid->addWidget(EMinHr, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -135,6 +144,10 @@ void TStp::buildUi()
         CBMJ->addItem(QString());
 
     connect(CBLng, &QComboBox::currentIndexChanged, this, &TStp::CBLngChange);
+    // The length is typed in the unit chosen above.
+    connect(CBMJ, &QComboBox::currentIndexChanged, this, [this](int unit) {
+        if (unit >= 0) EMinHr->SetJednotka(quint8(unit));
+    });
 }
 
 void TStp::retranslateUi()
@@ -144,6 +157,8 @@ void TStp::retranslateUi()
     LRoz->setText(tr("Rozmery dielcov"));
     LPl->setText(tr("Plocha"));
     LDl->setText(tr("Dĺžka"));
+    LMinHr->setText(tr("Najkratšia hrana"));
+    EMinHr->setToolTip(tr("Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly."));
     ESendEm->setText(tr("Odoslať exportované údaje e-mailom"));
     BUloz->setText(QStringLiteral("OK"));
     const QString units[DimensionUnitCount] = {tr("milimetre"),       tr("centimetre"), tr("decimetre"),    tr("metre"),
@@ -177,6 +192,8 @@ void TStp::FormCreate()
     else
         CBLng->setCurrentIndex(position);
     CBMJ->setCurrentIndex(ProgramSettings.DimensionUnit);
+    EMinHr->SetJednotka(quint8(ProgramSettings.DimensionUnit));
+    EMinHr->SetHodnota(ProgramSettings.MinEdgeLength);
     EMJPl->setCurrentIndex(AreaUnitPosition(ProgramSettings.AreaUnit));
     EMJDl->setCurrentIndex(LengthUnitPosition(ProgramSettings.LengthUnit));
     ESendEm->setChecked(ProgramSettings.SendByEmail == 1);
@@ -196,6 +213,7 @@ void TStp::FormCloseQuery()
     ProgramSettings.AreaUnit = AreaUnitCode(EMJPl->currentIndex(), ProgramSettings.AreaUnit);
     ProgramSettings.LengthUnit = LengthUnitCode(EMJDl->currentIndex(), ProgramSettings.LengthUnit);
     ProgramSettings.SendByEmail = ESendEm->isChecked() ? 1 : 0;
+    ProgramSettings.MinEdgeLength = qint32(std::clamp<qint64>(EMinHr->GetHodnota(), 0, 1000000));
     if (Tab) Tab->SaveSettings();
 }
 

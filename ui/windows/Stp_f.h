@@ -6,10 +6,11 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TDlEdit;
 
 // The settings dialog: the language (applied at once), the unit of part dimensions, the units
-// of the area and length totals and the e-mail switch. Every way of closing stores the values
-// shown.
+// of the area and length totals, the shortest side an edging strip may go on and the e-mail switch. Every way of
+// closing stores the values shown.
 class TStp : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ private:
     QComboBox *CBMJ = nullptr;
     QComboBox *EMJPl = nullptr;
     QComboBox *EMJDl = nullptr;
+    QLabel *LMinHr = nullptr;
+    TDlEdit *EMinHr = nullptr;
     QCheckBox *ESendEm = nullptr;
     QPushButton *BUloz = nullptr;
     bool m_filled = false; // the language list holds every language

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/output/OrderChecks.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// What the checks before an export found, in the user's words and units: a line per finding,
+// naming the product and the part.
+class TOrderChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(TOrderChecks)
+public:
+    static QString Title();
+    static QString Intro();
+    static QStringList Lines(const QVector<OrderIssue> &issues);
+};
