@@ -56,8 +56,8 @@ bool TAlter::DoAlter()
 void TAlter::ZapisCisloVerzie(int Ver)
 {
     if (AlterErr) return;
-    QSqlQuery qCis(m_tab->DB());
-    ExecSql(qCis, QStringLiteral("UPDATE VER SET CISLO = ? WHERE PC = 1"), {Ver});
+    ExecRowWrite(m_tab->DB(), RowWrite::Update, QStringLiteral("UPDATE VER SET CISLO = ? WHERE PC = 1"), {Ver},
+                 QStringLiteral("VER"), QStringLiteral("PC"), 1);
 }
 
 void TAlter::AltError(const std::exception &error, const QString &statement)
