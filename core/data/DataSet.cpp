@@ -566,6 +566,20 @@ void TDataSet::cancel()
     setState(State::Browse);
 }
 
+void TDataSet::restorePending(const PendingRow &row)
+{
+    if (!isActive() || isEditing() || (row.state != State::Insert && row.state != State::Edit)) return;
+    if (row.state == State::Edit) {
+        // A row gone meanwhile stays pending too: storing it again says so.
+        const int kf = fieldIndex(keyField());
+        const int at = kf >= 0 ? findRow(kf, row.original.value(kf)) : -1;
+        if (at >= 0) setCurrent(at);
+        m_editOriginal = row.original;
+    }
+    m_pending = row.values;
+    setState(row.state);
+}
+
 void TDataSet::remove()
 {
     if (isEditing()) throw TPendingRowError(pendingRowText(this));
@@ -647,7 +661,7 @@ void TDataSet::masterMoved()
     followMaster();
 }
 
-void TDataSet::noteWrittenInTransaction(const QSqlDatabase &db)
+void TDataSet::rereadOnRollback(const QSqlDatabase &db)
 {
     DbTransaction::onRollback(db, this, [this] { rereadAfterRollback(); });
 }

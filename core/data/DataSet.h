@@ -190,6 +190,18 @@ public:
     void cancel();
     void remove();
 
+    // The row being inserted or edited, with its state: what restorePending puts back when the
+    // transaction that stored the row rolls back.
+    struct PendingRow {
+        State state = State::Browse;
+        TRow values;
+        TRow original; // an edited row as it was read
+    };
+    PendingRow pendingRow() const { return {m_state, m_pending, m_editOriginal}; }
+    // Makes the row pending again, an edited one on its row; nothing happens while another row is
+    // pending or when none was.
+    void restorePending(const PendingRow &row);
+
     // Master/detail: the rows are those whose linkField equals the master's masterField of
     // its current row; a new row gets the link value. Rereads when the master moves.
     void setMaster(TDataSet *master, const QString &linkField, const QString &masterField = QStringLiteral("PC"));
@@ -249,9 +261,9 @@ private:
     void rereadAfterRollback();
 
 protected:
-    // Views whose rows changed in memory through a statement of a running transaction reread when
-    // it rolls back, so that they show what the database holds.
-    void noteWrittenInTransaction(const QSqlDatabase &db);
+    // Views whose rows were written or read inside a running transaction reread when it rolls
+    // back, so that they show what the database holds.
+    void rereadOnRollback(const QSqlDatabase &db);
 
 private:
     friend class TFieldRef;

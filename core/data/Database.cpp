@@ -1,6 +1,7 @@
 #include "core/data/Database.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSqlError>
@@ -69,6 +70,34 @@ void ExecSql(QSqlQuery &q, const QString &sql, const QVariantList &values)
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!q.exec()) throw DbError(q.lastError().text().trimmed());
+    // Outside a transaction the driver commits after the statement, reports a failed commit (a full
+    // disk) only in lastError, and still returns success.
+    if (q.lastError().isValid()) throw DbError(q.lastError().text().trimmed());
+}
+
+static int rowsWithKey(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QVariant &key)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    ExecSql(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void ExecRowWrite(const QSqlDatabase &db, RowWrite kind, const QString &sql, const QVariantList &values,
+                  const QString &table, const QString &keyColumn, const QVariant &key)
+{
+    QSqlQuery q(db);
+    ExecSql(q, sql, values);
+    int changed = q.numRowsAffected();
+    if (changed < 0) {
+        // The driver cannot tell: the row is there after an insert or update, gone after a delete.
+        const int after = rowsWithKey(db, table, keyColumn, key);
+        changed = kind == RowWrite::Delete ? int(after == 0) : after;
+    }
+    if (changed > 0) return;
+    if (kind == RowWrite::Insert)
+        throw TRowCountError(QCoreApplication::translate("TTable", "Záznam sa do databázy nezapísal."));
+    throw TRowCountError(QCoreApplication::translate("TTable", "Záznam už v databáze nie je."));
 }
 
 QString TextFromBlob(const QVariant &v)
@@ -127,6 +156,35 @@ void DbTransaction::rollback()
         if (owner) reread();
 }
 
+// After a failed commit the engine keeps the transaction open with its locks, while the driver
+// has dropped its handle: a later store of the same rows would conflict with it until the program
+// ends. Only the end of the attachment rolls it back, so another attachment ends this one and the
+// connection attaches again.
+static void reattach(QSqlDatabase &db)
+{
+    int attachment = 0;
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) && q.next())
+            attachment = q.value(0).toInt();
+    }
+    if (attachment <= 0) return;
+    const QString name = db.connectionName() + QStringLiteral("-reattach");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
+        if (other.open()) {
+            QSqlQuery q(other);
+            q.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"));
+            q.addBindValue(attachment);
+            q.exec();
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    db.close();
+    if (db.open() && g_afterAttach) g_afterAttach();
+}
+
 void DbTransaction::commit()
 {
     if (!m_outer) {
@@ -140,6 +198,7 @@ void DbTransaction::commit()
     if (!m_db.commit()) {
         const QString err = m_db.lastError().text().trimmed();
         rollback();
+        reattach(m_db);
         throw DbError(err);
     }
     m_done = true;

@@ -55,8 +55,25 @@ private:
     QString m_name;
 };
 
-// Runs a statement with bound values; throws DbError on failure.
+// Runs a statement with bound values; throws DbError on failure, also when the statement ran but
+// the commit the driver made after it failed.
 void ExecSql(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
+
+// A write of one row that changed none: the row is gone, or the insert did not take.
+class TRowCountError : public DbError
+{
+public:
+    using DbError::DbError;
+};
+
+// What a statement run by ExecRowWrite does to its one row.
+enum class RowWrite { Insert, Update, Delete };
+
+// Runs a statement that writes the one row of table whose keyColumn holds key, and confirms that
+// it did: by the driver's count of changed rows or, where the driver keeps none, by reading the
+// row. Throws TRowCountError when no row changed, DbError when the statement fails.
+void ExecRowWrite(const QSqlDatabase &db, RowWrite kind, const QString &sql, const QVariantList &values,
+                  const QString &table, const QString &keyColumn, const QVariant &key);
 
 // Decodes a text blob, which the driver returns as UTF-8 bytes.
 QString TextFromBlob(const QVariant &v);

@@ -1,5 +1,7 @@
 #include "core/data/JobCommands.h"
 
+#include "core/app/ErrorText.h"
+#include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,33 @@ bool postOrCancel(TTab &tab, TDataSet *view)
     return false;
 }
 
+// The steps of one command run in one transaction, so that a failed step or a kill between steps
+// leaves nothing of the command. A step that fails has shown its message and returns false; a
+// failed commit shows commitFailure and the reason. Then the row the command stores is pending
+// again as it was, and an editor still holds what the user typed.
+bool runCommand(TTab &tab, TDataSet *stored, const QString &commitFailure, const std::function<bool()> &steps)
+{
+    const TDataSet::PendingRow pending = stored ? stored->pendingRow() : TDataSet::PendingRow();
+    bool done = false;
+    try {
+        DbTransaction tr(tab.DB());
+        if (steps()) {
+            tr.commit();
+            done = true;
+        }
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, commitFailure));
+    }
+    if (!done && stored) stored->restorePending(pending);
+    return done;
+}
+
+// Shown by the main window too, in whose translations it stays.
+QString deleteFailedText()
+{
+    return QCoreApplication::translate("TPl", "Prepáčte, nemôžem vymazať tento záznam !");
+}
+
 // A job material is a copy of the chosen stock item, prices left out.
 void copyStockItem(TTab &tab)
 {
@@ -43,15 +72,17 @@ void copyStockItem(TTab &tab)
 
 bool MakeFirstJob(TTab &tab)
 {
-    if (!tab.TryInsert(tab.Z)) return false;
-    tab.Fields.Z.NAZOV.setValue(firstJobName());
-    if (!postOrCancel(tab, tab.Z)) return false;
-    if (!tab.TryInsert(tab.ZV)) return false;
-    const TProductFields &zv = tab.Fields.ZV;
-    zv.PCZ.setValue(tab.Z->key());
-    zv.NAZOV.setValue(firstProductName());
-    zv.KS.setValue(1);
-    return postOrCancel(tab, tab.ZV);
+    return runCommand(tab, nullptr, TTab::Text(23), [&tab] {
+        if (!tab.TryInsert(tab.Z)) return false;
+        tab.Fields.Z.NAZOV.setValue(firstJobName());
+        if (!postOrCancel(tab, tab.Z)) return false;
+        if (!tab.TryInsert(tab.ZV)) return false;
+        const TProductFields &zv = tab.Fields.ZV;
+        zv.PCZ.setValue(tab.Z->key());
+        zv.NAZOV.setValue(firstProductName());
+        zv.KS.setValue(1);
+        return postOrCancel(tab, tab.ZV);
+    });
 }
 
 bool BeginNewProduct(TTab &tab)
@@ -96,11 +127,49 @@ bool BeginPartClone(TTab &tab)
 
 bool StorePart(TTab &tab)
 {
-    if (!tab.TryPost(tab.I)) return false;
-    tab.LastMat = tab.Fields.I.PCMAT.asInt();
-    tab.RenumberParts();
-    tab.KalkulaciaZakazky();
-    return true;
+    const int board = tab.Fields.I.PCMAT.asInt();
+    const bool stored = runCommand(tab, tab.I, TTab::Text(23), [&tab] {
+        return tab.TryPost(tab.I) && tab.RenumberParts() && tab.KalkulaciaZakazky();
+    });
+    if (stored) tab.LastMat = board;
+    return stored;
+}
+
+bool StoreProduct(TTab &tab)
+{
+    TDataSet *zv = tab.ZV;
+    const TFieldRef &count = tab.Fields.ZV.KS;
+    // A new product has no parts yet: nothing to calculate.
+    const bool editing = zv->state() == TDataSet::State::Edit;
+    const QVariant countBefore = zv->pendingRow().original.value(count.index());
+    return runCommand(tab, zv, TTab::Text(23), [&] {
+        if (!tab.TryPost(zv)) return false;
+        return !editing || count.asInt() == countBefore.toInt() || tab.KalkulaciaZakazky();
+    });
+}
+
+bool DeleteCurrentProduct(TTab &tab)
+{
+    const int product = tab.ZV->key();
+    if (product <= 0) return false;
+    return runCommand(tab, nullptr, deleteFailedText(), [&tab, product] {
+        QString error;
+        if (tab.DeleteProduct(product, &error)) return tab.KalkulaciaZakazky();
+        ShowMsg(AppendErrorText(error, deleteFailedText()));
+        return false;
+    });
+}
+
+bool DeleteCurrentPart(TTab &tab)
+{
+    const int part = tab.I->key();
+    if (part <= 0) return false;
+    return runCommand(tab, nullptr, deleteFailedText(), [&tab, part] {
+        QString error;
+        if (tab.DeletePartAndRenumber(part, &error)) return tab.KalkulaciaZakazky();
+        ShowMsg(AppendErrorText(error, deleteFailedText()));
+        return false;
+    });
 }
 
 int ToggleSideStrip(TTab &tab, int side)
@@ -136,12 +205,5 @@ bool ReplaceMaterialFromStock(TTab &tab)
     copyStockItem(tab);
     if (!postOrCancel(tab, tab.ZK)) return false;
     tab.RereadTable(tab.ZK->tableName());
-    return true;
-}
-
-bool RecalculateIfCountChanged(TTab &tab, int countBefore)
-{
-    if (tab.ZV->recNo() < 0 || tab.Fields.ZV.KS.asInt() == countBefore) return false;
-    tab.KalkulaciaZakazky();
     return true;
 }

@@ -2,10 +2,11 @@
 
 class TTab;
 
-// The data side of the main window's and the part editor's commands. The windows ask the
-// questions, open the editors and show their own messages; these functions change the views and
-// show the data module's messages (a record that cannot be made or stored, renumbering, the
-// calculation). Each returns true when its change is made.
+// The data side of the main window's and the editors' commands. The windows ask the questions,
+// open the editors and show their own messages; these functions change the views and show the
+// data module's messages (a record that cannot be made, stored or deleted, renumbering, the
+// calculation). Each returns true when its change is made. A command that writes runs its steps
+// in one transaction: when a step fails, nothing of it is stored, and the message names that step.
 
 // The first job and its first product, made without a dialog.
 bool MakeFirstJob(TTab &tab);
@@ -21,10 +22,18 @@ bool BeginNewPart(TTab &tab);
 // product's parts.
 bool BeginPartClone(TTab &tab);
 
-// The part pending in I stored, then the product's parts renumbered, then the job calculated;
-// each step shows its own message when it fails. True when the part is stored, whatever the
-// later steps did: the row cannot be taken back.
+// The part pending in I stored, the product's parts renumbered and the job calculated, as one
+// change. A step that fails shows its own message; then the part stays pending with its values.
 bool StorePart(TTab &tab);
+
+// The product pending in ZV stored and, when its count changed, the job calculated, as one change:
+// totals that cannot be stored keep the old count too. On failure the row stays pending.
+bool StoreProduct(TTab &tab);
+
+// The current product with its parts, or the current part with its product's parts renumbered,
+// deleted and the job calculated, as one change.
+bool DeleteCurrentProduct(TTab &tab);
+bool DeleteCurrentPart(TTab &tab);
 
 // Puts the remembered strip on a bare side (0 top, 1 right, 2 bottom, 3 left) of the pending part,
 // or takes the side's strip off. Returns the side's strip afterwards.
@@ -37,6 +46,3 @@ void RememberStrip(TTab &tab, int strip);
 // put in place of the current material of ZK. Every view of the job's materials is reread.
 bool AddMaterialFromStock(TTab &tab);
 bool ReplaceMaterialFromStock(TTab &tab);
-
-// The job calculated again when the current product is no longer made countBefore times.
-bool RecalculateIfCountChanged(TTab &tab, int countBefore);

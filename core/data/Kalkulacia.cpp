@@ -26,11 +26,12 @@ QString TTab::UnfitTotalText(const QString &code, qint64 count, bool overflow)
     return tr("Počet pri materiáli %1 (%2) je väčší ako %3.").arg(code).arg(count).arg(JobTotals::MaxCount);
 }
 
-void TTab::KalkulaciaZakazky()
+bool TTab::KalkulaciaZakazky()
 {
     BusyCursor busy;
     const int job = Z->key();
     bool written = false;
+    bool failed = false;
     int partsWithoutProduct = 0;
     try {
         // Read and written in one transaction: the totals belong to one state of the job, and a
@@ -73,25 +74,27 @@ void TTab::KalkulaciaZakazky()
             throw DbError(UnfitTotalText(codes.value(t.key), t.count, t.overflow));
         }
         // Only totals that differ from the stored ones are written.
-        QSqlQuery qUpd(DB());
         for (int i = 0; i < materials.size(); ++i) {
             const JobTotals::Total &t = result.totals.at(i);
             if (stored.value(t.key) == std::pair<qint64, qint64>(t.count, t.amount)) continue;
-            ExecSql(qUpd, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"),
-                    {int(t.count), t.amount, t.key});
+            ExecRowWrite(DB(), RowWrite::Update, QStringLiteral("UPDATE ZK SET KS = ?, PLDL = ? WHERE PC = ?"),
+                         {int(t.count), t.amount, t.key}, QStringLiteral("ZK"), QStringLiteral("PC"), t.key);
             written = true;
         }
         tr.commit();
     } catch (const std::exception &e) {
         written = false;
+        failed = true;
         ShowMsg(AppendErrorText(e, Text(5)));
     }
     for (int i = 0; i < partsWithoutProduct; ++i)
         ShowMsg(QStringLiteral("!"));
-    if (!written) return;
+    if (!written) return !failed;
     try {
         rereadViewsOf(ZK->tableName());
     } catch (const std::exception &e) {
+        // The totals are stored; only the views lag behind.
         ShowMsg(AppendErrorText(e, Text(5)));
     }
+    return true;
 }

@@ -93,6 +93,7 @@ bool TTab::TryEdit(TDataSet *dataSet)
 bool TTab::TryPost(TDataSet *dataSet)
 {
     const int pcField = dataSet->fieldIndex(QStringLiteral("PC"));
+    bool keyGiven = false;
     if (pcField >= 0) {
         const QVariant pc = dataSet->value(pcField);
         if (pc.isNull() || pc.toInt() == 0) {
@@ -100,11 +101,14 @@ bool TTab::TryPost(TDataSet *dataSet)
             const int key = table ? NewKey(table->tableName(), 1) : -1;
             if (key == -1) return false;
             dataSet->setValue(pcField, key);
+            keyGiven = true;
         }
     }
     try {
         dataSet->post();
     } catch (const std::exception &e) {
+        // The engine may still hold the key of a row whose commit failed: the next try takes a new one.
+        if (keyGiven && dataSet->isEditing()) dataSet->setValue(pcField, QVariant());
         ShowMsg(AppendErrorText(e, Text(23)));
         return false;
     }
@@ -121,10 +125,11 @@ static void renumberPartsOf(const QSqlDatabase &db, int product)
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toInt()});
     q.finish();
-    QSqlQuery qUpd(db);
     int k = 1;
     for (const auto &[pcx, pc] : std::as_const(rows)) {
-        if (pcx != k) ExecSql(qUpd, QStringLiteral("UPDATE I SET PCX = ? WHERE PC = ?"), {k, pc});
+        if (pcx != k)
+            ExecRowWrite(db, RowWrite::Update, QStringLiteral("UPDATE I SET PCX = ? WHERE PC = ?"), {k, pc},
+                         QStringLiteral("I"), QStringLiteral("PC"), pc);
         ++k;
     }
 }
@@ -145,11 +150,13 @@ bool TTab::RenumberParts(int pcZV, QString *error)
     return runChange([&] { renumberPartsOf(DB(), pcZV); }, {I}, error, [&] { FindPC(p, I); });
 }
 
-void TTab::RenumberParts()
+bool TTab::RenumberParts()
 {
     BusyCursor busy;
     QString error;
-    if (!RenumberParts(ZV->key(), &error)) ShowMsg(AppendErrorText(error, Text(3)));
+    if (RenumberParts(ZV->key(), &error)) return true;
+    ShowMsg(AppendErrorText(error, Text(3)));
+    return false;
 }
 
 void TTab::rereadViewsOf(const QString &table)
@@ -245,7 +252,8 @@ bool TTab::DeleteJob(int pcZ, QString *error)
             ExecSql(q, QStringLiteral("DELETE FROM ZV WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM ZK WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM SENT_ORDERS WHERE PCZ = ?"), {pcZ});
-            ExecSql(q, QStringLiteral("DELETE FROM Z WHERE PC = ?"), {pcZ});
+            ExecRowWrite(DB(), RowWrite::Delete, QStringLiteral("DELETE FROM Z WHERE PC = ?"), {pcZ},
+                         QStringLiteral("Z"), QStringLiteral("PC"), pcZ);
         },
         {Z}, error);
 }
@@ -258,7 +266,8 @@ bool TTab::DeleteProduct(int pcZV, QString *error)
         [&] {
             QSqlQuery q(DB());
             ExecSql(q, QStringLiteral("DELETE FROM I WHERE PCZV = ?"), {pcZV});
-            ExecSql(q, QStringLiteral("DELETE FROM ZV WHERE PC = ?"), {pcZV});
+            ExecRowWrite(DB(), RowWrite::Delete, QStringLiteral("DELETE FROM ZV WHERE PC = ?"), {pcZV},
+                         QStringLiteral("ZV"), QStringLiteral("PC"), pcZV);
         },
         {ZV}, error);
 }
@@ -272,10 +281,11 @@ bool TTab::DeletePartAndRenumber(int pcI, QString *error)
             QSqlQuery q(DB());
             q.setForwardOnly(true);
             ExecSql(q, QStringLiteral("SELECT PCZV FROM I WHERE PC = ?"), {pcI});
-            if (!q.next()) return; // already gone: nothing to renumber
-            const int product = q.value(0).toInt();
+            const int product = q.next() ? q.value(0).toInt() : 0;
             q.finish();
-            ExecSql(q, QStringLiteral("DELETE FROM I WHERE PC = ?"), {pcI});
+            // A part another program has deleted already fails here.
+            ExecRowWrite(DB(), RowWrite::Delete, QStringLiteral("DELETE FROM I WHERE PC = ?"), {pcI},
+                         QStringLiteral("I"), QStringLiteral("PC"), pcI);
             renumberPartsOf(DB(), product);
         },
         {I}, error);

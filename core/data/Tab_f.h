@@ -84,8 +84,8 @@ public:
     bool TryInsert(TDataSet *dataSet);
     bool TryEdit(TDataSet *dataSet);
     bool TryPost(TDataSet *dataSet);
-    // Renumbers the current product's parts; shows IDS_3 on failure.
-    void RenumberParts();
+    // Renumbers the current product's parts; shows IDS_3 on failure and returns false.
+    bool RenumberParts();
     // Rereads every open view of a database table (ZK: ZK, ZKPM and ZKHP); views whose derived
     // fields look rows up there follow by themselves. Shows the reason when a view cannot reread.
     bool RereadTable(const QString &table);
@@ -131,8 +131,9 @@ public:
         qint32 count;
     };
     // Reads the job, computes its totals (JobTotals) and writes them in one transaction; totals
-    // that cannot be stored fail the run with IDS_5 and the reason, and nothing is written.
-    void KalkulaciaZakazky();
+    // that cannot be stored fail the run with IDS_5 and the reason, nothing is written, and the
+    // result is false.
+    bool KalkulaciaZakazky();
     // The reason given when a material's total cannot be stored.
     static QString UnfitTotalText(const QString &code, qint64 count, bool overflow);
     static void AddEdge(QVector<EdgeListEntry> &edges, int key, qint64 length);

@@ -145,6 +145,8 @@ void TTable::scanRows(const std::function<void(const TRow &)> &visit)
 QVector<TRow> TTable::readRows()
 {
     QVector<TRow> rows;
+    // Rows read inside a transaction may hold its changes; they go with it.
+    rereadOnRollback(m_db);
     scanRows([&rows](const TRow &r) { rows << r; });
     return rows;
 }
@@ -167,8 +169,26 @@ QVariant TTable::toDb(int field, const QVariant &v) const
     return v;
 }
 
+int TTable::keyIndex() const
+{
+    const int kf = fieldIndex(keyField());
+    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, keyField()));
+    return kf;
+}
+
+void TTable::writeRow(RowWrite kind, const QString &sql, const QVariantList &values, const QVariant &key)
+{
+    // A transaction of its own when no command runs one: the driver's commit after a lone statement
+    // loses a failed commit (a full disk) and the row with it.
+    DbTransaction tr(m_db);
+    rereadOnRollback(m_db);
+    ExecRowWrite(m_db, kind, sql, values, m_table, fields().at(keyIndex()).name, key);
+    tr.commit();
+}
+
 void TTable::writeInsert(TRow &row)
 {
+    const int kf = keyIndex();
     QStringList cols, marks;
     QVariantList values;
     const QVector<TField> &fs = fields();
@@ -178,18 +198,15 @@ void TTable::writeInsert(TRow &row)
         marks << QStringLiteral("?");
         values << toDb(i, row.at(i));
     }
-    QSqlQuery q(m_db);
-    ExecSql(q,
-            QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',') +
-                QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-            values);
-    noteWrittenInTransaction(m_db);
+    writeRow(RowWrite::Insert,
+             QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',') +
+                 QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+             values, toDb(kf, row.at(kf)));
 }
 
 void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
 {
-    const int kf = fieldIndex(keyField());
-    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, keyField()));
+    const int kf = keyIndex();
     QStringList sets;
     QVariantList values;
     const QVector<TField> &fs = fields();
@@ -198,25 +215,21 @@ void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
         sets << fs.at(i).name + QStringLiteral(" = ?");
         values << toDb(i, row.at(i));
     }
-    values << toDb(kf, oldRow.at(kf));
-    QSqlQuery q(m_db);
-    ExecSql(q,
-            QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(u',') +
-                QStringLiteral(" WHERE ") + fs.at(kf).name + QStringLiteral(" = ?"),
-            values);
-    noteWrittenInTransaction(m_db);
+    const QVariant key = toDb(kf, oldRow.at(kf));
+    values << key;
     // Storing an edited row that is no longer in the database must not pass as success.
-    if (q.numRowsAffected() == 0) throw DbError(tr("Záznam už v databáze nie je."));
+    writeRow(RowWrite::Update,
+             QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(u',') +
+                 QStringLiteral(" WHERE ") + fs.at(kf).name + QStringLiteral(" = ?"),
+             values, key);
 }
 
 void TTable::writeDelete(const TRow &row)
 {
-    const int kf = fieldIndex(keyField());
-    if (kf < 0) throw DbError(QStringLiteral("%1 has no key column %2").arg(m_table, keyField()));
-    QSqlQuery q(m_db);
-    ExecSql(q,
-            QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
-                QStringLiteral(" = ?"),
-            {toDb(kf, row.at(kf))});
-    noteWrittenInTransaction(m_db);
+    const int kf = keyIndex();
+    const QVariant key = toDb(kf, row.at(kf));
+    writeRow(RowWrite::Delete,
+             QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
+                 QStringLiteral(" = ?"),
+             {key}, key);
 }

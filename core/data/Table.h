@@ -35,6 +35,9 @@ protected:
 
 private:
     QVariant toDb(int field, const QVariant &v) const;
+    int keyIndex() const;
+    // Runs a write of one row and confirms it, in a transaction of its own or the running one.
+    void writeRow(RowWrite kind, const QString &sql, const QVariantList &values, const QVariant &key);
 
     QString m_table;
     QSqlDatabase m_db;

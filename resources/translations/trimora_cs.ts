@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Záznam už v databázi není.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Záznam se do databáze nezapsal.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Der Datensatz ist nicht mehr in der Datenbank.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Der Datensatz wurde nicht in die Datenbank geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

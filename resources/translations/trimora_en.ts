@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>The record is no longer in the database.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>The record was not written to the database.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

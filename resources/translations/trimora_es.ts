@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>El registro ya no está en la base de datos.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>El registro no se escribió en la base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>L&apos;enregistrement n&apos;est plus dans la base de données.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>L&apos;enregistrement n&apos;a pas été écrit dans la base de données.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

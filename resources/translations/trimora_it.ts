@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Il record non è più nel database.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Il record non è stato scritto nel database.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

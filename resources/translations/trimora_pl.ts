@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Rekordu nie ma już w bazie danych.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Rekord nie został zapisany w bazie danych.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Записи больше нет в базе данных.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Запись не была сохранена в базе данных.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Zapis više nije u bazi podataka.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Zapis nije upisan u bazu podataka.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -1131,6 +1131,10 @@
         <source>Záznam už v databáze nie je.</source>
         <translation>Kayıt artık veritabanında değil.</translation>
     </message>
+    <message>
+        <source>Záznam sa do databázy nezapísal.</source>
+        <translation>Kayıt veritabanına yazılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>TUpd</name>

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void newJobWithItsEditors();
     void productEditorRunsTheCalculationOnlyForANewCount_data();
     void productEditorRunsTheCalculationOnlyForANewCount();
+    void productCountWhoseTotalsDoNotFitStaysInTheEditor();
     void editorsRefuseMissingValuesWithFocus_data();
     void editorsRefuseMissingValuesWithFocus();
     void materialInUseIsNotDeleted_data();
@@ -356,6 +357,50 @@ void EditorsTest::productEditorRunsTheCalculationOnlyForANewCount()
     QCOMPARE(text(QStringLiteral("SELECT NAZOV || '/' || KS FROM ZV WHERE PC = 1")), stored);
     QCOMPARE(count(QStringLiteral("SELECT KS FROM ZK WHERE PC = 1")), totalOfD1);
     QCOMPARE(p.combo("CBZV"), stored.section(u'/', 0, 0));
+}
+
+// Totals that cannot be stored refuse the count with them: the editor stays open with the message
+// and the typed count, and a count that fits is stored with its totals.
+void EditorsTest::productCountWhoseTotalsDoNotFitStaysInTheEditor()
+{
+    // Product 1 now has 33 + 1 pieces of D1: 999 products make 33966, more than a total holds.
+    m_dir->exec(Jobs + QStringList{QStringLiteral("UPDATE I SET KS = 33 WHERE PC = 1")});
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    const QString before = snapshot();
+    ModalScript script;
+    bool stillOpen = false;
+    QString shownCount;
+    int pendingCount = 0;
+    QString storedWhileOpen;
+    script.then([&](QWidget *d) {
+        auto *ks = in<QLineEdit>(d, "EKs");
+        ks->setFocus();
+        ks->selectAll();
+        QTest::keyClicks(ks, QStringLiteral("999"));
+        QTest::mouseClick(in<QPushButton>(d, "BUloz"), Qt::LeftButton);
+        stillOpen = d->isVisible();
+        shownCount = ks->text();
+        pendingCount = Tab->ZV->isEditing() ? Tab->Fields.ZV.KS.asInt() : -1;
+        storedWhileOpen = snapshot();
+        // Corrected, it is stored.
+        ks->setFocus();
+        ks->selectAll();
+        QTest::keyClicks(ks, QStringLiteral("2"));
+        QTest::mouseClick(in<QPushButton>(d, "BUloz"), Qt::LeftButton);
+    });
+    p.click("BZVEd");
+    QCOMPARE(script.pending(), 0);
+    QVERIFY(stillOpen);
+    QCOMPARE(shownCount, QStringLiteral("999 ks"));
+    QCOMPARE(pendingCount, 999);
+    QCOMPARE(storedWhileOpen, before);
+    QCOMPARE(rec.messages, QStringList{TTab::Text(5) + QStringLiteral("\r\n(") +
+                                       TTab::UnfitTotalText(QStringLiteral("D1"), 33966, false) + u')'});
+    QCOMPARE(text(QStringLiteral("SELECT NAZOV || '/' || KS FROM ZV WHERE PC = 1")), QStringLiteral("Skrinka/2"));
+    QCOMPARE(count(QStringLiteral("SELECT KS FROM ZK WHERE PC = 1")), 68);
+    QVERIFY(!Tab->ZV->isEditing());
 }
 
 void EditorsTest::editorsRefuseMissingValuesWithFocus_data()

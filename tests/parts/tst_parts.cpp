@@ -197,6 +197,8 @@ private Q_SLOTS:
     void typedDimensionsAreStoredInHundredths();
     void missingFieldsAreReportedInOrder_data();
     void missingFieldsAreReportedInOrder();
+    void failedStoreKeepsTheEditorOpen_data();
+    void failedStoreKeepsTheEditorOpen();
     void stripsBySideButtonAndByList();
     void cancelLeavesNothing();
     void cloneOfPartTwoIsSavedAsSix();
@@ -438,6 +440,61 @@ void PartsTest::missingFieldsAreReportedInOrder()
     QCOMPARE(rec.messages, QStringList{message});
     QCOMPARE(partCount(), 6);
     QVERIFY(!Tab->I->isEditing());
+}
+
+void PartsTest::failedStoreKeepsTheEditorOpen_data()
+{
+    QTest::addColumn<QString>("trigger"); // the statement of a trigger that makes one step fail
+    QTest::addColumn<int>("message");     // the number of the data module's text that opens the message
+    QTest::newRow("store") << "FOR I BEFORE INSERT" << 23;
+    QTest::newRow("renumbering") << "FOR I BEFORE UPDATE" << 3;
+    QTest::newRow("calculation") << "FOR ZK BEFORE UPDATE" << 5;
+}
+
+// A part that cannot be stored, renumbered or calculated is not stored at all: the message names
+// the step, and the editor stays open with what was typed, to try again or to cancel.
+void PartsTest::failedStoreKeepsTheEditorOpen()
+{
+    QFETCH(QString, trigger);
+    QFETCH(int, message);
+    TestProgramDir dir;
+    // A gap in the numbers makes the renumbering write.
+    dir.exec(Jobs +
+             QStringList{QStringLiteral("UPDATE I SET PCX = 7 WHERE PC = 5"),
+                         QStringLiteral("CREATE EXCEPTION INJECTED 'injected failure'"),
+                         QStringLiteral("CREATE TRIGGER FAIL_STEP %1 AS BEGIN EXCEPTION INJECTED; END").arg(trigger)});
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    p.chooseJob(1, 1);
+    const QList<QPair<int, int>> before = numbering(1);
+    bool stillOpen = false;
+    QString typedName;
+    qint64 typedLength = 0;
+    EditorScript script([&](TEI *ei) {
+        typeInto(in<QLineEdit>(ei, "ENaz"), QStringLiteral("Dvierka"));
+        typeInto(in<TDlEdit>(ei, "EL"), QStringLiteral("600"));
+        typeInto(in<TDlEdit>(ei, "EW"), QStringLiteral("300"));
+        QTest::mouseClick(in<QPushButton>(ei, "BUloz"), Qt::LeftButton);
+        stillOpen = ei->isVisible() && Tab->I->state() == TDataSet::State::Insert;
+        typedName = in<QLineEdit>(ei, "ENaz")->text();
+        typedLength = in<TDlEdit>(ei, "EL")->GetHodnota();
+    });
+    p.typeInParts(0, {}, '+');
+    QVERIFY(script.ran);
+    QVERIFY(stillOpen);
+    QVERIFY(script.leftOpen);
+    QCOMPARE(typedName, QStringLiteral("Dvierka"));
+    QCOMPARE(typedLength, 60000);
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().section(u'\r', 0, 0), TTab::Text(message));
+    QVERIFY2(rec.messages.first().contains(QStringLiteral("injected failure")), qPrintable(rec.messages.first()));
+    // Nothing of the part stayed: no row, the old numbers, the old totals.
+    QCOMPARE(partCount(), 6);
+    QCOMPARE(numbering(1), before);
+    QCOMPARE(materialPieces(10), 0);
+    QVERIFY(!Tab->I->isEditing());
+    QCOMPARE(Tab->I->recordCount(), 5);
 }
 
 void PartsTest::stripsBySideButtonAndByList()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void materialInUse_data();
     void materialInUse();
     void rolledBackWritesThroughViewsAreReread();
+    void writesOfARowDeletedElsewhereFail_data();
+    void writesOfARowDeletedElsewhereFail();
     void memTableUpdatesAndDeletesByKey();
 
     // The commands' data side.
@@ -57,8 +59,10 @@ private Q_SLOTS:
     void redisplayFollowsTheLanguage();
     void storePartSteps_data();
     void storePartSteps();
-    void countChangeRecalculates_data();
-    void countChangeRecalculates();
+    void storeProductCalculatesANewCount_data();
+    void storeProductCalculatesANewCount();
+    void deleteCommands_data();
+    void deleteCommands();
 };
 
 // Job 1: products 10 (parts 100, 101, 102 numbered 1..3) and 11 (part 110); materials 20 (board)
@@ -569,6 +573,73 @@ void RecordsTest::rolledBackWritesThroughViewsAreReread()
     QCOMPARE(keys(*tab, QStringLiteral("SELECT PC FROM ZV WHERE PCZ = 1 ORDER BY PC")), (QList<int>{10, 11}));
 }
 
+void RecordsTest::writesOfARowDeletedElsewhereFail_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("key");
+    QTest::newRow("edited product stored") << "post"
+                                           << "ZV" << 11;
+    QTest::newRow("material deleted") << "remove"
+                                      << "ZK" << 21;
+    QTest::newRow("product deleted with its parts") << "DeleteProduct"
+                                                    << "ZV" << 11;
+    QTest::newRow("part deleted and renumbered") << "DeletePartAndRenumber"
+                                                 << "I" << 101;
+    QTest::newRow("job deleted") << "DeleteJob"
+                                 << "Z" << 2;
+}
+
+// Another program deleted the row meanwhile: a write that changes no row is a failure, not a
+// success that shows a row the database does not hold.
+void RecordsTest::writesOfARowDeletedElsewhereFail()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, table);
+    QFETCH(int, key);
+    TestProgramDir dir;
+    dir.exec(twoJobs());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    if (operation == u"post") {
+        QVERIFY(TTab::FindPC(key, tab->ZV));
+        QVERIFY(tab->TryEdit(tab->ZV));
+        tab->Fields.ZV.NAZOV.setValue(QStringLiteral("edited"));
+    }
+    {
+        DbConnection other(dir.dataFile());
+        QString error;
+        QVERIFY2(other.open(&error), qPrintable(error));
+        QSqlQuery q(other.database());
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM %1 WHERE PC = %2").arg(table).arg(key)));
+    }
+    const QString gone = QStringLiteral("Záznam už v databáze nie je.");
+    QString error;
+    if (operation == u"post") {
+        QVERIFY(!tab->TryPost(tab->ZV));
+        QCOMPARE(rec.messages, QStringList{TTab::Text(23) + QStringLiteral("\r\n(") + gone + u')'});
+        QCOMPARE(tab->ZV->state(), TDataSet::State::Edit);
+        QCOMPARE(tab->Fields.ZV.NAZOV.asString(), QStringLiteral("edited"));
+        return;
+    }
+    if (operation == u"remove") {
+        QVERIFY(TTab::FindPC(key, tab->ZK));
+        QVERIFY_THROWS_EXCEPTION(TRowCountError, tab->ZK->remove());
+        return;
+    }
+    bool ok = true;
+    if (operation == u"DeleteProduct")
+        ok = tab->DeleteProduct(key, &error);
+    else if (operation == u"DeletePartAndRenumber")
+        ok = tab->DeletePartAndRenumber(key, &error);
+    else
+        ok = tab->DeleteJob(key, &error);
+    QVERIFY(!ok);
+    QCOMPARE(error, gone);
+}
+
 void RecordsTest::memTableUpdatesAndDeletesByKey()
 {
     TMemTable mem(QStringLiteral("mem"));
@@ -623,8 +694,9 @@ void RecordsTest::firstJobAndProduct_data()
     // The names keep the main window's translations.
     QTest::newRow("English") << LanguageEnglish << QString() << QStringLiteral("First Job")
                              << QStringLiteral("First Product");
-    QTest::newRow("product cannot be stored: the job stays, nothing pending")
-        << LanguageSlovak << QStringLiteral("ZV") << QStringLiteral("Prvá zákazka") << QString();
+    // One change: a job without its product is not left behind.
+    QTest::newRow("product cannot be stored: nothing stored, nothing pending")
+        << LanguageSlovak << QStringLiteral("ZV") << QString() << QString();
 }
 
 void RecordsTest::firstJobAndProduct()
@@ -640,13 +712,15 @@ void RecordsTest::firstJobAndProduct()
     TTab::CheckSetLng(language);
     const auto restoreLanguage = qScopeGuard([] { TTab::CheckSetLng(LanguageSlovak); });
     QCOMPARE(MakeFirstJob(*tab), !product.isEmpty());
-    QCOMPARE(tab->Z->recordCount(), 1);
+    QCOMPARE(tab->Z->recordCount(), job.isEmpty() ? 0 : 1);
     QCOMPARE(tab->Fields.Z.NAZOV.asString(), job);
+    QCOMPARE(tab->Z->state(), TDataSet::State::Browse);
     QCOMPARE(tab->ZV->state(), TDataSet::State::Browse);
     if (product.isEmpty()) {
         QCOMPARE(tab->ZV->recordCount(), 0);
         QCOMPARE(rec.messages.size(), 1);
         QCOMPARE(firstMessageStart(rec), TTab::Text(23));
+        QCOMPARE(keys(*tab, QStringLiteral("SELECT COUNT(*) FROM Z")), QList<int>{0});
         return;
     }
     QCOMPARE(rec.messages, QStringList());
@@ -936,34 +1010,35 @@ void RecordsTest::redisplayFollowsTheLanguage()
     QCOMPARE(rec.messages, QStringList());
 }
 
+// Fails the commit of a transaction that holds a row of I named 'new', as a full disk does.
+static QStringList failingCommit()
+{
+    return {QStringLiteral("CREATE EXCEPTION INJECTED 'injected failure'"),
+            QStringLiteral("CREATE TRIGGER FAIL_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                           "IF (EXISTS (SELECT 1 FROM I WHERE NAZOV = 'new')) THEN EXCEPTION INJECTED; END")};
+}
+
 void RecordsTest::storePartSteps_data()
 {
     QTest::addColumn<QStringList>("failing");  // statements that make one step fail
     QTest::addColumn<QStringList>("messages"); // the first line of each message, in order
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<bool>("renumbered");
-    QTest::addColumn<bool>("calculated");
-    QTest::newRow("every step") << QStringList() << QStringList() << true << true << true;
-    QTest::newRow("store fails: nothing follows") << failingWrites(QStringLiteral("I"), QStringLiteral("INSERT"))
-                                                  << QStringList{TTab::Text(23)} << false << false << false;
-    QTest::newRow("renumbering fails: the calculation still runs")
-        << failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE")) << QStringList{TTab::Text(3)} << true << false
-        << true;
+    QTest::newRow("every step") << QStringList() << QStringList();
+    QTest::newRow("store fails") << failingWrites(QStringLiteral("I"), QStringLiteral("INSERT"))
+                                 << QStringList{TTab::Text(23)};
+    QTest::newRow("renumbering fails") << failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE"))
+                                       << QStringList{TTab::Text(3)};
     QTest::newRow("calculation fails") << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE"))
-                                       << QStringList{TTab::Text(5)} << true << true << false;
-    QTest::newRow("renumbering and calculation fail: in that order")
-        << (failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE"))
-            << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE")).constLast())
-        << QStringList{TTab::Text(3), TTab::Text(5)} << true << false << false;
+                                       << QStringList{TTab::Text(5)};
+    QTest::newRow("commit fails") << failingCommit() << QStringList{TTab::Text(23)};
 }
 
+// The part, the new numbers and the totals are stored together or not at all; a failed step
+// names itself and leaves the part pending as it was typed.
 void RecordsTest::storePartSteps()
 {
     QFETCH(QStringList, failing);
     QFETCH(QStringList, messages);
-    QFETCH(bool, stored);
-    QFETCH(bool, renumbered);
-    QFETCH(bool, calculated);
+    const bool stored = messages.isEmpty();
     TestProgramDir dir;
     // A gap in the numbers: the new part (4) goes before part 102 (5) and both are renumbered.
     dir.exec(twoJobs() << QStringLiteral("UPDATE I SET PCX = 5 WHERE PC = 102") << failing);
@@ -983,42 +1058,128 @@ void RecordsTest::storePartSteps()
     for (const QString &m : std::as_const(rec.messages))
         shown << m.section(u'\r', 0, 0);
     QCOMPARE(shown, messages);
+    if (!stored)
+        QVERIFY2(rec.messages.first().contains(QStringLiteral("injected failure")), qPrintable(rec.messages.first()));
     QCOMPARE(tab->LastMat, stored ? 20 : 0);
-    QCOMPARE(tab->I->state(), stored ? TDataSet::State::Browse : TDataSet::State::Insert);
-    if (!stored) tab->I->cancel();
     QCOMPARE(keys(*tab, QStringLiteral("SELECT COUNT(*) FROM I WHERE NAZOV = 'new'")), QList<int>{stored ? 1 : 0});
-    QCOMPARE(keys(*tab, QStringLiteral("SELECT PCX FROM I WHERE PC = 102")), QList<int>{renumbered ? 4 : 5});
-    QCOMPARE(keys(*tab, QStringLiteral("SELECT KS FROM ZK WHERE PC = 20")), QList<int>{calculated ? 1 : 0});
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT PCX FROM I WHERE PC = 102")), QList<int>{stored ? 4 : 5});
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT KS FROM ZK WHERE PC = 20")), QList<int>{stored ? 1 : 0});
+    // The views show what is stored.
+    QCOMPARE(viewKeys(tab->I), keys(*tab, QStringLiteral("SELECT PC FROM I WHERE PCZV = 10 ORDER BY PC")));
+    QCOMPARE(tab->I->valueAt(tab->I->findRow(QStringLiteral("PC"), 102), QStringLiteral("PCX")).toInt(),
+             stored ? 4 : 5);
+    QCOMPARE(tab->ZK->valueAt(tab->ZK->findRow(QStringLiteral("PC"), 20), QStringLiteral("KS")).toInt(),
+             stored ? 1 : 0);
+    if (stored) {
+        QCOMPARE(tab->I->state(), TDataSet::State::Browse);
+        return;
+    }
+    // Pending as typed, without the key it was given: storing again takes a new one.
+    QCOMPARE(tab->I->state(), TDataSet::State::Insert);
+    QCOMPARE(i.NAZOV.asString(), QStringLiteral("new"));
+    QCOMPARE(i.L.asInt(), 100000);
+    QCOMPARE(i.PCX.asInt(), 4);
+    QVERIFY(i.PC.value().isNull());
+    tab->I->cancel();
+    QCOMPARE(tab->I->recordCount(), 3);
 }
 
-void RecordsTest::countChangeRecalculates_data()
+void RecordsTest::storeProductCalculatesANewCount_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("recalculated");
-    QTest::addColumn<int>("boards"); // the board's pieces stored afterwards
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<int>("boards");      // the board's pieces stored afterwards
+    QTest::addColumn<QString>("message"); // empty: none
     // The stored total (0) is stale on purpose: only a calculation corrects it.
-    QTest::newRow("made three times") << 3 << true << 6;
-    QTest::newRow("count unchanged") << 1 << false << 0;
+    QTest::newRow("made three times") << 3 << 3 << 99 << QString();
+    QTest::newRow("count unchanged: no calculation") << 1 << 1 << 0 << QString();
+    // 999 times 33 pieces do not fit the total: the old count stays with the old totals.
+    QTest::newRow("totals do not fit: the count is not stored")
+        << 999 << 1 << 0
+        << (TTab::Text(5) + QStringLiteral("\r\n(") + TTab::UnfitTotalText(QStringLiteral("B20"), 32967, false) + u')');
 }
 
-void RecordsTest::countChangeRecalculates()
+void RecordsTest::storeProductCalculatesANewCount()
 {
     QFETCH(int, count);
-    QFETCH(bool, recalculated);
+    QFETCH(int, storedCount);
     QFETCH(int, boards);
+    QFETCH(QString, message);
     TestProgramDir dir;
-    dir.exec(twoJobs() << QStringLiteral("UPDATE I SET KS = 2, L = 100000, W = 50000 WHERE PC = 100"));
+    dir.exec(twoJobs() << QStringLiteral("UPDATE I SET KS = 33, L = 100000, W = 50000 WHERE PC = 100"));
     MessageRecorder rec;
     auto tab = StartTab(dir);
     QVERIFY(TTab::FindPC(1, tab->Z));
     QVERIFY(TTab::FindPC(10, tab->ZV));
-    const int before = tab->Fields.ZV.KS.asInt();
     QVERIFY(tab->TryEdit(tab->ZV));
     tab->Fields.ZV.KS.setValue(count);
-    QVERIFY(tab->TryPost(tab->ZV));
-    QCOMPARE(RecalculateIfCountChanged(*tab, before), recalculated);
+    QCOMPARE(StoreProduct(*tab), message.isEmpty());
+    QCOMPARE(rec.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(keys(*tab, QStringLiteral("SELECT KS FROM ZV WHERE PC = 10")), QList<int>{storedCount});
     QCOMPARE(keys(*tab, QStringLiteral("SELECT KS FROM ZK WHERE PC = 20")), QList<int>{boards});
-    QCOMPARE(rec.messages, QStringList());
+    // A count refused stays in the pending row, for the user to correct.
+    QCOMPARE(tab->ZV->state(), message.isEmpty() ? TDataSet::State::Browse : TDataSet::State::Edit);
+    QCOMPARE(tab->Fields.ZV.KS.asInt(), count);
+    QCOMPARE(tab->ZV->key(), 10);
+    QCOMPARE(tab->ZV->valueAt(tab->ZV->recNo(), QStringLiteral("KS")).toInt(), storedCount);
+}
+
+void RecordsTest::deleteCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<QString>("message"); // the first line; empty: none
+    QTest::addColumn<QString>("state");   // parts, products, the board's pieces afterwards
+    const QString before = QStringLiteral("I 100 101 102 110 | ZV 10 11 | boards 5");
+    const QString deleteFailed = QStringLiteral("Prepáčte, nemôžem vymazať tento záznam !");
+    QTest::newRow("product") << "product" << QStringList() << QString() << QStringLiteral("I 110 | ZV 11 | boards 0");
+    QTest::newRow("part") << "part" << QStringList() << QString()
+                          << QStringLiteral("I 101 102 110 | ZV 10 11 | boards 0");
+    QTest::newRow("product, calculation fails: the product stays")
+        << "product" << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE")) << TTab::Text(5) << before;
+    QTest::newRow("part, calculation fails: the part stays")
+        << "part" << failingWrites(QStringLiteral("ZK"), QStringLiteral("UPDATE")) << TTab::Text(5) << before;
+    QTest::newRow("part, renumbering fails: the part stays")
+        << "part" << failingWrites(QStringLiteral("I"), QStringLiteral("UPDATE")) << deleteFailed << before;
+    QTest::newRow("product, deletion fails")
+        << "product" << failingWrites(QStringLiteral("ZV"), QStringLiteral("DELETE")) << deleteFailed << before;
+}
+
+// A deletion and the calculation that follows it are one change.
+void RecordsTest::deleteCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, failing);
+    QFETCH(QString, message);
+    QFETCH(QString, state);
+    TestProgramDir dir;
+    // Board 20 holds a stale total (5): a calculation that stays corrects it.
+    dir.exec(twoJobs() << QStringLiteral("UPDATE I SET KS = 2, L = 100000, W = 50000 WHERE PC = 100")
+                       << QStringLiteral("UPDATE ZK SET KS = 5 WHERE PC = 20") << failing);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(10, tab->ZV));
+    QVERIFY(TTab::FindPC(100, tab->I));
+    QCOMPARE(command == u"product" ? DeleteCurrentProduct(*tab) : DeleteCurrentPart(*tab), message.isEmpty());
+    QCOMPARE(firstMessageStart(rec), message);
+    QCOMPARE(rec.messages.size(), message.isEmpty() ? 0 : 1);
+    const auto list = [&](const QString &sql) {
+        QStringList s;
+        for (int k : keys(*tab, sql))
+            s << QString::number(k);
+        return s.join(u' ');
+    };
+    QCOMPARE(QStringLiteral("I %1 | ZV %2 | boards %3")
+                 .arg(list(QStringLiteral("SELECT PC FROM I WHERE PCZ = 1 ORDER BY PC")),
+                      list(QStringLiteral("SELECT PC FROM ZV WHERE PCZ = 1 ORDER BY PC")),
+                      list(QStringLiteral("SELECT KS FROM ZK WHERE PC = 20"))),
+             state);
+    QCOMPARE(viewKeys(tab->ZV), keys(*tab, QStringLiteral("SELECT PC FROM ZV WHERE PCZ = 1 ORDER BY PC")));
+    QCOMPARE(viewKeys(tab->I),
+             keys(*tab, QStringLiteral("SELECT PC FROM I WHERE PCZV = %1 ORDER BY PC").arg(tab->ZV->key())));
+    QCOMPARE(tab->ZK->valueAt(tab->ZK->findRow(QStringLiteral("PC"), 20), QStringLiteral("KS")).toString(),
+             state.section(u' ', -1));
 }
 
 QTEST_MAIN(RecordsTest)

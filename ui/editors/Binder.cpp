@@ -1,5 +1,6 @@
 #include "ui/editors/Binder.h"
 
+#include "core/app/ErrorText.h"
 #include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 #include "ui/controls/CountEdit.h"
@@ -224,7 +225,13 @@ bool TBinder::store()
     }
     if (m_refused || !checkRequired()) return false;
     write();
-    return m_storeHook ? m_storeHook() : Tab->TryPost(m_set);
+    try {
+        return m_storeHook ? m_storeHook() : Tab->TryPost(m_set);
+    } catch (const std::exception &e) {
+        // A store that fails past its own messages still keeps the dialog open on the row.
+        ShowMsg(AppendErrorText(e, TTab::Text(23)));
+        return false;
+    }
 }
 
 bool TBinder::save()

@@ -1,5 +1,6 @@
 #include "ui/editors/EZV_f.h"
 
+#include "core/data/JobCommands.h"
 #include "core/data/Tab_f.h"
 #include "ui/controls/CountEdit.h"
 #include "ui/controls/ZTImage.h"
@@ -55,6 +56,8 @@ TEZV::TEZV(QWidget *parent) : QDialog(parent)
         .memo(EPop, f.POZN)
         .count(EKs, f.KS)
         .required(tr("Zadajte počet výrobkov !", "IDS_3"));
+    // A changed count is stored with the job's new totals, or not at all.
+    m_binder->setStoreHook([] { return StoreProduct(*Tab); });
     std::tie(BUloz, BNavrat) = MakeEditorButtons(this, m_binder);
 
     auto *grid = new QGridLayout(this);

@@ -733,13 +733,12 @@ void TPl::BZVEdClick()
     Q_EMIT commandRun(QStringLiteral("BZVEdClick"));
     TDataSet *zv = Tab->ZV;
     if (zv->recNo() < 0) return;
-    const int ks = Tab->Fields.ZV.KS.asInt();
+    // The editor stores the product and calculates the job when its count changed.
     if (Tab->TryEdit(zv)) {
         TEZV editor(this);
         editor.exec();
     }
     CBZV->reload();
-    RecalculateIfCountChanged(*Tab, ks);
 }
 
 void TPl::BZVDelClick()
@@ -749,13 +748,8 @@ void TPl::BZVDelClick()
     if (zv->recNo() < 0) return;
     if (AskQuestion(tr("Skutočne chcete vymazať tento výrobok a všetky jeho položky ?", "IDS_8")) != 2) return;
     if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
-    QString error;
-    if (!Tab->DeleteProduct(zv->key(), &error)) {
-        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
-        return;
-    }
+    DeleteCurrentProduct(*Tab);
     CBZV->setKeyValue(zv->key());
-    Tab->KalkulaciaZakazky();
 }
 
 void TPl::BZKNewClick()
@@ -842,11 +836,7 @@ void TPl::BIDelClick()
     TDataSet *i = Tab->I;
     if (i->recNo() < 0) return;
     if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
-    // The deletion and the new numbering are one transaction: a failure leaves both as they were.
-    QString error;
-    if (!Tab->DeletePartAndRenumber(i->key(), &error))
-        ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
-    Tab->KalkulaciaZakazky();
+    DeleteCurrentPart(*Tab);
 }
 
 void TPl::BPrintClick()
