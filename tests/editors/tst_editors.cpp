@@ -1,6 +1,7 @@
 #include "ModalScript.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
+#include "core/data/DataSet.h"
 #include "core/data/Tab_f.h"
 #include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
@@ -139,6 +140,8 @@ private Q_SLOTS:
     void deletionsStopAtTheirJobOrProduct_data();
     void deletionsStopAtTheirJobOrProduct();
     void failedJobDeletionLeavesEverything();
+    void deletionStaysInPlace_data();
+    void deletionStaysInPlace();
     void newJobWithItsEditors_data();
     void newJobWithItsEditors();
     void productEditorRunsTheCalculationOnlyForANewCount_data();
@@ -273,6 +276,60 @@ void EditorsTest::failedJobDeletionLeavesEverything()
     QCOMPARE(Tab->I->recordCount(), 2);
     QCOMPARE(Tab->ZK->recordCount(), 3);
     QCOMPARE(p.combo("CBZ"), QStringLiteral("Kuchyňa"));
+}
+
+void EditorsTest::deletionStaysInPlace_data()
+{
+    QTest::addColumn<bool>("parts"); // parts with "-" over their grid, else products with their button
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("current"); // after the first and after the second deletion
+    QTest::addColumn<QStringList>("numbers"); // of the current part, numbered again from 1
+    QTest::newRow("part 5 of 7: the one that took its number") << true << "P5" << L("P6|P7") << L("5|5");
+    QTest::newRow("first part") << true << "P1" << L("P2|P3") << L("1|1");
+    QTest::newRow("last part: the new last one") << true << "P7" << L("P6|P5") << L("6|5");
+    QTest::newRow("middle product: the next one") << false << "Polica" << L("Stol|Skrinka") << QStringList();
+    QTest::newRow("last product: the new last one") << false << "Stol" << L("Polica|Skrinka") << QStringList();
+}
+
+void EditorsTest::deletionStaysInPlace()
+{
+    QFETCH(bool, parts);
+    QFETCH(QString, start);
+    QFETCH(QStringList, current);
+    QFETCH(QStringList, numbers);
+    QStringList rows = {QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, 'Kuchyňa')"),
+                        QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (1, 1, 'Skrinka', 1)"),
+                        QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (2, 1, 'Polica', 1)"),
+                        QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (3, 1, 'Stol', 1)")};
+    for (int n = 1; n <= 7; ++n)
+        rows << QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W) "
+                               "VALUES (%1, 1, 1, %1, 'P%1', 0, 1, 10000, 10000)")
+                    .arg(n);
+    m_dir->exec(rows);
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    TDataSet *view = parts ? Tab->I : Tab->ZV;
+    QVERIFY(view->locate(parts ? Tab->Fields.I.NAZOV : Tab->Fields.ZV.NAZOV, start));
+    auto *gi = p.grid("GI");
+    for (int n = 0; n < current.size(); ++n) {
+        const QString &expected = current.at(n);
+        if (parts) {
+            gi->setFocus();
+            QTest::keyClicks(gi, QStringLiteral("-"));
+        } else {
+            p.click("BZVDel");
+        }
+        const QString name = view->asString(QStringLiteral("NAZOV")).trimmed();
+        QCOMPARE(name, expected);
+        if (parts) {
+            QCOMPARE(Tab->Fields.I.PCX.asInt(), numbers.at(n).toInt());
+            QCOMPARE(gi->currentIndex().row(), Tab->I->recNo());
+        } else {
+            QCOMPARE(p.combo("CBZV"), expected);
+        }
+    }
+    QVERIFY(rec.messages.size() >= 2);
 }
 
 void EditorsTest::newJobWithItsEditors_data()

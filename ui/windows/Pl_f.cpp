@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -744,10 +745,13 @@ void TPl::BZVDelClick()
     if (AskQuestion(tr("Skutočne chcete vymazať tento výrobok a všetky jeho položky ?", "IDS_8")) != 2) return;
     if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
     QString error;
+    const int row = zv->recNo();
     if (!Tab->DeleteProduct(zv->key(), &error)) {
         ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
         return;
     }
+    // The next product takes the deleted one's place, or the new last one.
+    if (zv->recordCount() > 0) zv->setRecNo(std::min(row, zv->recordCount() - 1));
     CBZV->setKeyValue(zv->key());
     Tab->KalkulaciaZakazky();
 }
@@ -838,9 +842,13 @@ void TPl::BIDelClick()
     if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
     // The deletion and the new numbering are one transaction: a failure leaves both as they were.
     QString error;
+    const int number = Tab->Fields.I.PCX.asInt();
     if (!Tab->DeletePartAndRenumber(i->key(), &error))
         ShowMsg(AppendErrorText(error, tr("Prepáčte, nemôžem vymazať tento záznam !")));
     Tab->KalkulaciaZakazky();
+    // The next "-" must not reach another part than the one that now stands where the user was: the
+    // part that took the number, or the new last one.
+    if (!i->locate(Tab->Fields.I.PCX, number) && number > 1) i->locate(Tab->Fields.I.PCX, number - 1);
 }
 
 void TPl::BPrintClick()
