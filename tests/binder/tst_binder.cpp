@@ -363,7 +363,8 @@ void BinderTest::countOutsideRangeIsRefusedWhenLeft()
         QTest::mouseClick(d.save, Qt::LeftButton);
     else
         QTest::keyClick(d.ks, Qt::Key_Return);
-    QCOMPARE(rec.messages, QStringList{TCountEdit::RangeText(1, 999)});
+    // After a click, once its button is released.
+    QTRY_COMPARE(rec.messages, QStringList{TCountEdit::RangeText(1, 999)});
     QVERIFY(d.isVisible());
     QCOMPARE(QApplication::focusWidget(), d.ks);
     QCOMPARE(d.ks->value(), std::optional<qint64>(2)); // the last accepted value is back

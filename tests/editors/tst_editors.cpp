@@ -15,14 +15,19 @@
 #include "ui/windows/Pl_f.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 // The job, product and material commands as a user runs them from the main window, with the
 // job and product editors and the stock browser they open.
@@ -101,6 +106,52 @@ QString snapshot()
     return s.join(u' ');
 }
 
+// Messages in a modal window of their own, as the program shows them: while one is open, the user
+// lets go of a mouse button still held (through the window system, where the open message blocks
+// the other windows), then closes it.
+class ModalMessages : public MessagePresenter
+{
+public:
+    ModalMessages() : m_previous(SetMessagePresenter(this)) {}
+    ~ModalMessages() override { SetMessagePresenter(m_previous); }
+    int show(int, const QString &text) override
+    {
+        messages << text;
+        QDialog box;
+        box.setObjectName(QStringLiteral("message"));
+        box.setModal(true);
+        QTimer::singleShot(10, &box, [this, &box] {
+            releaseHeldButton();
+            box.accept();
+        });
+        box.exec();
+        return 0;
+    }
+    // Presses the left button over a widget, as the window system delivers it.
+    void press(QWidget *w)
+    {
+        m_held = w;
+        QTest::mousePress(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+    }
+    void releaseHeldButton()
+    {
+        if (!m_held) return;
+        QWidget *w = m_held;
+        m_held = nullptr;
+        QTest::mouseRelease(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+    }
+    void click(QWidget *w)
+    {
+        press(w);
+        releaseHeldButton();
+    }
+    QStringList messages;
+
+private:
+    MessagePresenter *m_previous;
+    QPointer<QWidget> m_held;
+};
+
 struct Program : RunningProgram {
     using RunningProgram::RunningProgram;
 };
@@ -140,6 +191,8 @@ private Q_SLOTS:
     void deletionsStopAtTheirJobOrProduct_data();
     void deletionsStopAtTheirJobOrProduct();
     void failedJobDeletionLeavesEverything();
+    void productEditorAnswersAfterACountRefusedByAClick_data();
+    void productEditorAnswersAfterACountRefusedByAClick();
     void deletionStaysInPlace_data();
     void deletionStaysInPlace();
     void newJobWithItsEditors_data();
@@ -276,6 +329,60 @@ void EditorsTest::failedJobDeletionLeavesEverything()
     QCOMPARE(Tab->I->recordCount(), 2);
     QCOMPARE(Tab->ZK->recordCount(), 3);
     QCOMPARE(p.combo("CBZ"), QStringLiteral("Kuchyňa"));
+}
+
+void EditorsTest::productEditorAnswersAfterACountRefusedByAClick_data()
+{
+    QTest::addColumn<QString>("then"); // what the user does once the message is closed
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Enter stores") << "Enter" << int(QDialog::Accepted) << "Skrina/1";
+    QTest::newRow("a click on Save stores") << "BUloz" << int(QDialog::Accepted) << "Skrina/1";
+    QTest::newRow("a click on Cancel closes") << "BNavrat" << int(QDialog::Rejected) << "Skrinka/1";
+}
+
+void EditorsTest::productEditorAnswersAfterACountRefusedByAClick()
+{
+    QFETCH(QString, then);
+    QFETCH(int, result);
+    QFETCH(QString, stored);
+    m_dir->exec(Jobs);
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    ModalMessages messages;
+    ModalScript script;
+    int closedWith = -1;
+    bool openAfterRefusal = false;
+    bool closedAtOnce = false;
+    script.then([&](QWidget *d) {
+        auto *dialog = qobject_cast<QDialog *>(d);
+        connect(dialog, &QDialog::finished, dialog, [&closedWith](int r) { closedWith = r; });
+        auto *naz = in<QLineEdit>(d, "ENaz");
+        naz->setFocus();
+        naz->selectAll();
+        QTest::keyClicks(naz, QStringLiteral("Skrina"));
+        auto *ks = in<QLineEdit>(d, "EKs");
+        ks->setFocus();
+        ks->selectAll();
+        QTest::keyClicks(ks, QStringLiteral("0"));
+        messages.click(in<QPushButton>(d, "BUloz"));
+        QTRY_COMPARE(messages.messages.size(), 1);
+        openAfterRefusal = d->isVisible();
+        QApplication::setActiveWindow(d); // the window manager's part once the message is closed
+        if (then == u"Enter"_s)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Return);
+        else
+            messages.click(in<QPushButton>(d, then.toLatin1().constData()));
+        closedAtOnce = !d->isVisible();
+        if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    p.click("BZVEd");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(messages.messages, QStringList{TCountEdit::RangeText(1, 999)});
+    QVERIFY(openAfterRefusal);
+    QVERIFY(closedAtOnce);
+    QCOMPARE(closedWith, result);
+    QCOMPARE(text(QStringLiteral("SELECT NAZOV || '/' || KS FROM ZV WHERE PC = 1")), stored);
 }
 
 void EditorsTest::deletionStaysInPlace_data()
