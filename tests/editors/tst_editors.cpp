@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -193,6 +194,7 @@ private Q_SLOTS:
     void failedJobDeletionLeavesEverything();
     void productEditorAnswersAfterACountRefusedByAClick_data();
     void productEditorAnswersAfterACountRefusedByAClick();
+    void partEditorKeepsItsLookWithALongMaterialName();
     void deletionStaysInPlace_data();
     void deletionStaysInPlace();
     void newJobWithItsEditors_data();
@@ -355,6 +357,9 @@ void EditorsTest::productEditorAnswersAfterACountRefusedByAClick()
     bool openAfterRefusal = false;
     bool closedAtOnce = false;
     script.then([&](QWidget *d) {
+        const auto close = qScopeGuard([d] {
+            if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+        });
         auto *dialog = qobject_cast<QDialog *>(d);
         connect(dialog, &QDialog::finished, dialog, [&closedWith](int r) { closedWith = r; });
         auto *naz = in<QLineEdit>(d, "ENaz");
@@ -374,7 +379,6 @@ void EditorsTest::productEditorAnswersAfterACountRefusedByAClick()
         else
             messages.click(in<QPushButton>(d, then.toLatin1().constData()));
         closedAtOnce = !d->isVisible();
-        if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
     });
     p.click("BZVEd");
     QCOMPARE(script.pending(), 0);
@@ -383,6 +387,37 @@ void EditorsTest::productEditorAnswersAfterACountRefusedByAClick()
     QVERIFY(closedAtOnce);
     QCOMPARE(closedWith, result);
     QCOMPARE(text(QStringLiteral("SELECT NAZOV || '/' || KS FROM ZV WHERE PC = 1")), stored);
+}
+
+void EditorsTest::partEditorKeepsItsLookWithALongMaterialName()
+{
+    const QString longName = QStringLiteral("Dubová dýha prírodná ") + QString(39, u'x');
+    m_dir->exec(Jobs + QStringList{QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                                                  "VALUES (5, 1, 1, 'D9', '%1', 0, 0, 1800, 255)")
+                                       .arg(longName),
+                                   QStringLiteral("UPDATE I SET PCMAT = 5 WHERE PC = 1")});
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    QVERIFY(TTab::FindPC(1, Tab->I));
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        const auto close = qScopeGuard([d] { QTest::keyClick(d, Qt::Key_Escape); });
+        auto *material = in<QComboBox>(d, "CBZ");
+        QCOMPARE(material->currentText(), longName);
+        // The editor's own width; the name is elided inside the list.
+        QCOMPARE(d->width(), 357);
+        QVERIFY(material->geometry().right() < d->width());
+        // The main window's larger font is for its own job list only.
+        const int editorFont = QFontInfo(in<QLineEdit>(d, "ENaz")->font()).pixelSize();
+        QCOMPARE(QFontInfo(material->font()).pixelSize(), editorFont);
+        QCOMPARE(QFontInfo(in<QComboBox>(d, "EP1")->font()).pixelSize(), editorFont);
+        QVERIFY(QFontInfo(p.child<QComboBox>("CBZ")->font()).pixelSize() > editorFont);
+        // One blank between the count and the pieces word.
+        QCOMPARE(in<QLineEdit>(d, "EMn")->text(), QStringLiteral("2 ks"));
+    });
+    p.click("BIEd");
+    QCOMPARE(script.pending(), 0);
 }
 
 void EditorsTest::deletionStaysInPlace_data()

@@ -152,7 +152,8 @@ void TPl::buildUi()
                                  "QToolButton { padding: 1px; }"
                                  "#BStp, #BAbout { padding: 2px 6px; }"
                                  "#PoznI { font-weight: normal; font-style: italic; }"
-                                 "#CBZ { font-size: 15px; }"));
+                                 // The editors' material list has the same name and keeps their size.
+                                 "TLookupCombo#CBZ { font-size: 15px; }"));
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
