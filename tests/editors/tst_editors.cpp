@@ -195,6 +195,8 @@ private Q_SLOTS:
     void productEditorAnswersAfterACountRefusedByAClick_data();
     void productEditorAnswersAfterACountRefusedByAClick();
     void partEditorKeepsItsLookWithALongMaterialName();
+    void editorButtonsNameTheirKeys_data();
+    void editorButtonsNameTheirKeys();
     void deletionStaysInPlace_data();
     void deletionStaysInPlace();
     void newJobWithItsEditors_data();
@@ -418,6 +420,37 @@ void EditorsTest::partEditorKeepsItsLookWithALongMaterialName()
     });
     p.click("BIEd");
     QCOMPARE(script.pending(), 0);
+}
+
+void EditorsTest::editorButtonsNameTheirKeys_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("job") << "BZEd"
+                         << "EZ";
+    QTest::newRow("product") << "BZVEd"
+                             << "EZV";
+    QTest::newRow("part") << "BIEd"
+                          << "EI";
+}
+
+void EditorsTest::editorButtonsNameTheirKeys()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, editor);
+    m_dir->exec(Jobs);
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    QStringList tips;
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        tips << in<QPushButton>(d, "BUloz")->toolTip() << in<QPushButton>(d, "BNavrat")->toolTip();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    p.click(command.toLatin1().constData());
+    QCOMPARE(script.seen, QStringList{editor});
+    QCOMPARE(tips, (QStringList{QStringLiteral("Uložiť [Enter]"), QStringLiteral("Zrušiť [Esc]")}));
 }
 
 void EditorsTest::deletionStaysInPlace_data()

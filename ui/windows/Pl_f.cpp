@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +41,8 @@
 
 #include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -85,6 +88,15 @@ QToolButton *toolButton(const char *name, QWidget *parent, int w, int h, const Q
     b->setIcon(icon);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+constexpr QKeyCombination PrintKey = Qt::CTRL | Qt::Key_P;
+constexpr QKeyCombination ExportKey = Qt::CTRL | Qt::Key_S;
+
+// The tooltip names the button's shortcut in the words of the active language ("Strg" for Ctrl).
+void setToolTipWithKey(QAbstractButton *button, const QString &text)
+{
+    button->setToolTip(text + u" ["_s + button->shortcut().toString(QKeySequence::NativeText) + u']');
 }
 
 TZTColumn column(int id, const TFieldRef &field, int width, Qt::Alignment title, Qt::Alignment cell)
@@ -211,6 +223,22 @@ void TPl::buildUi()
     top->addWidget(BPrint);
     top->addSpacing(4);
     top->addWidget(BExp);
+    // The job and product commands from the keyboard: a shortcut each, and Tab reaches their buttons
+    // (a click leaves the focus where it was, so that the grids keep their keys).
+    const std::pair<QToolButton *, QKeySequence> commandKeys[] = {
+        {BZNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {BZEd, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {BZDel, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {BZVNew, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {BZVEd, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {BZVDel, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {BPrint, PrintKey},
+        {BExp, ExportKey},
+    };
+    for (const auto &[button, key] : commandKeys) {
+        button->setShortcut(key);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
     auto *topBar = new QWidget(central);
     topBar->setObjectName(QStringLiteral("topBar"));
     topBar->setFixedHeight(60);
@@ -392,14 +420,19 @@ void TPl::retranslateUi()
     const int labelWidth = qMax(80, qMax(LZ->sizeHint().width(), sLabel1->sizeHint().width()));
     LZ->setFixedWidth(labelWidth);
     sLabel1->setFixedWidth(labelWidth);
-    BZNew->setToolTip(tr("Nová zákazka"));
-    BZEd->setToolTip(tr("Edituj zákazku"));
-    BZDel->setToolTip(tr("Vymaž zákazku"));
-    BZVNew->setToolTip(tr("Nový výrobok"));
-    BZVEd->setToolTip(tr("Edituj výrobok"));
-    BZVDel->setToolTip(tr("Vymaž výrobok"));
+    setToolTipWithKey(BZNew, tr("Nová zákazka"));
+    setToolTipWithKey(BZEd, tr("Edituj zákazku"));
+    setToolTipWithKey(BZDel, tr("Vymaž zákazku"));
+    setToolTipWithKey(BZVNew, tr("Nový výrobok"));
+    setToolTipWithKey(BZVEd, tr("Edituj výrobok"));
+    setToolTipWithKey(BZVDel, tr("Vymaž výrobok"));
     BPrint->setText(tr("Tlač"));
     BExp->setText(tr("Export"));
+    // A button's text replaces its shortcut with the text's mnemonic.
+    BPrint->setShortcut(PrintKey);
+    BExp->setShortcut(ExportKey);
+    setToolTipWithKey(BPrint, BPrint->text());
+    setToolTipWithKey(BExp, BExp->text());
     BZKNew->setToolTip(tr("Pridaj materiál [+]"));
     BZKEd->setToolTip(tr("Zmeň materiál [*]"));
     BZKDel->setToolTip(tr("Vymaž materiál [-]"));
