@@ -14,6 +14,7 @@
 #include "ui/editors/EZ_f.h"
 #include "ui/windows/Pl_f.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void productEditorAnswersAfterACountRefusedByAClick();
     void partEditorKeepsItsLookWithALongMaterialName();
     void editorButtonsNameTheirKeys_data();
+    void everyEditorStoresAPastedNameOnOneLine_data();
+    void everyEditorStoresAPastedNameOnOneLine();
     void editorButtonsNameTheirKeys();
     void deletionStaysInPlace_data();
     void deletionStaysInPlace();
@@ -451,6 +454,55 @@ void EditorsTest::editorButtonsNameTheirKeys()
     p.click(command.toLatin1().constData());
     QCOMPARE(script.seen, QStringList{editor});
     QCOMPARE(tips, (QStringList{QStringLiteral("Uložiť [Enter]"), QStringLiteral("Zrušiť [Esc]")}));
+}
+
+void EditorsTest::everyEditorStoresAPastedNameOnOneLine_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("stored"); // the query of the stored text
+    QTest::newRow("job name") << "BZEd"
+                              << "ENaz"
+                              << "SELECT NAZOV FROM Z WHERE PC = 1";
+    QTest::newRow("product code") << "BZVEd"
+                                  << "EKod"
+                                  << "SELECT KOD FROM ZV WHERE PC = 1";
+    QTest::newRow("product name") << "BZVEd"
+                                  << "ENaz"
+                                  << "SELECT NAZOV FROM ZV WHERE PC = 1";
+    QTest::newRow("part code") << "BIEd"
+                               << "EKod"
+                               << "SELECT KOD FROM I WHERE PC = 1";
+    QTest::newRow("part name") << "BIEd"
+                               << "ENaz"
+                               << "SELECT NAZOV FROM I WHERE PC = 1";
+}
+
+void EditorsTest::everyEditorStoresAPastedNameOnOneLine()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, edit);
+    QFETCH(QString, stored);
+    m_dir->exec(Jobs);
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    QVERIFY(TTab::FindPC(1, Tab->I));
+    ModalScript script;
+    const QByteArray name = edit.toLatin1();
+    script.then([&](QWidget *d) {
+        auto *e = in<QLineEdit>(d, name.constData());
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("A1\tdvere\r\nľavé\n"));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Return);
+        if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    p.click(command.toLatin1().constData());
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(text(stored), QStringLiteral("A1 dvere ľavé")); // trimmed by text()
 }
 
 void EditorsTest::deletionStaysInPlace_data()

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TOneLineText::TOneLineText(QLineEdit *edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit)
+TOneLineText::TOneLineText(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit)
 {
     m_before = edit->text();
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });

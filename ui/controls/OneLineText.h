@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QValidator>
 
@@ -30,7 +29,6 @@ public:
     State validate(QString &input, int &pos) const override;
 
 private:
-    QPointer<QLineEdit> m_edit;
     int m_limit;
     QString m_before; // the text as last changed
 };
