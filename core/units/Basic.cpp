@@ -314,6 +314,11 @@ QString FormatArea(quint16 code, bool withUnit, qint64 value)
 QString SafeFileName(const QString &s)
 {
     QString name = s;
+    name.replace(u"\r\n"_s, u" "_s);
+    // A line end or tab in a stored name would end up in the file's name.
+    for (QChar &c : name)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
     for (const QChar c : QStringView(u"<>|\\:/\"?*"))
         name.replace(c, u'_');
     qsizetype first = 0;

@@ -52,7 +52,8 @@ QString FormatArea(quint16 code, bool withUnit, qint64 value);
 
 // ---- Small helpers ----------------------------------------------------------------------------
 
-// The nine characters a file name cannot hold become underscores; surrounding blanks go.
+// The nine characters a file name cannot hold become underscores, control characters (line ends,
+// tabs) blanks; surrounding blanks go.
 QString SafeFileName(const QString &s);
 // Whether a file (not a folder) exists; never asks the user anything.
 bool FileExistsQuiet(const QString &path);

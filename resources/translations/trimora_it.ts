@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>EditorParts</name>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

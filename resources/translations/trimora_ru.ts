@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>EditorParts</name>
+    <message>
+        <source>Uložiť</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Na disku nie je voľné miesto.</source>

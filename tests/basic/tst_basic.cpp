@@ -314,6 +314,13 @@ void TestBasic::safeFileName_data()
     QTest::newRow("surrounding blanks") << u"  job 1  "_s << u"job 1"_s;
     QTest::newRow("blanks only") << u"   "_s << QString();
     QTest::newRow("blanks after replacing") << u" ? "_s << u"_"_s;
+    QTest::newRow("line feed inside") << u"Kuchyňa\nnová"_s << u"Kuchyňa nová"_s;
+    QTest::newRow("CR LF at the end") << u"Kuchyňa\r\n"_s << u"Kuchyňa"_s;
+    QTest::newRow("tab, CR and other controls") << u"a\tb\rc\x01"
+                                                   "d\x7f"
+                                                   "e"_s
+                                                << u"a b c d e"_s;
+    QTest::newRow("Unicode line separator") << u"a\u2028b"_s << u"a b"_s;
 }
 
 void TestBasic::safeFileName()

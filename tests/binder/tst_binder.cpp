@@ -7,6 +7,7 @@
 #include "ui/editors/EditorParts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -100,6 +103,8 @@ private Q_SLOTS:
     void requiredFieldsRefuseInOrderWithFocus();
     void everyOtherCloseCancels_data();
     void everyOtherCloseCancels();
+    void textPastedOrTyped_data();
+    void textPastedOrTyped();
     void countTyped_data();
     void countTyped();
     void countOutsideRangeIsRefusedWhenLeft_data();
@@ -138,7 +143,6 @@ void BinderTest::loadsEditsLiveAndStores()
     QCOMPARE(d.naz->text(), QStringLiteral("Skrinka"));
     QCOMPARE(d.pop->toPlainText(), QStringLiteral("Biela"));
     QCOMPARE(d.ks->value(), std::optional<qint64>(2));
-    QCOMPARE(d.kod->maxLength(), 25);
     QVERIFY(d.showActive());
 
     QSignalSpy edited(&d.binder, &TBinder::edited);
@@ -236,6 +240,72 @@ void BinderTest::everyOtherCloseCancels()
     QVERIFY(rec.messages.isEmpty());
 }
 
+void BinderTest::textPastedOrTyped_data()
+{
+    const QString smile = QStringLiteral("\U0001F600"); // one character, two UTF-16 units
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("before"); // typed first, the caret then at its end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed"); // after the paste
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("name with its line feed") << "naz"
+                                             << ""
+                                             << "Skrinka\n"
+                                             << ""
+                                             << "Skrinka ";
+    QTest::newRow("name with CR LF inside") << "naz"
+                                            << ""
+                                            << "Horná\r\nskrinka"
+                                            << ""
+                                            << "Horná skrinka";
+    QTest::newRow("code with a tab") << "kod"
+                                     << ""
+                                     << "S\t1"
+                                     << ""
+                                     << "S 1";
+    QTest::newRow("name of several lines") << "naz"
+                                           << "A"
+                                           << "\nB\rC\u2029D"
+                                           << ""
+                                           << "A B C D";
+    QTest::newRow("code: a character outside the basic plane fits as the last one")
+        << "kod" << QString(24, u'K') << smile << "" << QString(24, u'K') + smile;
+    QTest::newRow("code: pasted past the limit, cut between characters")
+        << "kod" << QString(23, u'K') << smile + smile + smile << "" << QString(23, u'K') + smile + smile;
+    QTest::newRow("code: nothing fits at the limit") << "kod" << QString(25, u'K') << smile << "" << QString(25, u'K');
+    QTest::newRow("name: sixty characters of two units each")
+        << "naz"
+        << "" << QString(61 * 2, u' ').replace(u"  "_s, smile) << "" << QString(60 * 2, u' ').replace(u"  "_s, smile);
+    QTest::newRow("name: typing stops at the limit")
+        << "naz" << QString(59, u'N') << smile << "xy" << QString(59, u'N') + smile;
+    QTest::newRow("name: typing goes on below the limit")
+        << "naz" << QString(57, u'N') << smile << "xyz" << QString(57, u'N') + smile + u"xy"_s;
+}
+
+void BinderTest::textPastedOrTyped()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    MessageRecorder rec;
+    QVERIFY(Tab->TryEdit(Tab->ZV));
+    ProductDialog d;
+    QVERIFY(d.showActive());
+    QLineEdit *e = edit == u"kod"_s ? d.kod : d.naz;
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, before);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(e, typed);
+    QCOMPARE(e->text(), stored);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(storedProduct(1).value(edit == u"kod"_s ? 0 : 1), stored);
+}
+
 void BinderTest::countTyped_data()
 {
     QTest::addColumn<QString>("typed");
@@ -293,7 +363,8 @@ void BinderTest::countOutsideRangeIsRefusedWhenLeft()
         QTest::mouseClick(d.save, Qt::LeftButton);
     else
         QTest::keyClick(d.ks, Qt::Key_Return);
-    QCOMPARE(rec.messages, QStringList{TCountEdit::RangeText(1, 999)});
+    // After a click, once its button is released.
+    QTRY_COMPARE(rec.messages, QStringList{TCountEdit::RangeText(1, 999)});
     QVERIFY(d.isVisible());
     QCOMPARE(QApplication::focusWidget(), d.ks);
     QCOMPARE(d.ks->value(), std::optional<qint64>(2)); // the last accepted value is back

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +93,8 @@ private Q_SLOTS:
     void unitLetter();
     void paste_data();
     void paste();
+    void drop_data();
+    void drop();
     void caretAndControlKeys();
     void enterGoesToDefaultButton();
     void focusRedisplayFiresNoChange();
@@ -327,33 +332,92 @@ void TestDlEdit::unitLetter()
 void TestDlEdit::paste_data()
 {
     QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("before"); // typed first, then selected for the paste
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("value");
 
-    QTest::newRow("mm: letters are cleared") << 0 << u"abc"_s << QString() << qint64(0);
-    QTest::newRow("mm: digits among letters are cleared") << 0 << u"12x4"_s << QString() << qint64(0);
-    QTest::newRow("mm: foreign decimal separator is cleared") << 0 << u"1,5"_s << QString() << qint64(0);
-    QTest::newRow("mm: a number") << 0 << u"42.5"_s << u"42.5"_s << qint64(4250);
-    QTest::newRow("mm: more than twelve characters refused") << 0 << u"1234567890123"_s << QString() << qint64(0);
-    QTest::newRow("inch: unreadable text reads 0") << 5 << u"abc"_s << u"abc"_s << qint64(0);
-    QTest::newRow("inch: zero denominator reads 0") << 5 << u"3/0"_s << u"3/0"_s << qint64(0);
+    QTest::newRow("mm: a number") << 0 << QString() << u"42.5"_s << u"42.5"_s << qint64(4250);
+    QTest::newRow("mm: a number over a value") << 0 << u"12"_s << u"600"_s << u"600"_s << qint64(60000);
+    QTest::newRow("mm: letters refused") << 0 << QString() << u"abc"_s << QString() << qint64(0);
+    QTest::newRow("mm: digits among letters refused") << 0 << QString() << u"12x4"_s << QString() << qint64(0);
+    QTest::newRow("mm: foreign decimal separator refused") << 0 << QString() << u"1,5"_s << QString() << qint64(0);
+    QTest::newRow("mm: more than twelve characters refused")
+        << 0 << QString() << u"1234567890123"_s << QString() << qint64(0);
+    QTest::newRow("mm: more digits than typing takes refused")
+        << 0 << QString() << u"1234567"_s << QString() << qint64(0);
+    QTest::newRow("mm: minus sign keeps the value") << 0 << u"12"_s << u"-500"_s << u"12"_s << qint64(1200);
+    QTest::newRow("mm: plus sign keeps the value") << 0 << u"12"_s << u"+500"_s << u"12"_s << qint64(1200);
+    QTest::newRow("mm: exponent keeps the value") << 0 << u"12"_s << u"5e3"_s << u"12"_s << qint64(1200);
+    QTest::newRow("mm: unit mark keeps the value") << 0 << u"12"_s << u"500 mm"_s << u"12"_s << qint64(1200);
+    QTest::newRow("mm: blank around the number keeps the value")
+        << 0 << u"12"_s << u" 500"_s << u"12"_s << qint64(1200);
+    QTest::newRow("mm: third decimal digit refused") << 0 << QString() << u"1.255"_s << QString() << qint64(0);
+    QTest::newRow("inch: a fraction") << 5 << QString() << u"3 1/2"_s << u"3 1/2"_s << qint64(8890);
+    QTest::newRow("inch: zero denominator reads 0") << 5 << QString() << u"3/0"_s << u"3/0"_s << qint64(0);
+    QTest::newRow("inch: letters refused") << 5 << QString() << u"abc"_s << QString() << qint64(0);
+    QTest::newRow("inch: minus sign keeps the value") << 5 << u"2"_s << u"-3"_s << u"2"_s << qint64(5080);
+    QTest::newRow("inch: inch mark refused") << 5 << QString() << u"3\""_s << QString() << qint64(0);
 }
 
 void TestDlEdit::paste()
 {
     QFETCH(int, unit);
+    QFETCH(QString, before);
     QFETCH(QString, clip);
     QFETCH(QString, text);
     QFETCH(qint64, value);
 
-    EditWindow w(unit);
+    // Ctrl+V, Shift+Insert and the context menu's command reach the text alike.
+    const std::function<void(TDlEdit *)> routes[] = {
+        [](TDlEdit *e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); },
+        [](TDlEdit *e) { QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](TDlEdit *e) { e->paste(); },
+    };
+    for (const auto &paste : routes) {
+        EditWindow w(unit);
+        QVERIFY(w.show());
+        QVERIFY(w.enterEmpty());
+        QTest::keyClicks(w.edit, before);
+        w.edit->selectAll();
+        QApplication::clipboard()->setText(clip);
+        paste(w.edit);
+        QCOMPARE(w.edit->text(), text);
+        QCOMPARE(w.edit->GetHodnota(), value);
+        // Typing goes on as before.
+        QTest::keyClick(w.edit, Qt::Key_End);
+        QTest::keyClick(w.edit, '0');
+        QCOMPARE(w.edit->text(), text + u'0');
+    }
+}
+
+void TestDlEdit::drop_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a number") << u"42.5"_s << u"42.5"_s;
+    QTest::newRow("a negative number refused") << u"-500"_s << QString();
+    QTest::newRow("letters refused") << u"abc"_s << QString();
+}
+
+void TestDlEdit::drop()
+{
+    QFETCH(QString, dropped);
+    QFETCH(QString, text);
+    EditWindow w(0);
     QVERIFY(w.show());
     QVERIFY(w.enterEmpty());
-    QApplication::clipboard()->setText(clip);
-    QTest::keyClick(w.edit, Qt::Key_V, Qt::ControlModifier);
+    // The edit takes no drops; one that reached it anyway passes the same rules as a paste.
+    QVERIFY(!w.edit->acceptDrops());
+    w.edit->setAcceptDrops(true);
+    QMimeData data;
+    data.setText(dropped);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.edit, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.edit, &drop);
     QCOMPARE(w.edit->text(), text);
-    QCOMPARE(w.edit->GetHodnota(), value);
+    QVERIFY(w.edit->GetHodnota() >= 0);
 }
 
 void TestDlEdit::caretAndControlKeys()

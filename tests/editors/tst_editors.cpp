@@ -1,6 +1,7 @@
 #include "ModalScript.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
+#include "core/data/DataSet.h"
 #include "core/data/Tab_f.h"
 #include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
@@ -13,15 +14,22 @@
 #include "ui/editors/EZ_f.h"
 #include "ui/windows/Pl_f.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 // The job, product and material commands as a user runs them from the main window, with the
 // job and product editors and the stock browser they open.
@@ -100,6 +108,52 @@ QString snapshot()
     return s.join(u' ');
 }
 
+// Messages in a modal window of their own, as the program shows them: while one is open, the user
+// lets go of a mouse button still held (through the window system, where the open message blocks
+// the other windows), then closes it.
+class ModalMessages : public MessagePresenter
+{
+public:
+    ModalMessages() : m_previous(SetMessagePresenter(this)) {}
+    ~ModalMessages() override { SetMessagePresenter(m_previous); }
+    int show(int, const QString &text) override
+    {
+        messages << text;
+        QDialog box;
+        box.setObjectName(QStringLiteral("message"));
+        box.setModal(true);
+        QTimer::singleShot(10, &box, [this, &box] {
+            releaseHeldButton();
+            box.accept();
+        });
+        box.exec();
+        return 0;
+    }
+    // Presses the left button over a widget, as the window system delivers it.
+    void press(QWidget *w)
+    {
+        m_held = w;
+        QTest::mousePress(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+    }
+    void releaseHeldButton()
+    {
+        if (!m_held) return;
+        QWidget *w = m_held;
+        m_held = nullptr;
+        QTest::mouseRelease(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+    }
+    void click(QWidget *w)
+    {
+        press(w);
+        releaseHeldButton();
+    }
+    QStringList messages;
+
+private:
+    MessagePresenter *m_previous;
+    QPointer<QWidget> m_held;
+};
+
 struct Program : RunningProgram {
     using RunningProgram::RunningProgram;
 };
@@ -139,6 +193,15 @@ private Q_SLOTS:
     void deletionsStopAtTheirJobOrProduct_data();
     void deletionsStopAtTheirJobOrProduct();
     void failedJobDeletionLeavesEverything();
+    void productEditorAnswersAfterACountRefusedByAClick_data();
+    void productEditorAnswersAfterACountRefusedByAClick();
+    void partEditorKeepsItsLookWithALongMaterialName();
+    void editorButtonsNameTheirKeys_data();
+    void everyEditorStoresAPastedNameOnOneLine_data();
+    void everyEditorStoresAPastedNameOnOneLine();
+    void editorButtonsNameTheirKeys();
+    void deletionStaysInPlace_data();
+    void deletionStaysInPlace();
     void newJobWithItsEditors_data();
     void newJobWithItsEditors();
     void productEditorRunsTheCalculationOnlyForANewCount_data();
@@ -274,6 +337,227 @@ void EditorsTest::failedJobDeletionLeavesEverything()
     QCOMPARE(Tab->I->recordCount(), 2);
     QCOMPARE(Tab->ZK->recordCount(), 3);
     QCOMPARE(p.combo("CBZ"), QStringLiteral("Kuchyňa"));
+}
+
+void EditorsTest::productEditorAnswersAfterACountRefusedByAClick_data()
+{
+    QTest::addColumn<QString>("then"); // what the user does once the message is closed
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Enter stores") << "Enter" << int(QDialog::Accepted) << "Skrina/1";
+    QTest::newRow("a click on Save stores") << "BUloz" << int(QDialog::Accepted) << "Skrina/1";
+    QTest::newRow("a click on Cancel closes") << "BNavrat" << int(QDialog::Rejected) << "Skrinka/1";
+}
+
+void EditorsTest::productEditorAnswersAfterACountRefusedByAClick()
+{
+    QFETCH(QString, then);
+    QFETCH(int, result);
+    QFETCH(QString, stored);
+    m_dir->exec(Jobs);
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    ModalMessages messages;
+    ModalScript script;
+    int closedWith = -1;
+    bool openAfterRefusal = false;
+    bool closedAtOnce = false;
+    script.then([&](QWidget *d) {
+        const auto close = qScopeGuard([d] {
+            if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+        });
+        auto *dialog = qobject_cast<QDialog *>(d);
+        connect(dialog, &QDialog::finished, dialog, [&closedWith](int r) { closedWith = r; });
+        auto *naz = in<QLineEdit>(d, "ENaz");
+        naz->setFocus();
+        naz->selectAll();
+        QTest::keyClicks(naz, QStringLiteral("Skrina"));
+        auto *ks = in<QLineEdit>(d, "EKs");
+        ks->setFocus();
+        ks->selectAll();
+        QTest::keyClicks(ks, QStringLiteral("0"));
+        messages.click(in<QPushButton>(d, "BUloz"));
+        QTRY_COMPARE(messages.messages.size(), 1);
+        openAfterRefusal = d->isVisible();
+        QApplication::setActiveWindow(d); // the window manager's part once the message is closed
+        if (then == u"Enter"_s)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Return);
+        else
+            messages.click(in<QPushButton>(d, then.toLatin1().constData()));
+        closedAtOnce = !d->isVisible();
+    });
+    p.click("BZVEd");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(messages.messages, QStringList{TCountEdit::RangeText(1, 999)});
+    QVERIFY(openAfterRefusal);
+    QVERIFY(closedAtOnce);
+    QCOMPARE(closedWith, result);
+    QCOMPARE(text(QStringLiteral("SELECT NAZOV || '/' || KS FROM ZV WHERE PC = 1")), stored);
+}
+
+void EditorsTest::partEditorKeepsItsLookWithALongMaterialName()
+{
+    const QString longName = QStringLiteral("Dubová dýha prírodná ") + QString(39, u'x');
+    m_dir->exec(Jobs + QStringList{QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                                                  "VALUES (5, 1, 1, 'D9', '%1', 0, 0, 1800, 255)")
+                                       .arg(longName),
+                                   QStringLiteral("UPDATE I SET PCMAT = 5 WHERE PC = 1")});
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    QVERIFY(TTab::FindPC(1, Tab->I));
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        const auto close = qScopeGuard([d] { QTest::keyClick(d, Qt::Key_Escape); });
+        auto *material = in<QComboBox>(d, "CBZ");
+        QCOMPARE(material->currentText(), longName);
+        // The editor's own width; the name is elided inside the list.
+        QCOMPARE(d->width(), 357);
+        QVERIFY(material->geometry().right() < d->width());
+        // The main window's larger font is for its own job list only.
+        const int editorFont = QFontInfo(in<QLineEdit>(d, "ENaz")->font()).pixelSize();
+        QCOMPARE(QFontInfo(material->font()).pixelSize(), editorFont);
+        QCOMPARE(QFontInfo(in<QComboBox>(d, "EP1")->font()).pixelSize(), editorFont);
+        QVERIFY(QFontInfo(p.child<QComboBox>("CBZ")->font()).pixelSize() > editorFont);
+        // One blank between the count and the pieces word.
+        QCOMPARE(in<QLineEdit>(d, "EMn")->text(), QStringLiteral("2 ks"));
+    });
+    p.click("BIEd");
+    QCOMPARE(script.pending(), 0);
+}
+
+void EditorsTest::editorButtonsNameTheirKeys_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("job") << "BZEd"
+                         << "EZ";
+    QTest::newRow("product") << "BZVEd"
+                             << "EZV";
+    QTest::newRow("part") << "BIEd"
+                          << "EI";
+}
+
+void EditorsTest::editorButtonsNameTheirKeys()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, editor);
+    m_dir->exec(Jobs);
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    QStringList tips;
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        tips << in<QPushButton>(d, "BUloz")->toolTip() << in<QPushButton>(d, "BNavrat")->toolTip();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    p.click(command.toLatin1().constData());
+    QCOMPARE(script.seen, QStringList{editor});
+    QCOMPARE(tips, (QStringList{QStringLiteral("Uložiť [Enter]"), QStringLiteral("Zrušiť [Esc]")}));
+}
+
+void EditorsTest::everyEditorStoresAPastedNameOnOneLine_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("stored"); // the query of the stored text
+    QTest::newRow("job name") << "BZEd"
+                              << "ENaz"
+                              << "SELECT NAZOV FROM Z WHERE PC = 1";
+    QTest::newRow("product code") << "BZVEd"
+                                  << "EKod"
+                                  << "SELECT KOD FROM ZV WHERE PC = 1";
+    QTest::newRow("product name") << "BZVEd"
+                                  << "ENaz"
+                                  << "SELECT NAZOV FROM ZV WHERE PC = 1";
+    QTest::newRow("part code") << "BIEd"
+                               << "EKod"
+                               << "SELECT KOD FROM I WHERE PC = 1";
+    QTest::newRow("part name") << "BIEd"
+                               << "ENaz"
+                               << "SELECT NAZOV FROM I WHERE PC = 1";
+}
+
+void EditorsTest::everyEditorStoresAPastedNameOnOneLine()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, edit);
+    QFETCH(QString, stored);
+    m_dir->exec(Jobs);
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    QVERIFY(TTab::FindPC(1, Tab->I));
+    ModalScript script;
+    const QByteArray name = edit.toLatin1();
+    script.then([&](QWidget *d) {
+        auto *e = in<QLineEdit>(d, name.constData());
+        e->setFocus();
+        e->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("A1\tdvere\r\nľavé\n"));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Return);
+        if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    p.click(command.toLatin1().constData());
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(rec.messages, QStringList());
+    QCOMPARE(text(stored), QStringLiteral("A1 dvere ľavé")); // trimmed by text()
+}
+
+void EditorsTest::deletionStaysInPlace_data()
+{
+    QTest::addColumn<bool>("parts"); // parts with "-" over their grid, else products with their button
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("current"); // after the first and after the second deletion
+    QTest::addColumn<QStringList>("numbers"); // of the current part, numbered again from 1
+    QTest::newRow("part 5 of 7: the one that took its number") << true << "P5" << L("P6|P7") << L("5|5");
+    QTest::newRow("first part") << true << "P1" << L("P2|P3") << L("1|1");
+    QTest::newRow("last part: the new last one") << true << "P7" << L("P6|P5") << L("6|5");
+    QTest::newRow("middle product: the next one") << false << "Polica" << L("Stol|Skrinka") << QStringList();
+    QTest::newRow("last product: the new last one") << false << "Stol" << L("Polica|Skrinka") << QStringList();
+}
+
+void EditorsTest::deletionStaysInPlace()
+{
+    QFETCH(bool, parts);
+    QFETCH(QString, start);
+    QFETCH(QStringList, current);
+    QFETCH(QStringList, numbers);
+    QStringList rows = {QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, 'Kuchyňa')"),
+                        QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (1, 1, 'Skrinka', 1)"),
+                        QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (2, 1, 'Polica', 1)"),
+                        QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (3, 1, 'Stol', 1)")};
+    for (int n = 1; n <= 7; ++n)
+        rows << QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W) "
+                               "VALUES (%1, 1, 1, %1, 'P%1', 0, 1, 10000, 10000)")
+                    .arg(n);
+    m_dir->exec(rows);
+    MessageRecorder rec;
+    Program p(*m_dir);
+    QVERIFY(p.show());
+    TDataSet *view = parts ? Tab->I : Tab->ZV;
+    QVERIFY(view->locate(parts ? Tab->Fields.I.NAZOV : Tab->Fields.ZV.NAZOV, start));
+    auto *gi = p.grid("GI");
+    for (int n = 0; n < current.size(); ++n) {
+        const QString &expected = current.at(n);
+        if (parts) {
+            gi->setFocus();
+            QTest::keyClicks(gi, QStringLiteral("-"));
+        } else {
+            p.click("BZVDel");
+        }
+        const QString name = view->asString(QStringLiteral("NAZOV")).trimmed();
+        QCOMPARE(name, expected);
+        if (parts) {
+            QCOMPARE(Tab->Fields.I.PCX.asInt(), numbers.at(n).toInt());
+            QCOMPARE(gi->currentIndex().row(), Tab->I->recNo());
+        } else {
+            QCOMPARE(p.combo("CBZV"), expected);
+        }
+    }
+    QVERIFY(rec.messages.size() >= 2);
 }
 
 void EditorsTest::newJobWithItsEditors_data()

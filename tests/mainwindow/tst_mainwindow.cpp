@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 // Job 1 with a product of two parts (the first with a note and grain) and an empty product,
@@ -98,6 +100,9 @@ private Q_SLOTS:
     void grainToggleStoresAtOnceWithoutEditor();
     void typedPlusGoesToTheGridUnderTheMouse_data();
     void typedPlusGoesToTheGridUnderTheMouse();
+    void jobAndProductCommandsFromTheKeyboard_data();
+    void jobAndProductCommandsFromTheKeyboard();
+    void tabReachesTheJobAndProductButtons();
     void layoutAndCurrentRowsComeBackAfterRestart();
     void savedRowsThatAreGoneLeaveTheFirstRows();
     void columnsKeepTheirSharesWhenTheWindowIsResized();
@@ -236,6 +241,76 @@ void MainWindowTest::typedPlusGoesToTheGridUnderTheMouse()
     QTest::keyClick(QApplication::focusWidget(), '+');
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toString(), handler);
+}
+
+void MainWindowTest::jobAndProductCommandsFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("handler");
+    // None of them is a key of the grids (+ - * Ctrl+Ins Alt+Ins Ctrl+Enter Ctrl+Del, letters search).
+    QTest::newRow("new job") << "BZNew" << QKeySequence(Qt::CTRL | Qt::Key_N) << "BZNewClick";
+    QTest::newRow("edit job") << "BZEd" << QKeySequence(Qt::CTRL | Qt::Key_E) << "BZEdClick";
+    QTest::newRow("delete job") << "BZDel" << QKeySequence(Qt::CTRL | Qt::Key_D) << "BZDelClick";
+    QTest::newRow("new product") << "BZVNew" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N) << "BZVNewClick";
+    QTest::newRow("edit product") << "BZVEd" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) << "BZVEdClick";
+    QTest::newRow("delete product") << "BZVDel" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D) << "BZVDelClick";
+    QTest::newRow("print") << "BPrint" << QKeySequence(Qt::CTRL | Qt::Key_P) << "BPrintClick";
+    QTest::newRow("export") << "BExp" << QKeySequence(Qt::CTRL | Qt::Key_S) << "BExpClick";
+}
+
+void MainWindowTest::jobAndProductCommandsFromTheKeyboard()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, handler);
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    rec.defaultAnswer = false; // a deletion asked about is not made
+    Program p(dir);
+    QVERIFY(p.show());
+    auto *b = p.child<QAbstractButton>(button.toLatin1().constData());
+    QVERIFY2(b->toolTip().endsWith(u" ["_s + key.toString(QKeySequence::NativeText) + u']'), qPrintable(b->toolTip()));
+    // From the parts grid, where the user works.
+    TZTDBGrid *gi = p.grid("GI");
+    gi->setFocus();
+    QSignalSpy commands(p.pl.get(), &TPl::commandRun);
+    ModalCanceller cancel;
+    QTest::keySequence(gi, key);
+    QTRY_COMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), handler);
+    QCOMPARE(Tab->Z->recordCount(), 2);
+}
+
+void MainWindowTest::tabReachesTheJobAndProductButtons()
+{
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    p.child<QWidget>("CBZ")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int k = 0; k < 10; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, QString::fromLatin1("BZNew BZEd BZDel CBZV BZVNew BZVEd BZVDel BPrint BExp GZK").split(u' '));
+    // Space on a button reached so runs its command.
+    QSignalSpy commands(p.pl.get(), &TPl::commandRun);
+    ModalCanceller cancel;
+    auto *edit = p.child<QAbstractButton>("BZVEd");
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_Space);
+    QTRY_COMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), QStringLiteral("BZVEdClick"));
+    // A press on a button leaves the focus where it was.
+    QApplication::setActiveWindow(p.pl.get());
+    p.grid("GI")->setFocus();
+    QTest::mousePress(p.child<QAbstractButton>("BZEd"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), p.grid("GI"));
+    QTest::mouseRelease(p.child<QAbstractButton>("BZEd"), Qt::LeftButton);
 }
 
 void MainWindowTest::layoutAndCurrentRowsComeBackAfterRestart()

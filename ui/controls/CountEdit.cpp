@@ -2,6 +2,7 @@
 
 #include "core/app/Msg.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLocale>
 #include <QTimer>
@@ -79,9 +80,28 @@ bool TCountEdit::checkRange(bool byMouse)
     m_bad = false;
     showValue();
     Q_EMIT valueEdited();
-    ShowMsg(RangeText(m_min, m_max));
-    Q_EMIT refused(byMouse);
+    if (!byMouse) {
+        ShowMsg(RangeText(m_min, m_max));
+        Q_EMIT refused(false);
+        return false;
+    }
+    // A message opened while the button is held would block the window its release belongs to: the
+    // pressed button would keep the mouse and the dialog would wait for a release that never comes.
+    Q_EMIT refused(true);
+    m_messageAfterRelease = true;
+    qApp->installEventFilter(this);
     return false;
+}
+
+bool TCountEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_messageAfterRelease && event->type() == QEvent::MouseButtonRelease) {
+        m_messageAfterRelease = false;
+        qApp->removeEventFilter(this);
+        // Once the release has reached its widget.
+        QTimer::singleShot(0, this, [this] { ShowMsg(RangeText(m_min, m_max)); });
+    }
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void TCountEdit::focusInEvent(QFocusEvent *event)

@@ -25,14 +25,15 @@ public:
 Q_SIGNALS:
     // The user changed the value (typing, or the text taken back after a refusal).
     void valueEdited();
-    // A value outside the range was refused (and its message shown); byMouse: the focus was
-    // leaving for a mouse press.
+    // A value outside the range was refused; byMouse: the focus was leaving for a mouse press, and
+    // the message follows once the button is released (else it has been shown).
     void refused(bool byMouse);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void typed(const QString &text);
@@ -45,4 +46,5 @@ private:
     std::optional<qint64> m_accepted;
     QString m_suffix;
     bool m_bad = false; // the text is no number
+    bool m_messageAfterRelease = false;
 };

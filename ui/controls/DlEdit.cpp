@@ -434,12 +434,37 @@ QString FilterChar(QChar c, const TypingState &st)
     return QString();
 }
 
+bool CouldBeTyped(const QString &before, const QString &after, const TypingState &rules)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    const QString replaced = before.mid(prefix, before.size() - prefix - suffix);
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    TypingState st = rules;
+    st.text = before;
+    st.caret = int(prefix);
+    st.hasSelection = !replaced.isEmpty();
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        if (FilterChar(inserted.at(i), st) != QString(inserted.at(i))) return false;
+        st.text = before.left(prefix) + inserted.left(i + 1) + before.right(suffix);
+        st.caret = int(prefix + i + 1);
+        st.hasSelection = false;
+    }
+    return true;
+}
+
 } // namespace DimensionEdit
 
 using namespace DimensionEdit;
 
-// Limits what the user types or pastes to 12 characters; the program's own texts (a long feet and
-// inches display) are never cut.
+// Limits what the user types or pastes to 12 characters, and refuses a pasted or dropped text that
+// typing could not produce (a sign, letters, a foreign separator); the program's own texts (a long
+// feet and inches display) are never cut.
 class TDlEdit::TypedLengthLimit : public QValidator
 {
 public:
@@ -448,7 +473,10 @@ public:
     State validate(QString &input, int &) const override
     {
         if (m_edit->m_writing) return Acceptable;
-        return input.size() <= std::max(MaxTextLength, m_edit->m_lastLength) ? Acceptable : Invalid;
+        const QString &before = m_edit->m_lastText;
+        if (input.size() > std::max<qsizetype>(MaxTextLength, before.size())) return Invalid;
+        if (m_edit->m_typing) return Acceptable;
+        return CouldBeTyped(before, input, m_edit->typingRules()) ? Acceptable : Invalid;
     }
 
 private:
@@ -485,7 +513,7 @@ TDlEdit::TDlEdit(QWidget *parent) : QLineEdit(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_lastLength = static_cast<int>(text.size());
+        m_lastText = text;
         Change();
     });
     FHodnota = 0;
@@ -653,26 +681,35 @@ void TDlEdit::keyPressEvent(QKeyEvent *e)
         SetJednotka(static_cast<quint8>(unit));
         selectAll();
     }
-    TypingState st;
+    TypingState st = typingRules();
     st.text = text();
     st.hasSelection = hasSelectedText();
     st.caret = st.hasSelection ? selectionStart() : cursorPosition();
-    st.unit = FDlJ;
-    st.digitsBefore = xPocetInt;
-    st.digitsAfter = xPocetDes;
-    st.ds = DecimalSeparator();
     const QString passes = FilterChar(c, st);
     if (passes.isEmpty()) {
         e->accept();
         return;
     }
+    const bool wasTyping = m_typing;
+    m_typing = true;
     if (passes == typed) {
         QLineEdit::keyPressEvent(e);
-        return;
+    } else {
+        QKeyEvent replaced(e->type(), e->key(), mods, passes, e->isAutoRepeat(), e->count());
+        QLineEdit::keyPressEvent(&replaced);
+        e->setAccepted(replaced.isAccepted());
     }
-    QKeyEvent replaced(e->type(), e->key(), mods, passes, e->isAutoRepeat(), e->count());
-    QLineEdit::keyPressEvent(&replaced);
-    e->setAccepted(replaced.isAccepted());
+    m_typing = wasTyping;
+}
+
+TypingState TDlEdit::typingRules() const
+{
+    TypingState st;
+    st.unit = FDlJ;
+    st.digitsBefore = xPocetInt;
+    st.digitsAfter = xPocetDes;
+    st.ds = DecimalSeparator();
+    return st;
 }
 
 void TDlEdit::keyReleaseEvent(QKeyEvent *e)

@@ -77,6 +77,10 @@ struct TypingState {
 // The text a typed printable character puts into the edit (a "," or "." becomes `ds`), or an
 // empty string when the unit's rules discard it.
 QString FilterChar(QChar c, const TypingState &state);
+// Whether typing could turn `before` into `after`: the characters `after` holds in place of a part
+// of `before` (a paste, a drop) each pass FilterChar unchanged, typed one after the other from where
+// they start. A deletion always could. `rules` gives the unit, digits and separator.
+bool CouldBeTyped(const QString &before, const QString &after, const TypingState &rules);
 
 } // namespace DimensionEdit
 
@@ -120,6 +124,8 @@ private:
     int CountSpaces() const;
     void WriteText(const QString &s);
     QString DecimalText() const;
+    // The unit's typing rules, without the text and caret.
+    DimensionEdit::TypingState typingRules() const;
     bool HasFocusState() const { return FFocused; }
     static QString DecimalSeparator();
 
@@ -134,5 +140,6 @@ private:
     bool FFocused = false;
 
     bool m_writing = false; // the program itself is writing the text
-    int m_lastLength = 0;   // length of the text as last changed
+    bool m_typing = false;  // a key the typing rules passed is reaching the text
+    QString m_lastText;     // the text as last changed
 };

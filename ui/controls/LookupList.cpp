@@ -2,6 +2,9 @@
 
 #include "core/data/DataSet.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 TLookupModel::TLookupModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void TLookupModel::setList(const TFieldRef &shownField, const TFieldRef &keyField)
@@ -84,6 +87,8 @@ TLookupList::TLookupList(QWidget *parent) : QComboBox(parent), m_model(new TLook
 {
     setEditable(false);
     setModel(m_model);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TLookupList::showKey);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (m_showing) return;
@@ -113,4 +118,17 @@ void TLookupList::showKey()
     m_showing = true;
     setCurrentIndex(m_model->indexOfKey(m_key));
     m_showing = false;
+}
+
+void TLookupList::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    if (!opt.currentIcon.isNull()) field.setLeft(field.left() + opt.iconSize.width() + 4);
+    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, field.width() - 2);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }

@@ -33,7 +33,8 @@ private:
 };
 
 // A drop-down list that holds a key: it lists a data set's rows by their names and shows the row
-// whose key it holds, wherever the set's cursor is.
+// whose key it holds, wherever the set's cursor is. It takes the width its layout gives it: a long
+// name is elided rather than widen the window.
 class TLookupList : public QComboBox
 {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
 Q_SIGNALS:
     // The user chose an entry; key() holds its key.
     void keyChosen(int key);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showKey();

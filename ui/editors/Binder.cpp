@@ -6,6 +6,7 @@
 #include "ui/controls/CountEdit.h"
 #include "ui/controls/DlEdit.h"
 #include "ui/controls/LookupList.h"
+#include "ui/controls/OneLineText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,7 +49,7 @@ TBinder::Binding &TBinder::bind(QWidget *widget, const TFieldRef &field)
 TBinder &TBinder::text(QLineEdit *edit, const TFieldRef &field, int maxLength)
 {
     Binding &b = bind(edit, field);
-    if (maxLength > 0) edit->setMaxLength(maxLength);
+    TOneLineText::install(edit, maxLength);
     const TFieldRef f = b.field;
     b.load = [edit, f] { edit->setText(f.value().toString()); };
     b.read = [edit] { return edit->text().isEmpty() ? QVariant() : QVariant(edit->text()); };

@@ -35,7 +35,8 @@ public:
     ~TBinder() override;
     TDataSet *dataSet() const { return m_set; }
 
-    // maxLength 0: no limit. Empty text is stored as null.
+    // maxLength 0: no limit; characters as the database counts them. Pasted line breaks and tabs
+    // become blanks. Empty text is stored as null.
     TBinder &text(QLineEdit *edit, const TFieldRef &field, int maxLength = 0);
     TBinder &memo(QPlainTextEdit *edit, const TFieldRef &field);
     TBinder &check(QCheckBox *box, const TFieldRef &field);

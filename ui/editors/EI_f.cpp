@@ -223,7 +223,7 @@ void TEI::buildUi()
 
 void TEI::FormCreate()
 {
-    EMn->setSuffix(QStringLiteral(" ") + PiecesText);
+    EMn->setSuffix(PiecesText);
     const auto unit = quint8(qBound(0, int(ProgramSettings.DimensionUnit), DimensionEdit::UnitCount - 1));
     EL->SetJednotka(unit);
     EW->SetJednotka(unit);
@@ -256,7 +256,7 @@ void TEI::retranslateUi()
     PC->setTabText(0, tr("Hranovacie pásky"));
     for (TSideButton *button : m_sides)
         button->setToolTip(tr("Nastav/zruš pásku"));
-    EMn->setSuffix(QStringLiteral(" ") + PiecesText);
+    EMn->setSuffix(PiecesText);
 }
 
 void TEI::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 #include "ui/controls/ZTImage.h"
 #include "ui/editors/Binder.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -39,6 +40,9 @@ std::pair<QPushButton *, QPushButton *> MakeEditorButtons(QDialog *dialog, TBind
     QPushButton *back = make("BNavrat", GlyphBack24);
     save->setDefault(true);
     back->setAutoDefault(false);
+    // Named as the keycaps read; the editors are modal, so the language cannot change meanwhile.
+    save->setToolTip(QCoreApplication::translate("EditorParts", "Uložiť") + QStringLiteral(" [Enter]"));
+    back->setToolTip(QCoreApplication::translate("EditorParts", "Zrušiť") + QStringLiteral(" [Esc]"));
     QObject::connect(save, &QPushButton::clicked, binder, &TBinder::save);
     QObject::connect(back, &QPushButton::clicked, dialog, &QDialog::reject);
     return {save, back};

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +40,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -85,6 +89,15 @@ QToolButton *toolButton(const char *name, QWidget *parent, int w, int h, const Q
     b->setIcon(icon);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+constexpr QKeyCombination PrintKey = Qt::CTRL | Qt::Key_P;
+constexpr QKeyCombination ExportKey = Qt::CTRL | Qt::Key_S;
+
+// The tooltip names the button's shortcut in the words of the active language ("Strg" for Ctrl).
+void setToolTipWithKey(QAbstractButton *button, const QString &text)
+{
+    button->setToolTip(text + u" ["_s + button->shortcut().toString(QKeySequence::NativeText) + u']');
 }
 
 TZTColumn column(int id, const TFieldRef &field, int width, Qt::Alignment title, Qt::Alignment cell)
@@ -152,7 +165,8 @@ void TPl::buildUi()
                                  "QToolButton { padding: 1px; }"
                                  "#BStp, #BAbout { padding: 2px 6px; }"
                                  "#PoznI { font-weight: normal; font-style: italic; }"
-                                 "#CBZ { font-size: 15px; }"));
+                                 // The editors' material list has the same name and keeps their size.
+                                 "TLookupCombo#CBZ { font-size: 15px; }"));
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
@@ -213,6 +227,22 @@ void TPl::buildUi()
     top->addWidget(BExp);
     top->addSpacing(4);
     top->addWidget(BHist);
+    // The job and product commands from the keyboard: a shortcut each, and Tab reaches their buttons
+    // (a click leaves the focus where it was, so that the grids keep their keys).
+    const std::pair<QToolButton *, QKeySequence> commandKeys[] = {
+        {BZNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {BZEd, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {BZDel, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {BZVNew, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {BZVEd, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {BZVDel, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {BPrint, PrintKey},
+        {BExp, ExportKey},
+    };
+    for (const auto &[button, key] : commandKeys) {
+        button->setShortcut(key);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
     auto *topBar = new QWidget(central);
     topBar->setObjectName(QStringLiteral("topBar"));
     topBar->setFixedHeight(60);
@@ -395,15 +425,20 @@ void TPl::retranslateUi()
     const int labelWidth = qMax(80, qMax(LZ->sizeHint().width(), sLabel1->sizeHint().width()));
     LZ->setFixedWidth(labelWidth);
     sLabel1->setFixedWidth(labelWidth);
-    BZNew->setToolTip(tr("Nová zákazka"));
-    BZEd->setToolTip(tr("Edituj zákazku"));
-    BZDel->setToolTip(tr("Vymaž zákazku"));
-    BZVNew->setToolTip(tr("Nový výrobok"));
-    BZVEd->setToolTip(tr("Edituj výrobok"));
-    BZVDel->setToolTip(tr("Vymaž výrobok"));
+    setToolTipWithKey(BZNew, tr("Nová zákazka"));
+    setToolTipWithKey(BZEd, tr("Edituj zákazku"));
+    setToolTipWithKey(BZDel, tr("Vymaž zákazku"));
+    setToolTipWithKey(BZVNew, tr("Nový výrobok"));
+    setToolTipWithKey(BZVEd, tr("Edituj výrobok"));
+    setToolTipWithKey(BZVDel, tr("Vymaž výrobok"));
     BPrint->setText(tr("Tlač"));
     BExp->setText(tr("Export"));
     BHist->setText(tr("Objednávky"));
+    // A button's text replaces its shortcut with the text's mnemonic.
+    BPrint->setShortcut(PrintKey);
+    BExp->setShortcut(ExportKey);
+    setToolTipWithKey(BPrint, BPrint->text());
+    setToolTipWithKey(BExp, BExp->text());
     BZKNew->setToolTip(tr("Pridaj materiál [+]"));
     BZKEd->setToolTip(tr("Zmeň materiál [*]"));
     BZKDel->setToolTip(tr("Vymaž materiál [-]"));
@@ -748,7 +783,9 @@ void TPl::BZVDelClick()
     if (zv->recNo() < 0) return;
     if (AskQuestion(tr("Skutočne chcete vymazať tento výrobok a všetky jeho položky ?", "IDS_8")) != 2) return;
     if (AskQuestion(tr("Zmena je nezvratná ! Naozaj chcete pokračovať ?", "IDS_1")) != 2) return;
-    DeleteCurrentProduct(*Tab);
+    const int row = zv->recNo();
+    // The next product takes the deleted one's place, or the new last one.
+    if (DeleteCurrentProduct(*Tab) && zv->recordCount() > 0) zv->setRecNo(std::min(row, zv->recordCount() - 1));
     CBZV->setKeyValue(zv->key());
 }
 
@@ -836,7 +873,11 @@ void TPl::BIDelClick()
     TDataSet *i = Tab->I;
     if (i->recNo() < 0) return;
     if (AskQuestion(tr("Skutočne chcete vymazať túto položku ?", "IDS_3")) != 2) return;
+    const int number = Tab->Fields.I.PCX.asInt();
     DeleteCurrentPart(*Tab);
+    // The next "-" must not reach another part than the one that now stands where the user was: the
+    // part that took the number, or the new last one.
+    if (!i->locate(Tab->Fields.I.PCX, number) && number > 1) i->locate(Tab->Fields.I.PCX, number - 1);
 }
 
 void TPl::BPrintClick()
