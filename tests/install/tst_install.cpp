@@ -558,7 +558,9 @@ void InstallTest::installedFiles()
                          QStringLiteral("share/trimora-exporter/Stock.dat"),
                          QStringLiteral("share/applications/") + id + QStringLiteral(".desktop"),
                          QStringLiteral("share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
-                         QStringLiteral("share/doc/trimora-exporter/copyright")};
+                         QStringLiteral("share/doc/trimora-exporter/copyright"),
+                         QStringLiteral("share/doc/trimora-exporter/changelog.gz"),
+                         QStringLiteral("share/man/man1/trimora-exporter.1.gz")};
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
     for (const QString &file : expected) {
@@ -579,6 +581,23 @@ void InstallTest::installedFiles()
     const QByteArray metainfo = readFile(prefixPath(expected[4]));
     QVERIFY(metainfo.contains(QByteArray("<release version=\"" + ProgramVersion.toUtf8() + '"')));
     QVERIFY(metainfo.contains(QByteArray("<launchable type=\"desktop-id\">" + id.toUtf8() + ".desktop<")));
+
+    // The package's documents: the changelog's latest entry is this version, the manual page
+    // names it and both options, the copyright file is in the machine-readable form.
+    const auto unzipped = [this](const QString &file) {
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), prefixPath(file)});
+        return gzip.waitForFinished() && gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
+    };
+    QVERIFY(unzipped(expected[6]).startsWith(QByteArray("trimora-exporter (" + ProgramVersion.toUtf8() + ") ")));
+    const QByteArray manual = unzipped(expected[7]);
+    QVERIFY(manual.startsWith(".TH TRIMORA-EXPORTER 1 "));
+    QVERIFY(manual.contains(QByteArray("\"Trimora Exporter " + ProgramVersion.toUtf8() + '"')));
+    for (const char *option : {"\\-\\-help", "\\-\\-version", "XDG_DATA_HOME", "EXIT STATUS"})
+        QVERIFY2(manual.contains(option), option);
+    const QByteArray copyright = readFile(prefixPath(expected[5]));
+    QVERIFY(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    QVERIFY(copyright.contains("\nLicense: Trimora-Exporter\n Trimora Exporter\n"));
 }
 
 void InstallTest::installedFilesPassValidators_data()
