@@ -1,5 +1,6 @@
 #include "ModalScript.h"
 #include "TestSupport.h"
+#include "core/app/Busy.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void cleanup();
     void opensOnTypeAndCode_data();
     void opensOnTypeAndCode();
+    void busyUntilTheBrowserShows_data();
+    void busyUntilTheBrowserShows();
     void duplicateOfTheJobIsRefused_data();
     void duplicateOfTheJobIsRefused();
     void supplierBandAndItemFollowTheCursor();
@@ -217,6 +220,40 @@ void StockBrowserTest::opensOnTypeAndCode()
     QCOMPARE(name, group);
     QCOMPARE(shownItem, item);
     QCOMPARE(rec.messages, QStringList());
+}
+
+// The user sees the busy cursor from the command until the browser shows, and no longer.
+void StockBrowserTest::busyUntilTheBrowserShows_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("kod");
+    QTest::newRow("new material") << 0 << QString();
+    QTest::newRow("material of the job: looked for among all items") << 3 << QStringLiteral("H'2");
+}
+
+void StockBrowserTest::busyUntilTheBrowserShows()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, kod);
+    int depth = 0;
+    SetBusyHooks([&] { ++depth; }, [&] { --depth; });
+    const auto plain = qScopeGuard([] { SetBusyHooks({}, {}); });
+    // The items are read again for the browser: the cursor says so while they are.
+    int leastDepthWhileRead = 99;
+    const auto read =
+        connect(Tab->S, &TDataSet::rowsReset, this, [&] { leastDepthWhileRead = qMin(leastDepthWhileRead, depth); });
+    int depthWhenShown = -1;
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        depthWhenShown = depth;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QVERIFY(!SelectStock(typ, kod, false));
+    disconnect(read);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(leastDepthWhileRead, 1);
+    QCOMPARE(depthWhenShown, 0);
+    QCOMPARE(depth, 0);
 }
 
 void StockBrowserTest::duplicateOfTheJobIsRefused_data()

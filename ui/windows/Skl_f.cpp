@@ -1,5 +1,6 @@
 #include "ui/windows/Skl_f.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Msg.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
@@ -27,6 +28,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace
 {
@@ -533,6 +536,8 @@ void TSkl::minimizeProgram()
 
 bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
 {
+    // From the command until the browser shows: going through a large list takes a moment.
+    auto busy = std::make_unique<BusyCursor>();
     TSkl skl(QApplication::activeWindow());
     skl.setSelectMode();
     skl.CheckDupl = CheckDupl;
@@ -560,5 +565,6 @@ bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
         S->refresh();
         S->first();
     }
+    QTimer::singleShot(0, &skl, [&busy] { busy.reset(); });
     return skl.exec() == QDialog::Accepted;
 }
