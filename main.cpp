@@ -11,7 +11,6 @@
 #include "ui/windows/Upd_f.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
@@ -70,10 +69,10 @@ int main(int argc, char *argv[])
     const QString dataDir = data.folder;
     SingleInstance instance(dataDir);
     if (!instance.start()) {
-        if (instance.runningCopyAnswered()) return 0;
+        if (instance.outcome() == SingleInstance::Outcome::RunningCopyShown) return 0;
         // The data's own language cannot be read while the other copy holds it.
         TTab::CheckSetLng(0);
-        ShowMsg(SingleInstance::noAnswerText(QDir(dataDir).filePath(QStringLiteral("Data.dat"))));
+        ShowMsg(instance.refusalText());
         return 1;
     }
     QPointer<TPl> mainWindow;

@@ -39,7 +39,33 @@ foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/resources/images/app/${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TRIMORA_APP_ID}.png)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trimora-exporter RENAME copyright)
+
+# What Debian asks of a package beside the program: the manual page and the changelog compressed
+# with gzip -9n (no name or time stamp, so that a rebuild gives the same bytes), the licence as a
+# machine-readable copyright file.
+set(TRIMORA_PACKAGE_MAINTAINER "Trimora Exporter maintainers <maintainers@trimora.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(TRIMORA_DOC_DIR ${CMAKE_BINARY_DIR}/package-docs)
+configure_file(${CMAKE_SOURCE_DIR}/resources/debian/trimora-exporter.1.in ${TRIMORA_DOC_DIR}/trimora-exporter.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/resources/debian/changelog ${TRIMORA_DOC_DIR}/changelog COPYONLY)
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE TRIMORA_LICENSE_TEXT)
+string(REGEX REPLACE "\n+$" "" TRIMORA_LICENSE_TEXT "${TRIMORA_LICENSE_TEXT}")
+# A licence text in the copyright file: every line indented, an empty line written as " .".
+string(REGEX REPLACE "\n\n" "\n.\n" TRIMORA_LICENSE_TEXT "${TRIMORA_LICENSE_TEXT}")
+string(REGEX REPLACE "\n" "\n " TRIMORA_LICENSE_TEXT " ${TRIMORA_LICENSE_TEXT}")
+configure_file(${CMAKE_SOURCE_DIR}/resources/debian/copyright.in ${TRIMORA_DOC_DIR}/copyright @ONLY)
+foreach(doc trimora-exporter.1 changelog)
+  add_custom_command(OUTPUT ${TRIMORA_DOC_DIR}/${doc}.gz
+    COMMAND gzip -9nfk ${TRIMORA_DOC_DIR}/${doc}
+    DEPENDS ${TRIMORA_DOC_DIR}/${doc}
+    COMMENT "Package documents: ${doc}.gz")
+endforeach()
+add_custom_target(package-docs ALL DEPENDS ${TRIMORA_DOC_DIR}/trimora-exporter.1.gz ${TRIMORA_DOC_DIR}/changelog.gz)
+install(FILES ${TRIMORA_DOC_DIR}/trimora-exporter.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TRIMORA_DOC_DIR}/copyright ${TRIMORA_DOC_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trimora-exporter)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME trimora-exporter)
 
 # The install test installs this build into a temporary prefix and starts the installed program.
 if(TARGET tst_install)
@@ -47,7 +73,7 @@ if(TARGET tst_install)
     TRIMORA_BUILD_DIR="${CMAKE_BINARY_DIR}" TRIMORA_CMAKE_COMMAND="${CMAKE_COMMAND}"
     TRIMORA_PROGRAM_FILE="$<TARGET_FILE:trimora-exporter>" TRIMORA_APP_ID="${TRIMORA_APP_ID}"
     TRIMORA_INSTALLED_DATA_DIR="${TRIMORA_DATA_FROM_BIN}")
-  add_dependencies(tst_install trimora-exporter install-templates)
+  add_dependencies(tst_install trimora-exporter install-templates package-docs)
 endif()
 
 # The Debian package (cpack -G DEB): shared-library dependencies are found by dpkg-shlibdeps; the
@@ -57,18 +83,18 @@ set(CPACK_PACKAGE_NAME trimora-exporter)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Trimora Exporter")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cutting orders of board parts for a supplier's cutting optimizer")
+# Debian reads at most 80 columns a line of the extended description.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Trimora Exporter prepares a cutting order for a board supplier: jobs hold products,"
-  "products hold parts with a panel material and an edging strip per side. It totals"
-  "the materials, draws each part to scale, prints a cutting list, exports the job file"
-  "for the supplier's cutting optimizer, mails it to the supplier and keeps the"
-  "supplier's stock list. The jobs are kept in ~/.local/share/trimora-exporter.")
+  "Trimora Exporter prepares a cutting order for a board supplier: jobs hold"
+  "products, products hold parts with a panel material and an edging strip per"
+  "side. It totals the materials, draws each part to scale, prints a cutting"
+  "list, exports the job file for the supplier's cutting optimizer, mails it to"
+  "the supplier and keeps the supplier's stock list. The jobs are kept in"
+  "~/.local/share/trimora-exporter.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(TRIMORA_PACKAGE_MAINTAINER "Trimora Exporter maintainers <maintainers@trimora.invalid>"
-    CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRIMORA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The embedded engine (a plug-in of the client library), the Qt SQL driver for it, the mail

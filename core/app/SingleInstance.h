@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -15,19 +14,28 @@ class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
+    // How start() judged the lock file.
+    enum class Outcome {
+        Started,          // this copy holds the lock, or no lock can be made (nothing gained by refusing)
+        RunningCopyShown, // another copy holds it and came to the front
+        RunningCopySilent,
+        LockIsFolder,
+        LockUnreadable,
+        LockNotReplaceable, // left by a copy that ended, but it cannot be removed
+    };
+
     // dataDir is the folder of Data.dat.
     explicit SingleInstance(const QString &dataDir, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this copy may open the database: it holds the lock, or the lock cannot be made
-    // at all (then nothing is gained by refusing to start). False when another copy runs; that
-    // copy has been asked to come to the front.
+    // True when this copy may open the database. A lock file that no running copy holds is taken
+    // over, whatever it holds (empty, written on another computer, left by a crash).
     bool start();
-    // After start() returned false: whether the running copy answered. It may not when it is
-    // busy or hung; the user is then told, rather than seeing nothing happen.
-    bool runningCopyAnswered() const { return m_answered; }
-    // What the user reads when the running copy on dataFile does not answer.
-    static QString noAnswerText(const QString &dataFile);
+    Outcome outcome() const { return m_outcome; }
+    // After start() returned false: what the user reads, in the current language, or an empty text
+    // when the running copy came to the front and nothing needs saying.
+    QString refusalText() const;
+    QString lockFilePath() const { return m_lockPath; }
 
     QString serverName() const { return m_serverName; }
 
@@ -36,11 +44,15 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
+    Outcome takeLock();
     bool askRunningCopyToShow();
     void listen();
+    void releaseLock();
 
-    QLockFile m_lock;
+    QString m_lockPath;
     QString m_serverName;
+    int m_lockFd = -1;
+    int m_lockErrno = 0;
+    Outcome m_outcome = Outcome::Started;
     std::unique_ptr<QLocalServer> m_server;
-    bool m_answered = false;
 };

@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Program už pracuje se souborem %1, ale neodpovídá. Počkejte chvíli a spusťte jej znovu, nebo zavřete program, který už běží.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Místo souboru zámku %1 je složka, proto nelze zjistit, zda program již běží. Odstraňte tuto složku a spusťte program znovu.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Soubor zámku %1 nelze přečíst, proto nelze zjistit, zda program již běží. Zkontrolujte práva tohoto souboru, nebo jej odstraňte, pokud program neběží.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Soubor zámku %1 zůstal po programu, který již neběží, ale nelze jej nahradit. Odstraňte jej, nebo zkontrolujte práva složky %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Das Programm arbeitet bereits mit der Datei %1, antwortet aber nicht. Warten Sie einen Moment und starten Sie es erneut, oder schließen Sie das bereits laufende Programm.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Anstelle der Sperrdatei %1 befindet sich ein Ordner, daher lässt sich nicht feststellen, ob das Programm bereits läuft. Entfernen Sie diesen Ordner und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Die Sperrdatei %1 kann nicht gelesen werden, daher lässt sich nicht feststellen, ob das Programm bereits läuft. Prüfen Sie die Zugriffsrechte dieser Datei, oder entfernen Sie sie, wenn das Programm nicht läuft.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Die Sperrdatei %1 stammt von einem Programm, das nicht mehr läuft, kann aber nicht ersetzt werden. Entfernen Sie sie, oder prüfen Sie die Zugriffsrechte des Ordners %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

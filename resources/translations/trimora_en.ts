@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>The program is already working with the file %1 but is not responding. Wait a moment and start it again, or close the program that is already running.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>In place of the lock file %1 there is a folder, so the program cannot tell whether it is already running. Remove this folder and start the program again.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>The lock file %1 cannot be read, so the program cannot tell whether it is already running. Check the file&apos;s permissions, or remove it if the program is not running.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>The lock file %1 was left by a program that is no longer running, but it cannot be replaced. Remove it, or check the permissions of the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>El programa ya está trabajando con el archivo %1, pero no responde. Espere un momento y vuelva a iniciarlo, o cierre el programa que ya está en marcha.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>En lugar del archivo de bloqueo %1 hay una carpeta, por lo que no se puede saber si el programa ya está en marcha. Elimine esta carpeta e inicie el programa de nuevo.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>No se puede leer el archivo de bloqueo %1, por lo que no se puede saber si el programa ya está en marcha. Compruebe los permisos de este archivo o elimínelo si el programa no está en marcha.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>El archivo de bloqueo %1 quedó de un programa que ya no está en marcha, pero no se puede reemplazar. Elimínelo o compruebe los permisos de la carpeta %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

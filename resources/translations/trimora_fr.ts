@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Le programme travaille déjà avec le fichier %1, mais ne répond pas. Attendez un instant et relancez-le, ou fermez le programme déjà ouvert.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>À la place du fichier de verrou %1 se trouve un dossier, il est donc impossible de savoir si le programme est déjà ouvert. Supprimez ce dossier et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être lu, il est donc impossible de savoir si le programme est déjà ouvert. Vérifiez les droits de ce fichier, ou supprimez-le si le programme n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Le fichier de verrou %1 a été laissé par un programme qui n&apos;est plus ouvert, mais il ne peut pas être remplacé. Supprimez-le, ou vérifiez les droits du dossier %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

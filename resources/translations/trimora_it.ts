@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Il programma sta già lavorando con il file %1, ma non risponde. Attendere un momento e avviarlo di nuovo, oppure chiudere il programma già in esecuzione.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Al posto del file di blocco %1 c&apos;è una cartella, quindi non è possibile stabilire se il programma è già in esecuzione. Eliminare questa cartella e avviare di nuovo il programma.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Impossibile leggere il file di blocco %1, quindi non è possibile stabilire se il programma è già in esecuzione. Controllare i permessi di questo file oppure eliminarlo se il programma non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Il file di blocco %1 è rimasto da un programma non più in esecuzione, ma non può essere sostituito. Eliminarlo oppure controllare i permessi della cartella %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Program już pracuje z plikiem %1, ale nie odpowiada. Należy chwilę odczekać i uruchomić go ponownie albo zamknąć już działający program.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Zamiast pliku blokady %1 znajduje się folder, dlatego nie można ustalić, czy program już działa. Należy usunąć ten folder i ponownie uruchomić program.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Nie można odczytać pliku blokady %1, dlatego nie można ustalić, czy program już działa. Należy sprawdzić uprawnienia tego pliku albo go usunąć, jeśli program nie działa.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Plik blokady %1 pozostał po programie, który już nie działa, ale nie można go zastąpić. Należy go usunąć albo sprawdzić uprawnienia folderu %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Программа уже работает с файлом %1, но не отвечает. Подождите немного и запустите её снова или закройте уже запущенную программу.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Вместо файла блокировки %1 находится папка, поэтому невозможно определить, запущена ли уже программа. Удалите эту папку и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Не удаётся прочитать файл блокировки %1, поэтому невозможно определить, запущена ли уже программа. Проверьте права доступа к этому файлу или удалите его, если программа не запущена.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Файл блокировки %1 остался от программы, которая уже не работает, но его не удаётся заменить. Удалите его или проверьте права доступа к папке %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

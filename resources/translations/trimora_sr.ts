@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Program već radi sa datotekom %1, ali ne odgovara. Sačekajte trenutak i pokrenite ga ponovo, ili zatvorite program koji je već pokrenut.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Umesto datoteke zaključavanja %1 nalazi se fascikla, pa nije moguće utvrditi da li program već radi. Uklonite ovu fasciklu i ponovo pokrenite program.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Datoteka zaključavanja %1 ne može da se pročita, pa nije moguće utvrditi da li program već radi. Proverite prava pristupa ovoj datoteci ili je uklonite ako program ne radi.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Datoteka zaključavanja %1 ostala je od programa koji više ne radi, ali ne može da se zameni. Uklonite je ili proverite prava pristupa fascikli %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

@@ -83,6 +83,18 @@
         <source>Program už pracuje so súborom %1, ale neodpovedá. Počkajte chvíľu a spustite ho znova, alebo zatvorte program, ktorý už beží.</source>
         <translation>Program zaten %1 dosyasıyla çalışıyor ancak yanıt vermiyor. Bir süre bekleyip yeniden başlatın veya çalışan programı kapatın.</translation>
     </message>
+    <message>
+        <source>Namiesto súboru zámku %1 je priečinok, preto nemožno zistiť, či program už beží. Odstráňte tento priečinok a spustite program znova.</source>
+        <translation>Kilit dosyası %1 yerine bir klasör var, bu yüzden programın zaten çalışıp çalışmadığı anlaşılamıyor. Bu klasörü silin ve programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 sa nedá prečítať, preto nemožno zistiť, či program už beží. Skontrolujte práva tohto súboru, alebo ho odstráňte, ak program nebeží.</source>
+        <translation>Kilit dosyası %1 okunamıyor, bu yüzden programın zaten çalışıp çalışmadığı anlaşılamıyor. Bu dosyanın izinlerini denetleyin veya program çalışmıyorsa dosyayı silin.</translation>
+    </message>
+    <message>
+        <source>Súbor zámku %1 zostal po programe, ktorý už nebeží, ale nedá sa nahradiť. Odstráňte ho, alebo skontrolujte práva priečinka %2.</source>
+        <translation>Kilit dosyası %1 artık çalışmayan bir programdan kaldı, ancak değiştirilemiyor. Dosyayı silin veya %2 klasörünün izinlerini denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>TAbout</name>

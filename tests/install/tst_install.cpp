@@ -7,15 +7,22 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 // Where the program keeps its data, the installed tree, the command line and the single running copy.
@@ -34,8 +41,8 @@ private Q_SLOTS:
     void userDataHome();
 
     void singleInstance();
-    void silentRunningCopyIsReported();
-    void lockOfEndedCopyIsTakenOver();
+    void lockStates_data();
+    void lockStates();
 
     void parseCommandLine_data();
     void parseCommandLine();
@@ -47,6 +54,7 @@ private Q_SLOTS:
     void installedFilesPassValidators();
     void installedProgramKeepsDataInUserFolder();
     void secondStartShowsTheRunningCopy();
+    void stoppedRunningCopyIsReported();
     void portableFolderWinsOverUserFolder();
 
 private:
@@ -291,6 +299,58 @@ void InstallTest::userDataHome()
 
 // --- one running copy per Data.dat ----------------------------------------------------------
 
+namespace
+{
+
+// Starts a later copy on another thread, so that a copy in this thread can answer it.
+SingleInstance::Outcome startElsewhere(const QString &dataDir)
+{
+    SingleInstance::Outcome outcome{};
+    std::unique_ptr<QThread> later(QThread::create([&] {
+        SingleInstance copy(dataDir);
+        copy.start();
+        outcome = copy.outcome();
+    }));
+    later->start();
+    while (!later->wait(10))
+        QCoreApplication::processEvents();
+    return outcome;
+}
+
+// Whether a process holds the file lock on path, as a running copy does.
+bool lockIsHeld(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// Root reads and removes any file, so a case about another user's files looks at them as nobody.
+class AsAnotherUser
+{
+public:
+    explicit AsAnotherUser(bool wanted) : m_switched(wanted && ::geteuid() == 0)
+    {
+        if (m_switched) ::setfsuid(65534);
+    }
+    ~AsAnotherUser()
+    {
+        if (m_switched) ::setfsuid(0);
+    }
+    AsAnotherUser(const AsAnotherUser &) = delete;
+    AsAnotherUser &operator=(const AsAnotherUser &) = delete;
+    bool works() const { return !m_switched || int(::setfsuid(uid_t(-1))) == 65534; }
+
+private:
+    bool m_switched;
+};
+
+enum class LockFile { None, Contents, HeldByQLockFile, Folder, Unreadable, LeftInClosedFolder };
+
+} // namespace
+
 void InstallTest::singleInstance()
 {
     QTemporaryDir dir;
@@ -299,49 +359,113 @@ void InstallTest::singleInstance()
     QSignalSpy shown(first.get(), &SingleInstance::activationRequested);
     QVERIFY(first->start());
 
-    {
-        SingleInstance onOtherData(otherDir.path());
-        QVERIFY2(onOtherData.start(), "a copy on another Data.dat runs on its own");
-    }
-    {
-        SingleInstance second(dir.path());
-        QVERIFY2(!second.start(), "a second copy on the same Data.dat must not open it");
-        QVERIFY(second.runningCopyAnswered());
-    }
-    QTRY_COMPARE(shown.count(), 1);
+    QCOMPARE(startElsewhere(otherDir.path()), SingleInstance::Outcome::Started);
+    QCOMPARE(startElsewhere(dir.path()), SingleInstance::Outcome::RunningCopyShown);
+    QCOMPARE(shown.count(), 1);
 
     first.reset();
+    QVERIFY2(!QFileInfo::exists(dir.filePath(QStringLiteral("Data.dat.lock"))), "the lock ends with its copy");
     SingleInstance afterEnd(dir.path());
     QVERIFY2(afterEnd.start(), "the lock ends with the copy that held it");
 }
 
-// A copy that holds the lock but does not listen (hung, or busy past the wait) is not taken over,
-// and the later copy knows that it got no answer, so that it can say so.
-void InstallTest::silentRunningCopyIsReported()
+// Whatever a lock file holds, only a running copy that holds it keeps a start out; a lock that
+// cannot be judged or taken over is named in the message, never blamed on a running copy.
+void InstallTest::lockStates_data()
 {
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("Data.dat.lock")),
-              QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n\n");
-    SingleInstance second(dir.path());
-    QVERIFY(!second.start());
-    QVERIFY(!second.runningCopyAnswered());
-    const QString dataFile = dir.filePath(QStringLiteral("Data.dat"));
-    QVERIFY(SingleInstance::noAnswerText(dataFile).contains(QDir::toNativeSeparators(dataFile)));
-}
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("expected");
 
-void InstallTest::lockOfEndedCopyIsTakenOver()
-{
-    // A copy that crashed leaves its lock file behind; its process no longer runs.
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n';
     QProcess ended;
     ended.start(QStringLiteral("true"), {});
-    QVERIFY(ended.waitForFinished());
-    const qint64 deadPid = ended.processId() ? ended.processId() : 999999;
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("Data.dat.lock")), QByteArray::number(deadPid) + "\ntrimora-exporter\n\n");
+    ended.waitForFinished();
+    const QByteArray endedPid = QByteArray::number(ended.processId() ? ended.processId() : 999999);
+    using O = SingleInstance::Outcome;
 
-    SingleInstance instance(dir.path());
-    QVERIFY(instance.start());
+    QTest::newRow("none") << int(LockFile::None) << QByteArray() << int(O::Started);
+    QTest::newRow("empty: the computer went off while it was written")
+        << int(LockFile::Contents) << QByteArray() << int(O::Started);
+    QTest::newRow("not a lock's lines") << int(LockFile::Contents) << QByteArray("\x01\x02 garbage\n")
+                                        << int(O::Started);
+    QTest::newRow("left by a copy that crashed")
+        << int(LockFile::Contents) << QByteArray(endedPid + "\ntrimora-exporter\n\n") << int(O::Started);
+    QTest::newRow("written on another computer")
+        << int(LockFile::Contents) << QByteArray(self + "elsewhere.example\n") << int(O::Started);
+    QTest::newRow("names a running program that does not hold it")
+        << int(LockFile::Contents) << QByteArray(self + QSysInfo::machineHostName().toUtf8() + '\n') << int(O::Started);
+    QTest::newRow("held by a copy that does not answer")
+        << int(LockFile::HeldByQLockFile) << QByteArray() << int(O::RunningCopySilent);
+    QTest::newRow("a folder in its place") << int(LockFile::Folder) << QByteArray() << int(O::LockIsFolder);
+    QTest::newRow("another user's, unreadable") << int(LockFile::Unreadable) << self << int(O::LockUnreadable);
+    QTest::newRow("left over in a folder we cannot change")
+        << int(LockFile::LeftInClosedFolder) << QByteArray(endedPid + "\ntrimora-exporter\n\n")
+        << int(O::LockNotReplaceable);
+}
+
+void InstallTest::lockStates()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, expected);
+
+    QTemporaryDir dir;
+    const QString lockPath = dir.filePath(QStringLiteral("Data.dat.lock"));
+    QLockFile olderCopy(lockPath);
+    switch (LockFile(kind)) {
+    case LockFile::None:
+        break;
+    case LockFile::Contents:
+    case LockFile::Unreadable:
+    case LockFile::LeftInClosedFolder:
+        writeFile(lockPath, contents);
+        break;
+    case LockFile::HeldByQLockFile:
+        QVERIFY(olderCopy.tryLock(0));
+        break;
+    case LockFile::Folder:
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data.dat.lock/kept")));
+        break;
+    }
+    const bool anotherUsers = LockFile(kind) == LockFile::Unreadable || LockFile(kind) == LockFile::LeftInClosedFolder;
+    if (LockFile(kind) == LockFile::Unreadable) QVERIFY(QFile::setPermissions(lockPath, {}));
+    if (LockFile(kind) == LockFile::LeftInClosedFolder)
+        QVERIFY(QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto folderRights = QFile::permissions(dir.path());
+    const auto restoreRights = qScopeGuard([&] { QFile::setPermissions(dir.path(), folderRights); });
+    if (anotherUsers) {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    }
+
+    std::unique_ptr<SingleInstance> instance;
+    {
+        AsAnotherUser user(anotherUsers);
+        if (!user.works()) QSKIP("the file system user cannot be changed here");
+        instance = std::make_unique<SingleInstance>(dir.path());
+        QCOMPARE(instance->start(), expected == int(SingleInstance::Outcome::Started));
+    }
+    QCOMPARE(int(instance->outcome()), expected);
+
+    const QString text = instance->refusalText();
+    switch (instance->outcome()) {
+    case SingleInstance::Outcome::Started:
+        QVERIFY(text.isEmpty());
+        QVERIFY2(lockIsHeld(lockPath), "the copy that starts holds the lock");
+        QVERIFY(
+            readFile(lockPath).startsWith(QByteArray(QByteArray::number(QCoreApplication::applicationPid()) + "\n")));
+        break;
+    case SingleInstance::Outcome::RunningCopySilent:
+        QVERIFY2(text.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Data.dat")))), qPrintable(text));
+        break;
+    default:
+        QVERIFY2(text.contains(QDir::toNativeSeparators(lockPath)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("neodpovedá")), "no running copy is blamed");
+        QVERIFY2(QFileInfo::exists(lockPath), "a lock the program cannot judge is left to the user");
+        break;
+    }
 }
 
 // --- command line ---------------------------------------------------------------------------
@@ -434,7 +558,9 @@ void InstallTest::installedFiles()
                          QStringLiteral("share/trimora-exporter/Stock.dat"),
                          QStringLiteral("share/applications/") + id + QStringLiteral(".desktop"),
                          QStringLiteral("share/metainfo/") + id + QStringLiteral(".metainfo.xml"),
-                         QStringLiteral("share/doc/trimora-exporter/copyright")};
+                         QStringLiteral("share/doc/trimora-exporter/copyright"),
+                         QStringLiteral("share/doc/trimora-exporter/changelog.gz"),
+                         QStringLiteral("share/man/man1/trimora-exporter.1.gz")};
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
     for (const QString &file : expected) {
@@ -455,6 +581,23 @@ void InstallTest::installedFiles()
     const QByteArray metainfo = readFile(prefixPath(expected[4]));
     QVERIFY(metainfo.contains(QByteArray("<release version=\"" + ProgramVersion.toUtf8() + '"')));
     QVERIFY(metainfo.contains(QByteArray("<launchable type=\"desktop-id\">" + id.toUtf8() + ".desktop<")));
+
+    // The package's documents: the changelog's latest entry is this version, the manual page
+    // names it and both options, the copyright file is in the machine-readable form.
+    const auto unzipped = [this](const QString &file) {
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), prefixPath(file)});
+        return gzip.waitForFinished() && gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
+    };
+    QVERIFY(unzipped(expected[6]).startsWith(QByteArray("trimora-exporter (" + ProgramVersion.toUtf8() + ") ")));
+    const QByteArray manual = unzipped(expected[7]);
+    QVERIFY(manual.startsWith(".TH TRIMORA-EXPORTER 1 "));
+    QVERIFY(manual.contains(QByteArray("\"Trimora Exporter " + ProgramVersion.toUtf8() + '"')));
+    for (const char *option : {"\\-\\-help", "\\-\\-version", "XDG_DATA_HOME", "EXIT STATUS"})
+        QVERIFY2(manual.contains(option), option);
+    const QByteArray copyright = readFile(prefixPath(expected[5]));
+    QVERIFY(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    QVERIFY(copyright.contains("\nLicense: Trimora-Exporter\n Trimora Exporter\n"));
 }
 
 void InstallTest::installedFilesPassValidators_data()
@@ -599,6 +742,36 @@ void InstallTest::secondStartShowsTheRunningCopy()
     QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process.exitCode(), 0);
     QCOMPARE(first.process.state(), QProcess::Running);
+    QVERIFY(first.end());
+}
+
+// A stopped copy's socket still accepts the connection; the later copy must not take that for an
+// answer and end without a word.
+void InstallTest::stoppedRunningCopyIsReported()
+{
+    QVERIFY2(m_installError.isEmpty(), qPrintable(m_installError));
+    QTemporaryDir home;
+    const QString userDir = home.path() + QStringLiteral("/trimora-exporter");
+    RunningProgram first(installedProgram(), home.path());
+    QTRY_VERIFY_WITH_TIMEOUT(answers(userDir), 60000);
+
+    const auto pid = pid_t(first.process.processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+    {
+        QLocalSocket socket;
+        socket.connectToServer(SingleInstance(userDir).serverName());
+        QVERIFY2(socket.waitForConnected(1000), "the stopped copy's socket accepts connections");
+    }
+    SingleInstance second(userDir);
+    QVERIFY(!second.start());
+    QCOMPARE(second.outcome(), SingleInstance::Outcome::RunningCopySilent);
+    QVERIFY(second.refusalText().contains(QDir::toNativeSeparators(userDir + QStringLiteral("/Data.dat"))));
+
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    SingleInstance third(userDir);
+    QVERIFY(!third.start());
+    QCOMPARE(third.outcome(), SingleInstance::Outcome::RunningCopyShown);
     QVERIFY(first.end());
 }
 

@@ -1,5 +1,6 @@
 #include "ModalScript.h"
 #include "TestSupport.h"
+#include "core/app/Busy.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
@@ -12,10 +13,12 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QtTest>
 
@@ -55,7 +58,11 @@ void writeStock(const TestProgramDir &dir)
     AddStockColumns(w);
     w.addRow(item(QStringLiteral("Dosky biele"), 1, QStringLiteral("D1"), 0x0000FF, png({40, 30}, Qt::red)));
     w.addRow(item(QStringLiteral("Dosky biele"), 1, QStringLiteral("D2"), 0x00FF00, png({60, 20}, Qt::green)));
-    w.addRow(item(QStringLiteral("Dosky drevo"), 1, QStringLiteral("D3"), 0x336699));
+    // A name wider than the groups grid, and more items than the items grid shows at once.
+    w.addRow(item(QStringLiteral("Dosky drevodekor, dub sonoma a orech lyon"), 1, QStringLiteral("D3"), 0x336699));
+    for (int i = 10; i < 40; ++i)
+        w.addRow(item(QStringLiteral("Dosky drevodekor, dub sonoma a orech lyon"), 1, QStringLiteral("D%1").arg(i),
+                      0x336699));
     w.addRow(item(QStringLiteral("Hrany"), 3, QStringLiteral("H1"), 0xFF0000));
     w.addRow(item(QStringLiteral("Hrany"), 3, QStringLiteral("H'2"), 0x000000));
     w.addRow({QVariant(), -1, QVariant(), QVariant(),
@@ -125,11 +132,16 @@ private Q_SLOTS:
     void cleanup();
     void opensOnTypeAndCode_data();
     void opensOnTypeAndCode();
+    void busyUntilTheBrowserShows_data();
+    void busyUntilTheBrowserShows();
     void duplicateOfTheJobIsRefused_data();
     void duplicateOfTheJobIsRefused();
     void supplierBandAndItemFollowTheCursor();
     void colourSamplesAndTypeSymbols_data();
     void colourSamplesAndTypeSymbols();
+    void itemColumnsFitTheGrid_data();
+    void itemColumnsFitTheGrid();
+    void groupNameStopsBeforeItsSymbol();
     void groupPanelWidthIsKept_data();
     void groupPanelWidthIsKept();
     void webLinkOpensOnlyWebAddresses_data();
@@ -168,12 +180,12 @@ void StockBrowserTest::opensOnTypeAndCode_data()
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("item");
-    const QStringList all = L("Dosky biele|Dosky drevo|Hrany");
+    const QStringList all = L("Dosky biele|Dosky drevodekor, dub sonoma a orech lyon|Hrany");
     QTest::newRow("no type, no code: first group and item") << 0 << "" << all << "Dosky biele"
                                                             << "D1";
     QTest::newRow("type 3: only strip groups") << 3 << "" << L("Hrany") << "Hrany"
                                                << "H1";
-    QTest::newRow("code of the second group's item") << 0 << "D3" << all << "Dosky drevo"
+    QTest::newRow("code of the second group's item") << 0 << "D3" << all << "Dosky drevodekor, dub sonoma a orech lyon"
                                                      << "D3";
     QTest::newRow("code with an apostrophe") << 3 << "H'2" << L("Hrany") << "Hrany"
                                              << "H'2";
@@ -208,6 +220,40 @@ void StockBrowserTest::opensOnTypeAndCode()
     QCOMPARE(name, group);
     QCOMPARE(shownItem, item);
     QCOMPARE(rec.messages, QStringList());
+}
+
+// The user sees the busy cursor from the command until the browser shows, and no longer.
+void StockBrowserTest::busyUntilTheBrowserShows_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("kod");
+    QTest::newRow("new material") << 0 << QString();
+    QTest::newRow("material of the job: looked for among all items") << 3 << QStringLiteral("H'2");
+}
+
+void StockBrowserTest::busyUntilTheBrowserShows()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, kod);
+    int depth = 0;
+    SetBusyHooks([&] { ++depth; }, [&] { --depth; });
+    const auto plain = qScopeGuard([] { SetBusyHooks({}, {}); });
+    // The items are read again for the browser: the cursor says so while they are.
+    int leastDepthWhileRead = 99;
+    const auto read =
+        connect(Tab->S, &TDataSet::rowsReset, this, [&] { leastDepthWhileRead = qMin(leastDepthWhileRead, depth); });
+    int depthWhenShown = -1;
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        depthWhenShown = depth;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QVERIFY(!SelectStock(typ, kod, false));
+    disconnect(read);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(leastDepthWhileRead, 1);
+    QCOMPARE(depthWhenShown, 0);
+    QCOMPARE(depth, 0);
 }
 
 void StockBrowserTest::duplicateOfTheJobIsRefused_data()
@@ -314,6 +360,77 @@ void StockBrowserTest::colourSamplesAndTypeSymbols()
             same += symbol.pixelColor(x, y).alpha() == 255 &&
                     groupShot.pixelColor(at + QPoint(x, y)) == symbol.pixelColor(x, y);
     QVERIFY2(same > 20, qPrintable(QString::number(same)));
+}
+
+// The thickness column stays in view whatever the window's and the group panel's widths, and
+// when the items need a vertical scroll bar.
+void StockBrowserTest::itemColumnsFitTheGrid_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("groupPanel");
+    QTest::addColumn<bool>("manyItems");
+    QTest::newRow("as it opens") << QSize(784, 491) << 175 << false;
+    QTest::newRow("as it opens, with a vertical scroll bar") << QSize(784, 491) << 175 << true;
+    QTest::newRow("group panel widened") << QSize(784, 491) << 330 << true;
+    QTest::newRow("narrowest window") << QSize(574, 400) << 150 << true;
+    QTest::newRow("wide window") << QSize(1400, 700) << 200 << false;
+    QTest::newRow("wide window, group panel widened") << QSize(1400, 700) << 900 << true;
+}
+
+void StockBrowserTest::itemColumnsFitTheGrid()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, groupPanel);
+    QFETCH(bool, manyItems);
+    Tab->SSk->first();
+    if (manyItems) Tab->SSk->next();
+    TSkl skl;
+    skl.resize(window);
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    auto *spl = in<QSplitter>(&skl, "Spl");
+    spl->setSizes({groupPanel, spl->width() - groupPanel});
+    auto *gs = in<TZTDBGrid>(&skl, "GS");
+    QTRY_COMPARE(gs->verticalScrollBar()->isVisible(), manyItems);
+
+    QHeaderView *h = gs->horizontalHeader();
+    const int wt = gs->logicalIndexOfId(2);
+    QTRY_VERIFY2(!gs->horizontalScrollBar()->isVisible(), "a horizontal scroll bar");
+    QCOMPARE(h->length(), gs->viewport()->width());
+    QVERIFY(h->sectionViewportPosition(wt) + h->sectionSize(wt) <= gs->viewport()->width());
+    QVERIFY2(h->sectionSize(wt) >= 32, "the thickness column keeps room for its text");
+}
+
+// A group's name is elided before its type symbol: the symbol and a gap before it look the same
+// as beside a short name.
+void StockBrowserTest::groupNameStopsBeforeItsSymbol()
+{
+    Tab->SSk->last(); // the strips: the two board groups are drawn alike
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    auto *gsk = in<TZTDBGrid>(&skl, "GSk");
+    const QRect shortName = gsk->visualRect(gsk->model()->index(0, 0));
+    const QRect longName = gsk->visualRect(gsk->model()->index(1, 0));
+    QVERIFY(gsk->fontMetrics().horizontalAdvance(Tab->SSk->valueAt(1, QStringLiteral("Nazov")).toString()) >
+            longName.width());
+    const QImage shot = gsk->viewport()->grab().toImage();
+    const QRect symbol = GroupSymbolRect(longName);
+
+    auto inkIn = [&](const QRect &cell, int fromX, int toX) {
+        int ink = 0;
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = fromX; x < toX; ++x)
+                ink += qGray(shot.pixel(x, y)) < 128;
+        return ink;
+    };
+    int differing = 0;
+    for (int y = 1; y < longName.height() - 1; ++y)
+        for (int x = symbol.left() - 2; x < longName.right(); ++x)
+            differing += shot.pixel(x, longName.top() + y) != shot.pixel(x, shortName.top() + y);
+    QCOMPARE(differing, 0);
+    QVERIFY2(inkIn(longName, symbol.left() - 40, symbol.left() - 2) > 0, "the name runs up to the symbol, elided");
+    QCOMPARE(inkIn(shortName, symbol.left() - 40, symbol.left() - 2), 0);
 }
 
 void StockBrowserTest::groupPanelWidthIsKept_data()

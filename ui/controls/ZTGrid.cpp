@@ -77,6 +77,8 @@ public:
         opt.backgroundBrush = background;
         const QWidget *w = opt.widget;
         QStyle *style = w ? w->style() : QApplication::style();
+        if (index.column() < m_grid->columnCount())
+            reserveRight(opt, style, m_grid->column(index.column()).TextReserve);
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
 
         if (index.column() < m_grid->columnCount()) {
@@ -89,6 +91,17 @@ public:
     }
 
 private:
+    // Elides the text so that it ends before the last reserve pixels of the cell.
+    static void reserveRight(QStyleOptionViewItem &opt, const QStyle *style, int reserve)
+    {
+        if (reserve <= 0 || opt.text.isEmpty()) return;
+        // The style draws the text inside its rectangle, a focus margin in from each side.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        const int room = opt.rect.x() + opt.rect.width() - reserve - (text.x() + margin);
+        opt.text = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, qMax(0, room));
+    }
+
     TZTDBGrid *m_grid;
 };
 

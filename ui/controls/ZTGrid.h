@@ -24,6 +24,9 @@ struct TZTColumn {
     Qt::Alignment TitleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Off: the window draws the cell itself (DrawColumnCell); the grid shows no text in it.
     bool QuickDraw = true;
+    // Pixels at the cell's right that the text leaves free, eliding before them, for a symbol the
+    // window draws there.
+    int TextReserve = 0;
     bool CheckBox = false;
     QColor Color; // background of the column's cells; invalid: the grid's own
 };

@@ -1,5 +1,6 @@
 #include "ui/windows/Skl_f.h"
 
+#include "core/app/Busy.h"
 #include "core/app/Msg.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace
 {
 constexpr int HoverTag = 9;
@@ -37,6 +40,7 @@ constexpr int SymEmail = 156;
 constexpr int SymWeb = 157;
 constexpr int GlyphSelect24 = 41; // IL24
 constexpr int GroupPanelMinimum = 150;
+constexpr int ItemNameMinimum = 60;
 
 enum GSkColumn { GSkNazov = 0 };
 enum GSColumn { GSKod = 0, GSNazov, GSWT };
@@ -98,6 +102,11 @@ QRect ColourSampleRect(const QRect &cell, int typ)
     const int right = cell.x() + cell.width(), top = cell.y(), bottom = cell.y() + cell.height();
     if (typ == 1) return QRect(QPoint(right - 27, top + 3), QPoint(right - 3 - 1, bottom - 3 - 1));
     return QRect(QPoint(right - 42, top + 6), QPoint(right - 6 - 1, bottom - 6 - 1));
+}
+
+QRect GroupSymbolRect(const QRect &cell)
+{
+    return QRect(cell.x() + cell.width() - 21, cell.y() + 3, 16, 16);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -260,7 +269,9 @@ void TSkl::buildUi()
     const TStockGroupFields &groups = Tab->Fields.SSk;
     const TStockItemFields &items = Tab->Fields.S;
     GSk->setDataSet(Tab->SSk);
-    GSk->setColumns({column(GSkNazov, groups.Nazov, 169)});
+    TZTColumn groupName = column(GSkNazov, groups.Nazov, 169);
+    groupName.TextReserve = 21 + 3; // the type symbol and a gap before it
+    GSk->setColumns({groupName});
     GSk->setSearchField(groups.Nazov);
     GS->setDataSet(Tab->S);
     TZTColumn wt = column(GSWT, items.WT, 123);
@@ -271,8 +282,10 @@ void TSkl::buildUi()
         g->setProperty("tag", HoverTag);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->horizontalHeader()->setMinimumSectionSize(32);
-        g->horizontalHeader()->setStretchLastSection(true);
     }
+    GSk->horizontalHeader()->setStretchLastSection(true);
+    GS->viewport()->installEventFilter(this);
+    connect(GS->horizontalHeader(), &QHeaderView::sectionResized, this, &TSkl::fitItemColumns);
     connect(GS, &TZTDBGrid::DrawColumnCell, this,
             [this](QPainter *p, const QRect &rc, const TZTColumn &c, int row, QStyle::State) {
                 GSDrawColumnCell(p, rc, c, row);
@@ -437,12 +450,45 @@ void TSkl::GSkDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColu
 {
     TDataSet *SSk = Tab->SSk;
     if (column.ID != GSkNazov || SSk->isEmpty() || row < 0 || row >= SSk->recordCount()) return;
-    ImageLists::IL16()->draw(*painter, rect.x() + rect.width() - 21, rect.y() + 3,
-                             SymTypeBase + Tab->Fields.SSk.Typ.intAt(row));
+    const QRect symbol = GroupSymbolRect(rect);
+    ImageLists::IL16()->draw(*painter, symbol.x(), symbol.y(), SymTypeBase + Tab->Fields.SSk.Typ.intAt(row));
+}
+
+// The items grid shares its width out as the groups grid does: the name takes what the code and
+// the thickness leave, so that no column hides behind a horizontal scroll bar.
+void TSkl::fitItemColumns()
+{
+    QHeaderView *h = GS->horizontalHeader();
+    int taker = GS->logicalIndexOfId(GSNazov);
+    if (m_fitting || h->count() == 0) return;
+    if (taker < 0 || h->isSectionHidden(taker)) taker = h->logicalIndex(h->count() - 1);
+    m_fitting = true;
+    const auto done = qScopeGuard([this] { m_fitting = false; });
+    const int available = GS->viewport()->width();
+    QVector<int> others;
+    int othersWidth = 0;
+    for (int i = 0; i < h->count(); ++i) {
+        if (i == taker || h->isSectionHidden(i)) continue;
+        others << i;
+        othersWidth += h->sectionSize(i);
+    }
+    const int room = available - qMin(ItemNameMinimum, available / 3);
+    if (othersWidth > room && othersWidth > 0) {
+        // Too wide for the window now: the other columns give way in proportion.
+        const double scale = double(qMax(room, 0)) / othersWidth;
+        othersWidth = 0;
+        for (int i : std::as_const(others)) {
+            const int width = qMax(h->minimumSectionSize(), int(h->sectionSize(i) * scale));
+            h->resizeSection(i, width);
+            othersWidth += width;
+        }
+    }
+    h->resizeSection(taker, qMax(h->minimumSectionSize(), available - othersWidth));
 }
 
 bool TSkl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == GS->viewport() && event->type() == QEvent::Resize) fitItemColumns();
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == LE) LEClick();
         if (watched == LW) LWClick();
@@ -490,6 +536,8 @@ void TSkl::minimizeProgram()
 
 bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
 {
+    // From the command until the browser shows: going through a large list takes a moment.
+    auto busy = std::make_unique<BusyCursor>();
     TSkl skl(QApplication::activeWindow());
     skl.setSelectMode();
     skl.CheckDupl = CheckDupl;
@@ -517,5 +565,6 @@ bool SelectStock(int Typ, const QString &Kod, bool CheckDupl)
         S->refresh();
         S->first();
     }
+    QTimer::singleShot(0, &skl, [&busy] { busy.reset(); });
     return skl.exec() == QDialog::Accepted;
 }

@@ -22,6 +22,9 @@ QUrl WebLinkUrl(const QString &text);
 // one for a board (type 1), a wide thin one for anything else; right and bottom exclusive.
 QRect ColourSampleRect(const QRect &cell, int typ);
 
+// Where the groups grid draws a group's type symbol in its cell: 16 by 16 at the right.
+QRect GroupSymbolRect(const QRect &cell);
+
 // The stock browser: the supplier, the stock groups and the items of the current group, from
 // the data module's stock tables; in select mode it returns the chosen item as the current row
 // of S.
@@ -63,6 +66,7 @@ private:
     void LEClick();
     void LWClick();
     void minimizeProgram();
+    void fitItemColumns();
     bool hasDuplicate() const;
 
     QLabel *Logo = nullptr, *LDod = nullptr;
@@ -78,6 +82,7 @@ private:
     QTimer *Tim = nullptr;
     QPointer<QWidget> m_restoreWatch; // the program window whose restore brings the browser back
     bool m_closed = false;
+    bool m_fitting = false;
 };
 
 // Opens the stock browser to choose an item: only groups of type Typ (all when below 1), first
