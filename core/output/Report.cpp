@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QTextLayout>
 
+#include <climits>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -330,79 +331,129 @@ TPlacedBand materialBand(const TReportMaterial &m, int index)
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-TReportLayout LayoutReport(const TReportData &data)
+TReportLayouter::TReportLayouter(const TReportData &data) : m_data(data), m_pages(1), m_y(MarginTop) {}
+
+int TReportLayouter::completePages() const
 {
-    TReportLayout pages(1);
-    double y = MarginTop;
-    auto place = [&](TPlacedBand band) {
-        // A band that does not fit goes to a new page, unless the page is still empty.
-        if (y + band.height > BodyBottom + 1e-9 && !pages.last().bands.isEmpty()) {
-            pages.append(TReportPageLayout());
-            y = MarginTop;
-        }
-        band.top = y;
-        y += band.height;
-        pages.last().bands.append(band);
-    };
+    return atEnd() ? int(m_pages.size()) : int(m_pages.size()) - 1;
+}
 
-    // A part taller than a page: its row and as many note lines as fit here, the rest of the note
-    // on the next pages, each page as full as its lines allow.
-    auto placeTallPart = [&](TPlacedBand band, const QString &note) {
-        const WrappedLines lines = wrapLines(note, partNoteFont(), BandWidth);
-        const double head = band.height - band.grow2;
-        const double firstLine = lines.heights.isEmpty() ? 0 : lines.heights.first();
-        if (y + head + firstLine > BodyBottom + 1e-9 && !pages.last().bands.isEmpty()) {
-            pages.append(TReportPageLayout());
-            y = MarginTop;
-        }
-        int line = 0;
-        bool first = true;
-        while (first || line < lines.starts.size()) {
-            TPlacedBand piece = band;
-            piece.noteOnly = !first;
-            piece.noteFrom = line < lines.starts.size() ? lines.starts.at(line) : int(note.size());
-            double noteHeight = 0;
-            const double room = BodyBottom - y - (first ? head : 0);
-            // At least one line a page, so that a line taller than a page cannot stop the layout.
-            do {
-                noteHeight += lines.heights.at(line);
-                ++line;
-            } while (line < lines.starts.size() && noteHeight + lines.heights.at(line) <= room + 1e-9);
-            piece.noteTo = line < lines.starts.size() ? lines.starts.at(line) : -1;
-            piece.grow2 = noteHeight;
-            piece.height = (first ? head : 0) + noteHeight;
-            piece.top = y;
-            y += piece.height;
-            pages.last().bands.append(piece);
-            first = false;
-            if (line < lines.starts.size()) {
-                pages.append(TReportPageLayout());
-                y = MarginTop;
-            }
-        }
-    };
+bool TReportLayouter::layoutPages(int count)
+{
+    while (!atEnd() && completePages() < count)
+        placeNext();
+    return !atEnd();
+}
 
-    place(titleBand(data));
-    for (int p = 0; p < data.products.size(); ++p) {
-        const TReportProduct &product = data.products.at(p);
-        place(productBand(product, p));
-        for (int i = 0; i < product.parts.size(); ++i) {
-            const TPlacedBand band = partBand(product.parts.at(i), p, i);
-            if (band.height > BodyBottom - MarginTop + 1e-9 && !product.parts.at(i).note.isEmpty())
-                placeTallPart(band, product.parts.at(i).note);
+TReportLayout TReportLayouter::take()
+{
+    layoutPages(INT_MAX);
+    return std::move(m_pages);
+}
+
+void TReportLayouter::newPage()
+{
+    m_pages.append(TReportPageLayout());
+    m_y = MarginTop;
+}
+
+// A band that does not fit goes to a new page, unless the page is still empty.
+void TReportLayouter::place(TPlacedBand band)
+{
+    if (m_y + band.height > BodyBottom + 1e-9 && !m_pages.last().bands.isEmpty()) newPage();
+    band.top = m_y;
+    m_y += band.height;
+    m_pages.last().bands.append(band);
+}
+
+// A part taller than a page: its row and as many note lines as fit here, the rest of the note on
+// the next pages, each page as full as its lines allow.
+void TReportLayouter::placeTallPart(TPlacedBand band, const QString &note)
+{
+    const WrappedLines lines = wrapLines(note, partNoteFont(), BandWidth);
+    const double head = band.height - band.grow2;
+    const double firstLine = lines.heights.isEmpty() ? 0 : lines.heights.first();
+    if (m_y + head + firstLine > BodyBottom + 1e-9 && !m_pages.last().bands.isEmpty()) newPage();
+    int line = 0;
+    bool first = true;
+    while (first || line < lines.starts.size()) {
+        TPlacedBand piece = band;
+        piece.noteOnly = !first;
+        piece.noteFrom = line < lines.starts.size() ? lines.starts.at(line) : int(note.size());
+        double noteHeight = 0;
+        const double room = BodyBottom - m_y - (first ? head : 0);
+        // At least one line a page, so that a line taller than a page cannot stop the layout.
+        do {
+            noteHeight += lines.heights.at(line);
+            ++line;
+        } while (line < lines.starts.size() && noteHeight + lines.heights.at(line) <= room + 1e-9);
+        piece.noteTo = line < lines.starts.size() ? lines.starts.at(line) : -1;
+        piece.grow2 = noteHeight;
+        piece.height = (first ? head : 0) + noteHeight;
+        piece.top = m_y;
+        m_y += piece.height;
+        m_pages.last().bands.append(piece);
+        first = false;
+        if (line < lines.starts.size()) newPage();
+    }
+}
+
+// Places the next band in the list's order: the title, each product with its parts, the
+// materials' header and the materials.
+void TReportLayouter::placeNext()
+{
+    switch (m_stage) {
+    case Stage::Title:
+        place(titleBand(m_data));
+        m_stage = Stage::Products;
+        return;
+    case Stage::Products: {
+        if (m_product >= m_data.products.size()) {
+            m_stage = m_data.materials.isEmpty() ? Stage::Done : Stage::MaterialsHeader;
+            return;
+        }
+        const TReportProduct &product = m_data.products.at(m_product);
+        if (m_part < 0) {
+            place(productBand(product, m_product));
+            m_part = 0;
+        } else if (m_part < product.parts.size()) {
+            const TReportPart &part = product.parts.at(m_part);
+            const TPlacedBand band = partBand(part, m_product, m_part);
+            if (band.height > BodyBottom - MarginTop + 1e-9 && !part.note.isEmpty())
+                placeTallPart(band, part.note);
             else
                 place(band);
+            ++m_part;
+        } else {
+            ++m_product;
+            m_part = -1;
         }
+        return;
     }
-    if (!data.materials.isEmpty()) {
+    case Stage::MaterialsHeader: {
         TPlacedBand header;
         header.kind = TBandKind::MaterialsHeader;
         header.height = HeaderHeight;
         place(header);
-        for (int m = 0; m < data.materials.size(); ++m)
-            place(materialBand(data.materials.at(m), m));
+        m_stage = Stage::Materials;
+        return;
     }
-    return pages;
+    case Stage::Materials:
+        if (m_material < m_data.materials.size()) {
+            place(materialBand(m_data.materials.at(m_material), m_material));
+            ++m_material;
+        } else {
+            m_stage = Stage::Done;
+        }
+        return;
+    case Stage::Done:
+        return;
+    }
+}
+
+TReportLayout LayoutReport(const TReportData &data)
+{
+    return TReportLayouter(data).take();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,8 +637,10 @@ void paintFooter(PagePainter &pp, const TReportData &d, int page, int pages)
                          locale.toString(d.printed.time(), QLocale::ShortFormat);
     pp.text(0, 0.5, 120, FooterHeight - 0.5, d.footer + u'\n' + when, reportFont(6),
             NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
-    pp.text(120, 0.5, BandWidth - 120, FooterHeight - 0.5, QString::number(page) + u" / "_s + QString::number(pages),
-            reportFont(11), NoWrap | Qt::AlignRight | Qt::AlignVCenter);
+    const QString number =
+        pages > 0 ? QString::number(page) + u" / "_s + QString::number(pages) : QString::number(page);
+    pp.text(120, 0.5, BandWidth - 120, FooterHeight - 0.5, number, reportFont(11),
+            NoWrap | Qt::AlignRight | Qt::AlignVCenter);
 }
 } // namespace
 
@@ -596,7 +649,7 @@ void SetReportTextProbe(TReportTextProbe probe)
     g_textProbe = std::move(probe);
 }
 
-void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page)
+void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page, int pageCount)
 {
     if (page < 0 || page >= layout.size()) return;
     painter.save();
@@ -627,7 +680,7 @@ void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLa
         }
         painter.restore();
     }
-    paintFooter(pp, data, page + 1, int(layout.size()));
+    paintFooter(pp, data, page + 1, pageCount < 0 ? int(layout.size()) : pageCount);
     painter.restore();
 }
 
