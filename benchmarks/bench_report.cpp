@@ -106,11 +106,12 @@ void LayoutOnly(benchmark::State &state, JobSize size)
         benchmark::DoNotOptimize(LayoutReport(data));
 }
 
-// Runs the event loop until done() holds.
+// Runs the event loop until done() holds, a round at a time: events posted in a round wait for
+// the next, so that the time stops when done() first holds.
 template <typename Done> void WaitFor(Done done)
 {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
 }
 
 // What the print command does: reading the job, then the preview until it has drawn its first
@@ -121,20 +122,21 @@ void Preview(benchmark::State &state, JobSize size, bool allPages)
     int pages = 0;
     for (auto _ : state) {
         SetPrintVariables();
-        TReportPreviewDialog preview;
+        auto preview = std::make_unique<TReportPreviewDialog>();
         bool shown = false;
-        QObject::connect(&preview, &TReportPreviewDialog::pageShown, &preview, [&](int page) { shown |= page == 0; });
-        if (!preview.prepare()) state.SkipWithError("the job cannot be read");
-        preview.show();
+        QObject::connect(preview.get(), &TReportPreviewDialog::pageShown, preview.get(),
+                         [&](int page) { shown |= page == 0; });
+        if (!preview->prepare()) state.SkipWithError("the job cannot be read");
+        preview->show();
         WaitFor([&] { return shown; });
         if (allPages) {
-            WaitFor([&] { return preview.isLaidOut(); });
-            for (int page = 0; page < preview.pageCount(); ++page)
-                benchmark::DoNotOptimize(preview.pageImage(page));
+            WaitFor([&] { return preview->isLaidOut(); });
+            for (int page = 0; page < preview->pageCount(); ++page)
+                benchmark::DoNotOptimize(preview->pageImage(page));
         }
-        pages = preview.pageCount();
         state.PauseTiming();
-        preview.hide();
+        pages = preview->pageCount();
+        preview.reset();
         QCoreApplication::processEvents();
         tab.I->first();
         state.ResumeTiming();

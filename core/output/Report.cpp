@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -80,20 +81,49 @@ void SetPrintVariables()
 // ---------------------------------------------------------------------------------------------
 // The job's values
 
-TReportData CollectReportData(TTab &tab)
+namespace
+{
+// The list's own values and its products without their parts.
+TReportData readHead(TTab &tab)
 {
     TReportData data;
     data.footer = Tx(0);
     data.materialsHeader = Tx(11);
     data.printed = QDateTime::currentDateTime();
     data.title = tab.Z->asString(u"NAZOV"_s);
+    // The products view holds the job's products in key order; its rows are read where they are.
+    TDataSet *zv = tab.ZV;
+    const int fPieces = zv->fieldIndex(u"KS"_s), fCode = zv->fieldIndex(u"KOD"_s), fName = zv->fieldIndex(u"NAZOV"_s),
+              fNote = zv->fieldIndex(u"POZN"_s);
+    data.products.reserve(zv->recordCount());
+    for (int r = 0; r < zv->recordCount(); ++r) {
+        TReportProduct p;
+        p.pieces = zv->displayText(r, fPieces);
+        p.code = zv->valueAt(r, fCode).toString();
+        p.name = zv->valueAt(r, fName).toString();
+        p.note = zv->valueAt(r, fNote).toString();
+        data.products.append(std::move(p));
+    }
+    return data;
+}
 
-    // All parts of the job in one read, through a view with the parts view's derived fields and
-    // display texts. Walking the products instead would reread the parts view once per product
-    // and make every grid follow it.
+int productKey(TTab &tab, int product)
+{
+    return tab.ZV->valueAt(product, tab.ZV->fieldIndex(u"PC"_s)).toInt();
+}
+
+// The parts of the job (product 0) or of one product, grouped by product in the order the rows
+// are read, which is the order the parts view gives a product's parts. They are read in one go
+// through a view with the parts view's derived fields and display texts; walking the products
+// through the parts view instead would reread it once per product and make every grid follow it.
+QHash<int, QVector<TReportPart>> readParts(TTab &tab, int product)
+{
     TTable parts(u"ReportI"_s, tab.I->tableName());
     parts.setDatabase(tab.DB());
-    parts.setMaster(tab.Z, u"PCZ"_s);
+    if (product > 0)
+        parts.setFilter(u"PCZV"_s, product);
+    else
+        parts.setMaster(tab.Z, u"PCZ"_s);
     for (const TField &f : tab.I->fields())
         if (f.calculated) parts.addCalcField(f.name, f.type);
     parts.setCalcHandler([&tab](TDataSet &set) { tab.ICalcFields(set); });
@@ -111,8 +141,6 @@ TReportData CollectReportData(TTab &tab)
         fCode[size_t(s)] = parts.fieldIndex(u"xP"_s + QString::number(s + 1));
         fKey[size_t(s)] = parts.fieldIndex(u"PCP"_s + QString::number(s + 1));
     }
-    // Grouped by product in the order the rows are read, which is the order the parts view
-    // gives a product's parts.
     QHash<int, QVector<TReportPart>> partsOfProduct;
     for (int i = 0; i < parts.recordCount(); ++i) {
         TReportPart part;
@@ -130,22 +158,11 @@ TReportData CollectReportData(TTab &tab)
         part.note = parts.valueAt(i, fNote).toString();
         partsOfProduct[parts.valueAt(i, fProduct).toInt()].append(std::move(part));
     }
+    return partsOfProduct;
+}
 
-    // The products view holds the job's products in key order; its rows are read where they are.
-    TDataSet *zv = tab.ZV;
-    const int fPc = zv->fieldIndex(u"PC"_s), fPieces = zv->fieldIndex(u"KS"_s), fCode2 = zv->fieldIndex(u"KOD"_s),
-              fName2 = zv->fieldIndex(u"NAZOV"_s), fNote2 = zv->fieldIndex(u"POZN"_s);
-    data.products.reserve(zv->recordCount());
-    for (int r = 0; r < zv->recordCount(); ++r) {
-        TReportProduct p;
-        p.pieces = zv->displayText(r, fPieces);
-        p.code = zv->valueAt(r, fCode2).toString();
-        p.name = zv->valueAt(r, fName2).toString();
-        p.note = zv->valueAt(r, fNote2).toString();
-        p.parts = partsOfProduct.take(zv->valueAt(r, fPc).toInt());
-        data.products.append(std::move(p));
-    }
-
+void readMaterials(TTab &tab, TReportData &data)
+{
     TDataSet *zk = tab.ZK;
     const int fImg = zk->fieldIndex(u"IMG"_s), fKod = zk->fieldIndex(u"KOD"_s), fNaz = zk->fieldIndex(u"NAZOV"_s),
               fWt = zk->fieldIndex(u"WT"_s), fPcs = zk->fieldIndex(u"KS"_s), fTotal = zk->fieldIndex(u"PLDL"_s);
@@ -160,6 +177,35 @@ TReportData CollectReportData(TTab &tab)
         m.total = zk->displayText(r, fTotal);
         data.materials.append(std::move(m));
     }
+}
+} // namespace
+
+TReportData CollectReportData(TTab &tab)
+{
+    TReportData data = readHead(tab);
+    QHash<int, QVector<TReportPart>> parts = readParts(tab, 0);
+    for (int p = 0; p < data.products.size(); ++p)
+        data.products[p].parts = parts.take(productKey(tab, p));
+    readMaterials(tab, data);
+    return data;
+}
+
+TReportData CollectReportStart(TTab &tab, int pages, bool *whole)
+{
+    TReportData data = readHead(tab);
+    const QVector<TReportProduct> products = std::exchange(data.products, {});
+    *whole = false;
+    for (int p = 0; p < products.size(); ++p) {
+        data.products.append(products.at(p));
+        const int key = productKey(tab, p);
+        data.products.last().parts = readParts(tab, key).take(key);
+        // Laid out again from the start each time: the pages hold a few products at most. Pages
+        // are final once a band has gone on to the next one, not when the products read end.
+        TReportLayouter layouter(data);
+        if (layouter.layoutPages(pages) && layouter.completePages() >= pages) return data;
+    }
+    readMaterials(tab, data);
+    *whole = true;
     return data;
 }
 

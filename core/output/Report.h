@@ -71,6 +71,12 @@ struct TReportData {
 // when the parts cannot be read.
 TReportData CollectReportData(TTab &tab);
 
+// The beginning of the same list: the products one by one, each with its parts, until the given
+// number of pages is full, so that it takes about the same time however long the job. Those pages
+// are the same as the whole list's. whole tells whether every product was read (then it is the
+// whole list, materials included). Throws DbError.
+TReportData CollectReportStart(TTab &tab, int pages, bool *whole);
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 namespace ReportPage

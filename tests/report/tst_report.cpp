@@ -89,11 +89,11 @@ private:
     mutable Engine m_engine{texts};
 };
 
-QStringList pageTexts(const TReportData &data, const TReportLayout &layout, int page)
+QStringList pageTexts(const TReportData &data, const TReportLayout &layout, int page, int pageCount = -1)
 {
     TextRecorder device;
     QPainter p(&device);
-    PaintReportPage(p, data, layout, page);
+    PaintReportPage(p, data, layout, page, pageCount);
     p.end();
     return device.texts;
 }
@@ -214,6 +214,23 @@ QStringList kitchenJob()
     };
 }
 
+// Kitchen job with more products of many parts each, the parts of a product inserted out of key
+// order, as editing leaves them.
+QStringList longKitchenJob(int products, int partsPerProduct)
+{
+    QStringList sql = kitchenJob();
+    int pc = 100;
+    for (int p = 3; p < 3 + products; ++p) {
+        sql << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (%1, 1, 'D%1', 'Skriňa %1', 1)"_s.arg(p);
+        for (int i = partsPerProduct; i >= 1; --i)
+            sql << u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+                   "VALUES (%1, 1, %2, %3, 'Diel %3', 0, 1, 60000, 40000, 10, 0, 0, 0, 0)"_s.arg(++pc)
+                       .arg(p)
+                       .arg(i);
+    }
+    return sql;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edges)
@@ -230,6 +247,8 @@ private Q_SLOTS:
     void variablesInTheActiveLanguage();
     void jobValuesThroughTheViews();
 
+    void listStartIsTheWholeListsFirstPage_data();
+    void listStartIsTheWholeListsFirstPage();
     void bandsInOrder();
     void bandsGrowForLongTexts();
     void bandThatDoesNotFitMovesWhole_data();
@@ -247,6 +266,7 @@ private Q_SLOTS:
     void pdfReplacesOnlyWhenWritten();
 
     void previewShowsTheFirstPageBeforeTheRest();
+    void previewReadsTheRestOfTheJobForThePdf();
     void printCommandPreviewsAndRestores();
     void pdfSaveDialogRemembersItsFolder();
     void failedPreparationShowsNoPreview();
@@ -355,6 +375,49 @@ void ReportTest::jobValuesThroughTheViews()
     QCOMPARE(d.materials.at(0).code, u"DTD18"_s);
     QCOMPARE(d.materials.at(0).total, FormatArea(UnitSquareMetre, true, 16128000000));
     QCOMPARE(d.materials.at(1).total, FormatLength(UnitMetre, true, 288000));
+}
+
+void ReportTest::listStartIsTheWholeListsFirstPage_data()
+{
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("partsPerProduct");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("productsRead");
+    QTest::newRow("one page: the whole list") << 2 << 3 << true << 4;
+    QTest::newRow("a product of many parts fills the page") << 6 << 40 << false << 3;
+    QTest::newRow("page ends in the fifth product") << 6 << 6 << false << 5;
+}
+
+// What the preview reads before its first page: only the products on that page, and the page is
+// the whole list's first page, text for text.
+void ReportTest::listStartIsTheWholeListsFirstPage()
+{
+    QFETCH(int, products);
+    QFETCH(int, partsPerProduct);
+    QFETCH(bool, whole);
+    QFETCH(int, productsRead);
+    TestProgramDir dir;
+    dir.exec(longKitchenJob(products, partsPerProduct));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(2, tab->ZV));
+    SetPrintVariables();
+    const TReportData all = CollectReportData(*tab);
+    bool isWhole = !whole;
+    const TReportData start = CollectReportStart(*tab, 1, &isWhole);
+
+    QCOMPARE(tab->ZV->key(), 2);
+    QCOMPARE(isWhole, whole);
+    QCOMPARE(start.products.size(), productsRead);
+    QCOMPARE(start.materials.size(), whole ? all.materials.size() : 0);
+    for (int p = 0; p < productsRead; ++p)
+        QCOMPARE(start.products.at(p).parts.size(), all.products.at(p).parts.size());
+    const TReportLayout allPages = LayoutReport(all);
+    TReportLayouter startPages(start);
+    startPages.layoutPages(1);
+    QVERIFY(sameBands(startPages.layout().first(), allPages.first()));
+    QCOMPARE(pageTexts(start, startPages.layout(), 0, int(allPages.size())), pageTexts(all, allPages, 0));
 }
 
 void ReportTest::bandsInOrder()
@@ -747,6 +810,39 @@ void ReportTest::previewShowsTheFirstPageBeforeTheRest()
     QCOMPARE(preview.zoom(), 1.25);
     QVERIFY(qAbs(preview.pageImage(0).width() - before.width() * 1.25) <= 1);
     QCOMPARE(preview.findChild<QLabel *>(u"LZoom"_s)->text(), u"125 %"_s);
+}
+
+// The preview starts with the products of its first page; the PDF asked for at once still holds
+// every page of the job, and the preview then shows them all.
+void ReportTest::previewReadsTheRestOfTheJobForThePdf()
+{
+    TestProgramDir dir;
+    dir.exec(longKitchenJob(6, 40));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    SetPrintVariables();
+    const int pages = int(LayoutReport(CollectReportData(*tab)).size());
+    QVERIFY(pages > 3);
+
+    TReportPreviewDialog preview;
+    QVERIFY(preview.prepare());
+    QVERIFY(!preview.isWhole());
+    QCOMPARE(preview.pageCount(), 1);
+    struct Stub : ReportFileDialog {
+        QString answer;
+        QString ask(QWidget *, const QString &) override { return answer; }
+    } stub;
+    stub.answer = m_out.filePath(u"long.pdf"_s);
+    ReportFileDialog *previous = SetReportFileDialog(&stub);
+    preview.findChild<QAction *>(u"BPdf"_s)->trigger();
+    SetReportFileDialog(previous);
+    QCOMPARE(pdfPageCount(readFile(stub.answer)), pages);
+
+    preview.show();
+    QTRY_VERIFY(preview.isLaidOut());
+    QCOMPARE(preview.pageCount(), pages);
+    QCOMPARE(rec.messages, QStringList());
 }
 
 // The print command previews the job at 100 %, its button saves the PDF under the job's name,

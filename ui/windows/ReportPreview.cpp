@@ -15,13 +15,16 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -91,10 +94,9 @@ QIcon qtPreviewIcon(const char *name, QStyle::StandardPixmap fallback, const QWi
 }
 
 constexpr std::array<double, 7> ZoomSteps{0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0};
-// Pages kept drawn: those on the screen and a few around them.
-constexpr int CachedPages = 12;
 
-// The pages one below the other on a grey ground, each drawn when it first comes into view.
+// The pages one below the other on a grey ground. Only the pages in view are drawn, straight onto
+// the screen: a page takes a few milliseconds, and no page is kept in memory.
 class PageView : public QAbstractScrollArea
 {
 public:
@@ -134,21 +136,27 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter p(viewport());
-        p.fillRect(viewport()->rect(), QColor(0x80, 0x80, 0x80));
+        p.fillRect(event->rect(), QColor(0x80, 0x80, 0x80));
         const QSize page = pageSize();
         const int left = std::max(Gap, (viewport()->width() - page.width()) / 2) - horizontalScrollBar()->value();
         const int step = page.height() + Gap;
         const int top = verticalScrollBar()->value();
-        const int first = std::max(0, (top - Gap) / step);
         QList<int> shown;
-        for (int k = first; k < m_preview->pageCount(); ++k) {
-            const int y = Gap + k * step - top;
-            if (y >= viewport()->height()) break;
-            p.fillRect(QRect(left + 3, y + 3, page.width(), page.height()), QColor(0x50, 0x50, 0x50));
-            p.drawImage(QPoint(left, y), m_preview->pageImage(k));
+        for (int k = std::max(0, (top - Gap) / step); k < m_preview->pageCount(); ++k) {
+            const QRect area(left, Gap + k * step - top, page.width(), page.height());
+            if (area.top() >= viewport()->height()) break;
+            if (!area.adjusted(0, 0, 3, 3).intersects(event->rect())) continue;
+            p.fillRect(area.translated(3, 3), QColor(0x50, 0x50, 0x50));
+            p.fillRect(area, Qt::white);
+            p.save();
+            p.setClipRect(area.intersected(event->rect()));
+            p.translate(area.topLeft());
+            p.scale(m_preview->zoom(), m_preview->zoom());
+            m_preview->paintPage(p, k);
+            p.restore();
             shown << k;
         }
         p.end();
@@ -165,6 +173,11 @@ protected:
 private:
     TReportPreviewDialog *m_preview;
 };
+
+const PageView *pageView(const QAbstractScrollArea *view)
+{
+    return static_cast<const PageView *>(view);
+}
 
 PageView *pageView(QAbstractScrollArea *view)
 {
@@ -220,7 +233,9 @@ TReportPreviewDialog::TReportPreviewDialog(QWidget *parent) : QDialog(parent)
     connect(m_more, &QTimer::timeout, this, &TReportPreviewDialog::layoutMore);
     buildUi();
     retranslateUi();
-    resize(900, 1000);
+    // A page's width at 100 %, as tall as the screen allows.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? QSize(900, 1000).boundedTo(screen->availableSize() * 0.9) : QSize(900, 1000));
 }
 
 TReportPreviewDialog::~TReportPreviewDialog() = default;
@@ -283,8 +298,9 @@ void TReportPreviewDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The rest of the list is laid out once the first page is on the screen.
     if (!isLaidOut() && !m_more->isActive()) {
+        // Queued: the page reaches the screen before the rest of the job is read.
         connect(this, &TReportPreviewDialog::pageShown, this, &TReportPreviewDialog::startLayout,
-                Qt::SingleShotConnection);
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         // Where nothing is painted (a minimised window), the layout goes on all the same.
         QTimer::singleShot(200, this, &TReportPreviewDialog::startLayout);
     }
@@ -293,42 +309,64 @@ void TReportPreviewDialog::showEvent(QShowEvent *event)
 bool TReportPreviewDialog::prepare()
 {
     TReportData data;
+    bool whole = false;
     try {
         BusyCursor busy;
         Tab->rereadViewsOf(Tab->I->tableName());
-        data = CollectReportData(*Tab);
+        data = CollectReportStart(*Tab, 1, &whole);
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, TReportPreview::PrepareFailed()));
         return false;
     }
-    setData(std::move(data));
+    setData(std::move(data), whole);
     return true;
 }
 
-void TReportPreviewDialog::setData(TReportData data)
+void TReportPreviewDialog::setData(TReportData data, bool whole)
 {
     m_more->stop();
+    const int shown = pageCount();
     m_data = std::move(data);
+    m_whole = whole;
+    m_endShown = false;
     m_layouter = std::make_unique<TReportLayouter>(m_data);
-    m_layouter->layoutPages(1);
+    m_layouter->layoutPages(std::max(1, shown));
     setWindowTitle(m_data.title);
-    m_images.clear();
-    pagesChanged(isLaidOut());
+    pagesChanged();
+}
+
+bool TReportPreviewDialog::readRest()
+{
+    if (m_whole) return true;
+    TReportData data;
+    try {
+        BusyCursor busy;
+        data = CollectReportData(*Tab);
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, TReportPreview::PrepareFailed()));
+        reject();
+        return false;
+    }
+    setData(std::move(data), true);
+    return true;
 }
 
 int TReportPreviewDialog::pageCount() const
 {
-    return m_layouter ? m_layouter->completePages() : 0;
+    if (!m_layouter) return 0;
+    // Of a list's start, the last page may still grow.
+    return m_whole ? m_layouter->completePages() : int(m_layouter->layout().size()) - 1;
 }
 
 bool TReportPreviewDialog::isLaidOut() const
 {
-    return m_layouter && m_layouter->atEnd();
+    return m_whole && m_layouter && m_layouter->atEnd();
 }
 
 void TReportPreviewDialog::startLayout()
 {
-    if (!isLaidOut() && !m_more->isActive()) m_more->start(0);
+    if (isLaidOut() || m_more->isActive() || !readRest()) return;
+    if (!isLaidOut()) m_more->start(0);
 }
 
 // A slice of the layout at a time, short enough that scrolling and the buttons answer meanwhile.
@@ -339,23 +377,22 @@ void TReportPreviewDialog::layoutMore()
     while (m_layouter && !m_layouter->atEnd() && slice.elapsed() < 15)
         m_layouter->layoutPages(m_layouter->completePages() + 1);
     if (isLaidOut()) m_more->stop();
-    pagesChanged(isLaidOut());
+    pagesChanged();
 }
 
 void TReportPreviewDialog::finishLayout()
 {
-    if (isLaidOut()) return;
+    if (isLaidOut() || !readRest()) return;
     m_more->stop();
     BusyCursor busy;
     m_layouter->layoutPages(INT_MAX);
-    pagesChanged(true);
+    pagesChanged();
 }
 
-void TReportPreviewDialog::pagesChanged(bool ended)
+void TReportPreviewDialog::pagesChanged()
 {
-    if (ended) {
-        // The pages drawn so far lack the page count in their footers.
-        m_images.clear();
+    if (isLaidOut() && !m_endShown) {
+        m_endShown = true;
         Q_EMIT laidOut();
     }
     pageView(m_view)->updateScrollBars();
@@ -366,7 +403,6 @@ void TReportPreviewDialog::setZoom(double zoom)
     // The page that was in view stays in view.
     const int page = pageView(m_view)->currentPage();
     m_zoom = zoom;
-    m_images.clear();
     retranslateUi();
     pageView(m_view)->updateScrollBars();
     m_view->verticalScrollBar()->setValue(page * (pageView(m_view)->pageSize().height() + PageView::Gap));
@@ -381,30 +417,26 @@ void TReportPreviewDialog::zoomBy(int step)
     setZoom(ZoomSteps[size_t(at)]);
 }
 
-QImage TReportPreviewDialog::pageImage(int page)
+// The footer counts the pages once they are all laid out.
+void TReportPreviewDialog::paintPage(QPainter &painter, int page) const
 {
-    if (const auto it = m_images.constFind(page); it != m_images.cend()) return *it;
-    if (!m_layouter || page < 0 || page >= pageCount()) return QImage();
+    PaintReportPage(painter, m_data, m_layouter->layout(), page, isLaidOut() ? -1 : 0);
+}
+
+QImage TReportPreviewDialog::pageImage(int page) const
+{
+    if (page < 0 || page >= pageCount()) return QImage();
     const QSize size = pageView(m_view)->pageSize();
     const double ratio = m_view->devicePixelRatioF();
     QImage img(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
     img.setDevicePixelRatio(ratio);
-    const int dpm = qRound(m_view->logicalDpiX() * m_zoom / 0.0254);
+    const int dpm = qRound(m_view->logicalDpiX() / 0.0254);
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
     img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        PaintReportPage(p, m_data, m_layouter->layout(), page, isLaidOut() ? -1 : 0);
-    }
-    // Pages far from this one go first.
-    while (m_images.size() >= CachedPages) {
-        int farthest = m_images.cbegin().key();
-        for (auto it = m_images.cbegin(); it != m_images.cend(); ++it)
-            if (std::abs(it.key() - page) > std::abs(farthest - page)) farthest = it.key();
-        m_images.remove(farthest);
-    }
-    m_images.insert(page, img);
+    QPainter p(&img);
+    p.scale(m_zoom, m_zoom);
+    paintPage(p, page);
     return img;
 }
 
@@ -417,12 +449,14 @@ void TReportPreviewDialog::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     finishLayout();
+    if (!isLaidOut()) return;
     BusyCursor busy;
     PaintReport(printer, m_data, m_layouter->layout());
 }
 
 void TReportPreviewDialog::savePdf()
 {
+    if (!readRest()) return;
     const QString path = fileDialog().ask(this, SafeFileName(m_data.title) + u".pdf"_s);
     if (path.isEmpty()) return;
     QString error;

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -13,6 +12,7 @@
 class QAbstractScrollArea;
 class QFileDialog;
 class QLabel;
+class QPainter;
 class QTimer;
 class QToolBar;
 class QWidget;
@@ -31,12 +31,14 @@ public:
     explicit TReportPreviewDialog(QWidget *parent = nullptr);
     ~TReportPreviewDialog() override;
 
-    // Reads the current job and lays out its first page; false (with the message shown) when the
-    // job cannot be read.
+    // Reads the start of the current job and lays out its first page; false (with the message
+    // shown) when the job cannot be read. The rest is read once the first page is on the screen.
     bool prepare();
-    // Shows the given list instead of the current job's.
-    void setData(TReportData data);
+    // Shows the given list instead of the current job's; whole: the list is all there is, else
+    // the job is read again when more than its first pages are needed.
+    void setData(TReportData data, bool whole = true);
     const TReportData &data() const { return m_data; }
+    bool isWhole() const { return m_whole; }
 
     // The pages laid out so far, and whether they are all.
     int pageCount() const;
@@ -46,8 +48,10 @@ public:
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
+    // Paints a page as the preview shows it, the painter's origin at the paper's corner.
+    void paintPage(QPainter &painter, int page) const;
     // A page as the preview shows it at its zoom, on the screen's pixels.
-    QImage pageImage(int page);
+    QImage pageImage(int page) const;
 
     void print();
     void savePdf();
@@ -66,19 +70,20 @@ private:
     void buildUi();
     void retranslateUi();
     void startLayout();
+    bool readRest();
     void layoutMore();
-    // ended: the layout has just reached the end of the list.
-    void pagesChanged(bool ended);
+    void pagesChanged();
     void zoomBy(int step);
 
     TReportData m_data;
+    bool m_whole = true;
+    bool m_endShown = false; // laidOut() has been told
     std::unique_ptr<TReportLayouter> m_layouter;
     double m_zoom = 1.0;
     QTimer *m_more = nullptr;
     QToolBar *m_bar = nullptr;
     QLabel *m_zoomLabel = nullptr;
     QAbstractScrollArea *m_view = nullptr;
-    QHash<int, QImage> m_images; // pages drawn at the current zoom
 };
 
 // Writes the cutting list as a PDF file, replacing the file only when the whole list was
