@@ -250,7 +250,7 @@ void TReportPreviewDialog::buildUi()
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    QAction *print = action("BPrintList", "print", QStyle::SP_FileIcon);
+    QAction *print = action("BPrintList", "printer", QStyle::SP_FileIcon);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &TReportPreviewDialog::print);
     QAction *pdf = m_bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
