@@ -1,7 +1,7 @@
-// Cost of preparing the cutting list of a job of 2,000 parts in 50 products (the parts with their
-// derived fields and display texts, the layout of the bands on pages) against one SELECT of the
-// same part rows; and the time until the preview can show its first page, which
-// is when the preview has painted every page.
+// The cutting list of a job of 150 and of 2,000 parts, against one SELECT of the same part rows:
+// preparing it (the parts with their derived fields and display texts, the layout of the bands on
+// pages), the time from the print command until the preview shows the first page, and until every
+// page is laid out and has been drawn once.
 
 #include "BenchJob.h"
 #include "WidgetBenchMain.h"
@@ -11,12 +11,9 @@
 #include "core/data/DbCreate.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
+#include "ui/windows/ReportPreview.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -25,8 +22,12 @@
 namespace
 {
 
-constexpr int ProductCount = 50;
-constexpr int PartsPerProduct = 40; // 2,000 parts in all
+struct JobSize {
+    int products;
+    int partsPerProduct;
+};
+constexpr JobSize Small{5, 30};  // 150 parts
+constexpr JobSize Large{50, 40}; // 2,000 parts
 
 class Decline : public MessagePresenter
 {
@@ -37,23 +38,29 @@ public:
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<TTab> tab;
+    int parts = 0;
 };
 
-Fixture &TheFixture()
+std::unique_ptr<Fixture> g_fixture;
+
+// One job in its own Data.dat; the data module of another size is closed first.
+TTab &TheJob(JobSize size)
 {
-    static Fixture f = [] {
-        Fixture fx;
-        const QString dataFile = fx.dir.filePath(QStringLiteral("Data.dat"));
-        const QString error = CreateDataFile(dataFile, DefaultSchemaScript());
-        if (!error.isEmpty()) qFatal("cannot create Data.dat: %s", qPrintable(error));
-        FillBenchJob(dataFile, ProductCount, PartsPerProduct, 123456789);
-        static Decline decline;
-        SetMessagePresenter(&decline);
-        fx.tab = std::make_unique<TTab>(fx.dir.path());
-        if (fx.tab->Terminated() || !TTab::FindPC(1, fx.tab->Z)) qFatal("start-up failed");
-        return fx;
-    }();
-    return f;
+    const int parts = size.products * size.partsPerProduct;
+    if (g_fixture && g_fixture->parts == parts) return *g_fixture->tab;
+    g_fixture.reset();
+    auto fx = std::make_unique<Fixture>();
+    fx->parts = parts;
+    const QString dataFile = fx->dir.filePath(QStringLiteral("Data.dat"));
+    const QString error = CreateDataFile(dataFile, DefaultSchemaScript());
+    if (!error.isEmpty()) qFatal("cannot create Data.dat: %s", qPrintable(error));
+    FillBenchJob(dataFile, size.products, size.partsPerProduct, 123456789);
+    static Decline decline;
+    SetMessagePresenter(&decline);
+    fx->tab = std::make_unique<TTab>(fx->dir.path());
+    if (fx->tab->Terminated() || !TTab::FindPC(1, fx->tab->Z)) qFatal("start-up failed");
+    g_fixture = std::move(fx);
+    return *g_fixture->tab;
 }
 
 TReportData Prepare(TTab &tab)
@@ -64,11 +71,11 @@ TReportData Prepare(TTab &tab)
 }
 
 // The floor: the part rows of the job in one query, every value read.
-void BM_SelectParts(benchmark::State &state)
+void SelectParts(benchmark::State &state, JobSize size)
 {
-    Fixture &f = TheFixture();
+    TTab &tab = TheJob(size);
     for (auto _ : state) {
-        QSqlQuery q(f.tab->DB());
+        QSqlQuery q(tab.DB());
         q.setForwardOnly(true);
         ExecSql(q, QStringLiteral("SELECT * FROM I WHERE PCZ = ?"), {1});
         qsizetype chars = 0;
@@ -78,57 +85,94 @@ void BM_SelectParts(benchmark::State &state)
         benchmark::DoNotOptimize(chars);
     }
 }
-BENCHMARK(BM_SelectParts)->Unit(benchmark::kMillisecond);
 
-// Reading the job through the views and laying out its pages.
-void BM_PrepareReport(benchmark::State &state)
+// Reading the job through the views and laying out all its pages.
+void PrepareReport(benchmark::State &state, JobSize size)
 {
-    Fixture &f = TheFixture();
+    TTab &tab = TheJob(size);
     int pages = 0;
     for (auto _ : state) {
-        const TReportData data = Prepare(*f.tab);
+        const TReportData data = Prepare(tab);
         pages = int(LayoutReport(data).size());
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_PrepareReport)->Unit(benchmark::kMillisecond);
 
 // The layout alone: measuring the growing texts and placing the bands.
-void BM_LayoutOnly(benchmark::State &state)
+void LayoutOnly(benchmark::State &state, JobSize size)
 {
-    Fixture &f = TheFixture();
-    const TReportData data = Prepare(*f.tab);
+    const TReportData data = Prepare(TheJob(size));
     for (auto _ : state)
         benchmark::DoNotOptimize(LayoutReport(data));
 }
-BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond);
 
-// From the command to the preview's first page: preparing, then the preview painting every page.
-void BM_FirstPreviewPage(benchmark::State &state)
+// Runs the event loop until done() holds, a round at a time: events posted in a round wait for
+// the next, so that the time stops when done() first holds.
+template <typename Done> void WaitFor(Done done)
 {
-    Fixture &f = TheFixture();
-    for (auto _ : state) {
-        const TReportData data = Prepare(*f.tab);
-        const TReportLayout layout = LayoutReport(data);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setFullPage(true);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPrintPreviewWidget preview(&printer);
-        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested,
-                         [&](QPrinter *p) { PaintReport(*p, data, layout); });
-        preview.updatePreview();
-        benchmark::DoNotOptimize(preview.pageCount());
-    }
+    while (!done())
+        QCoreApplication::processEvents();
 }
-BENCHMARK(BM_FirstPreviewPage)->Unit(benchmark::kMillisecond);
+
+// What the print command does: reading the job, then the preview until it has drawn its first
+// page on the screen; with allPages, until every page is laid out and has been drawn.
+void Preview(benchmark::State &state, JobSize size, bool allPages)
+{
+    TTab &tab = TheJob(size);
+    int pages = 0;
+    for (auto _ : state) {
+        SetPrintVariables();
+        auto preview = std::make_unique<TReportPreviewDialog>();
+        bool shown = false;
+        QObject::connect(preview.get(), &TReportPreviewDialog::pageShown, preview.get(),
+                         [&](int page) { shown |= page == 0; });
+        if (!preview->prepare()) state.SkipWithError("the job cannot be read");
+        preview->show();
+        WaitFor([&] { return shown; });
+        if (allPages) {
+            WaitFor([&] { return preview->isLaidOut(); });
+            for (int page = 0; page < preview->pageCount(); ++page)
+                benchmark::DoNotOptimize(preview->pageImage(page));
+        }
+        state.PauseTiming();
+        pages = preview->pageCount();
+        preview.reset();
+        QCoreApplication::processEvents();
+        tab.I->first();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+}
+
+void FirstPage(benchmark::State &state, JobSize size)
+{
+    Preview(state, size, false);
+}
+void AllPages(benchmark::State &state, JobSize size)
+{
+    Preview(state, size, true);
+}
+
+// The small job's benchmarks run first, then the large one's, so that each data file is made once.
+BENCHMARK_CAPTURE(SelectParts, 150, Small)->Name("SelectParts150")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstPage, 150, Small)->Name("FirstPage150")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllPages, 150, Small)->Name("AllPages150")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectParts, 2000, Large)->Name("SelectParts2000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, 2000, Large)->Name("PrepareReport2000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayoutOnly, 2000, Large)->Name("LayoutOnly2000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstPage, 2000, Large)->Name("FirstPage2000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllPages, 2000, Large)->Name("AllPages2000")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     return RunWidgetBenchmarks(argc, argv,
-                               {{"BM_PrepareReport", "BM_SelectParts"},
-                                {"BM_LayoutOnly", "BM_SelectParts"},
-                                {"BM_FirstPreviewPage", "BM_SelectParts"}},
-                               [] { TheFixture().tab.reset(); });
+                               {{"FirstPage150", "SelectParts150"},
+                                {"AllPages150", "SelectParts150"},
+                                {"PrepareReport2000", "SelectParts2000"},
+                                {"LayoutOnly2000", "SelectParts2000"},
+                                {"FirstPage2000", "SelectParts2000"},
+                                {"AllPages2000", "SelectParts2000"}},
+                               [] { g_fixture.reset(); });
 }

@@ -12,7 +12,9 @@
 #include <QPen>
 #include <QTextLayout>
 
+#include <climits>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -79,20 +81,49 @@ void SetPrintVariables()
 // ---------------------------------------------------------------------------------------------
 // The job's values
 
-TReportData CollectReportData(TTab &tab)
+namespace
+{
+// The list's own values and its products without their parts.
+TReportData readHead(TTab &tab)
 {
     TReportData data;
     data.footer = Tx(0);
     data.materialsHeader = Tx(11);
     data.printed = QDateTime::currentDateTime();
     data.title = tab.Z->asString(u"NAZOV"_s);
+    // The products view holds the job's products in key order; its rows are read where they are.
+    TDataSet *zv = tab.ZV;
+    const int fPieces = zv->fieldIndex(u"KS"_s), fCode = zv->fieldIndex(u"KOD"_s), fName = zv->fieldIndex(u"NAZOV"_s),
+              fNote = zv->fieldIndex(u"POZN"_s);
+    data.products.reserve(zv->recordCount());
+    for (int r = 0; r < zv->recordCount(); ++r) {
+        TReportProduct p;
+        p.pieces = zv->displayText(r, fPieces);
+        p.code = zv->valueAt(r, fCode).toString();
+        p.name = zv->valueAt(r, fName).toString();
+        p.note = zv->valueAt(r, fNote).toString();
+        data.products.append(std::move(p));
+    }
+    return data;
+}
 
-    // All parts of the job in one read, through a view with the parts view's derived fields and
-    // display texts. Walking the products instead would reread the parts view once per product
-    // and make every grid follow it.
+int productKey(TTab &tab, int product)
+{
+    return tab.ZV->valueAt(product, tab.ZV->fieldIndex(u"PC"_s)).toInt();
+}
+
+// The parts of the job (product 0) or of one product, grouped by product in the order the rows
+// are read, which is the order the parts view gives a product's parts. They are read in one go
+// through a view with the parts view's derived fields and display texts; walking the products
+// through the parts view instead would reread it once per product and make every grid follow it.
+QHash<int, QVector<TReportPart>> readParts(TTab &tab, int product)
+{
     TTable parts(u"ReportI"_s, tab.I->tableName());
     parts.setDatabase(tab.DB());
-    parts.setMaster(tab.Z, u"PCZ"_s);
+    if (product > 0)
+        parts.setFilter(u"PCZV"_s, product);
+    else
+        parts.setMaster(tab.Z, u"PCZ"_s);
     for (const TField &f : tab.I->fields())
         if (f.calculated) parts.addCalcField(f.name, f.type);
     parts.setCalcHandler([&tab](TDataSet &set) { tab.ICalcFields(set); });
@@ -110,8 +141,6 @@ TReportData CollectReportData(TTab &tab)
         fCode[size_t(s)] = parts.fieldIndex(u"xP"_s + QString::number(s + 1));
         fKey[size_t(s)] = parts.fieldIndex(u"PCP"_s + QString::number(s + 1));
     }
-    // Grouped by product in the order the rows are read, which is the order the parts view
-    // gives a product's parts.
     QHash<int, QVector<TReportPart>> partsOfProduct;
     for (int i = 0; i < parts.recordCount(); ++i) {
         TReportPart part;
@@ -129,22 +158,11 @@ TReportData CollectReportData(TTab &tab)
         part.note = parts.valueAt(i, fNote).toString();
         partsOfProduct[parts.valueAt(i, fProduct).toInt()].append(std::move(part));
     }
+    return partsOfProduct;
+}
 
-    // The products view holds the job's products in key order; its rows are read where they are.
-    TDataSet *zv = tab.ZV;
-    const int fPc = zv->fieldIndex(u"PC"_s), fPieces = zv->fieldIndex(u"KS"_s), fCode2 = zv->fieldIndex(u"KOD"_s),
-              fName2 = zv->fieldIndex(u"NAZOV"_s), fNote2 = zv->fieldIndex(u"POZN"_s);
-    data.products.reserve(zv->recordCount());
-    for (int r = 0; r < zv->recordCount(); ++r) {
-        TReportProduct p;
-        p.pieces = zv->displayText(r, fPieces);
-        p.code = zv->valueAt(r, fCode2).toString();
-        p.name = zv->valueAt(r, fName2).toString();
-        p.note = zv->valueAt(r, fNote2).toString();
-        p.parts = partsOfProduct.take(zv->valueAt(r, fPc).toInt());
-        data.products.append(std::move(p));
-    }
-
+void readMaterials(TTab &tab, TReportData &data)
+{
     TDataSet *zk = tab.ZK;
     const int fImg = zk->fieldIndex(u"IMG"_s), fKod = zk->fieldIndex(u"KOD"_s), fNaz = zk->fieldIndex(u"NAZOV"_s),
               fWt = zk->fieldIndex(u"WT"_s), fPcs = zk->fieldIndex(u"KS"_s), fTotal = zk->fieldIndex(u"PLDL"_s);
@@ -159,6 +177,35 @@ TReportData CollectReportData(TTab &tab)
         m.total = zk->displayText(r, fTotal);
         data.materials.append(std::move(m));
     }
+}
+} // namespace
+
+TReportData CollectReportData(TTab &tab)
+{
+    TReportData data = readHead(tab);
+    QHash<int, QVector<TReportPart>> parts = readParts(tab, 0);
+    for (int p = 0; p < data.products.size(); ++p)
+        data.products[p].parts = parts.take(productKey(tab, p));
+    readMaterials(tab, data);
+    return data;
+}
+
+TReportData CollectReportStart(TTab &tab, int pages, bool *whole)
+{
+    TReportData data = readHead(tab);
+    const QVector<TReportProduct> products = std::exchange(data.products, {});
+    *whole = false;
+    for (int p = 0; p < products.size(); ++p) {
+        data.products.append(products.at(p));
+        const int key = productKey(tab, p);
+        data.products.last().parts = readParts(tab, key).take(key);
+        // Laid out again from the start each time: the pages hold a few products at most. Pages
+        // are final once a band has gone on to the next one, not when the products read end.
+        TReportLayouter layouter(data);
+        if (layouter.layoutPages(pages) && layouter.completePages() >= pages) return data;
+    }
+    readMaterials(tab, data);
+    *whole = true;
     return data;
 }
 
@@ -330,79 +377,129 @@ TPlacedBand materialBand(const TReportMaterial &m, int index)
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-TReportLayout LayoutReport(const TReportData &data)
+TReportLayouter::TReportLayouter(const TReportData &data) : m_data(data), m_pages(1), m_y(MarginTop) {}
+
+int TReportLayouter::completePages() const
 {
-    TReportLayout pages(1);
-    double y = MarginTop;
-    auto place = [&](TPlacedBand band) {
-        // A band that does not fit goes to a new page, unless the page is still empty.
-        if (y + band.height > BodyBottom + 1e-9 && !pages.last().bands.isEmpty()) {
-            pages.append(TReportPageLayout());
-            y = MarginTop;
-        }
-        band.top = y;
-        y += band.height;
-        pages.last().bands.append(band);
-    };
+    return atEnd() ? int(m_pages.size()) : int(m_pages.size()) - 1;
+}
 
-    // A part taller than a page: its row and as many note lines as fit here, the rest of the note
-    // on the next pages, each page as full as its lines allow.
-    auto placeTallPart = [&](TPlacedBand band, const QString &note) {
-        const WrappedLines lines = wrapLines(note, partNoteFont(), BandWidth);
-        const double head = band.height - band.grow2;
-        const double firstLine = lines.heights.isEmpty() ? 0 : lines.heights.first();
-        if (y + head + firstLine > BodyBottom + 1e-9 && !pages.last().bands.isEmpty()) {
-            pages.append(TReportPageLayout());
-            y = MarginTop;
-        }
-        int line = 0;
-        bool first = true;
-        while (first || line < lines.starts.size()) {
-            TPlacedBand piece = band;
-            piece.noteOnly = !first;
-            piece.noteFrom = line < lines.starts.size() ? lines.starts.at(line) : int(note.size());
-            double noteHeight = 0;
-            const double room = BodyBottom - y - (first ? head : 0);
-            // At least one line a page, so that a line taller than a page cannot stop the layout.
-            do {
-                noteHeight += lines.heights.at(line);
-                ++line;
-            } while (line < lines.starts.size() && noteHeight + lines.heights.at(line) <= room + 1e-9);
-            piece.noteTo = line < lines.starts.size() ? lines.starts.at(line) : -1;
-            piece.grow2 = noteHeight;
-            piece.height = (first ? head : 0) + noteHeight;
-            piece.top = y;
-            y += piece.height;
-            pages.last().bands.append(piece);
-            first = false;
-            if (line < lines.starts.size()) {
-                pages.append(TReportPageLayout());
-                y = MarginTop;
-            }
-        }
-    };
+bool TReportLayouter::layoutPages(int count)
+{
+    while (!atEnd() && completePages() < count)
+        placeNext();
+    return !atEnd();
+}
 
-    place(titleBand(data));
-    for (int p = 0; p < data.products.size(); ++p) {
-        const TReportProduct &product = data.products.at(p);
-        place(productBand(product, p));
-        for (int i = 0; i < product.parts.size(); ++i) {
-            const TPlacedBand band = partBand(product.parts.at(i), p, i);
-            if (band.height > BodyBottom - MarginTop + 1e-9 && !product.parts.at(i).note.isEmpty())
-                placeTallPart(band, product.parts.at(i).note);
+TReportLayout TReportLayouter::take()
+{
+    layoutPages(INT_MAX);
+    return std::move(m_pages);
+}
+
+void TReportLayouter::newPage()
+{
+    m_pages.append(TReportPageLayout());
+    m_y = MarginTop;
+}
+
+// A band that does not fit goes to a new page, unless the page is still empty.
+void TReportLayouter::place(TPlacedBand band)
+{
+    if (m_y + band.height > BodyBottom + 1e-9 && !m_pages.last().bands.isEmpty()) newPage();
+    band.top = m_y;
+    m_y += band.height;
+    m_pages.last().bands.append(band);
+}
+
+// A part taller than a page: its row and as many note lines as fit here, the rest of the note on
+// the next pages, each page as full as its lines allow.
+void TReportLayouter::placeTallPart(TPlacedBand band, const QString &note)
+{
+    const WrappedLines lines = wrapLines(note, partNoteFont(), BandWidth);
+    const double head = band.height - band.grow2;
+    const double firstLine = lines.heights.isEmpty() ? 0 : lines.heights.first();
+    if (m_y + head + firstLine > BodyBottom + 1e-9 && !m_pages.last().bands.isEmpty()) newPage();
+    int line = 0;
+    bool first = true;
+    while (first || line < lines.starts.size()) {
+        TPlacedBand piece = band;
+        piece.noteOnly = !first;
+        piece.noteFrom = line < lines.starts.size() ? lines.starts.at(line) : int(note.size());
+        double noteHeight = 0;
+        const double room = BodyBottom - m_y - (first ? head : 0);
+        // At least one line a page, so that a line taller than a page cannot stop the layout.
+        do {
+            noteHeight += lines.heights.at(line);
+            ++line;
+        } while (line < lines.starts.size() && noteHeight + lines.heights.at(line) <= room + 1e-9);
+        piece.noteTo = line < lines.starts.size() ? lines.starts.at(line) : -1;
+        piece.grow2 = noteHeight;
+        piece.height = (first ? head : 0) + noteHeight;
+        piece.top = m_y;
+        m_y += piece.height;
+        m_pages.last().bands.append(piece);
+        first = false;
+        if (line < lines.starts.size()) newPage();
+    }
+}
+
+// Places the next band in the list's order: the title, each product with its parts, the
+// materials' header and the materials.
+void TReportLayouter::placeNext()
+{
+    switch (m_stage) {
+    case Stage::Title:
+        place(titleBand(m_data));
+        m_stage = Stage::Products;
+        return;
+    case Stage::Products: {
+        if (m_product >= m_data.products.size()) {
+            m_stage = m_data.materials.isEmpty() ? Stage::Done : Stage::MaterialsHeader;
+            return;
+        }
+        const TReportProduct &product = m_data.products.at(m_product);
+        if (m_part < 0) {
+            place(productBand(product, m_product));
+            m_part = 0;
+        } else if (m_part < product.parts.size()) {
+            const TReportPart &part = product.parts.at(m_part);
+            const TPlacedBand band = partBand(part, m_product, m_part);
+            if (band.height > BodyBottom - MarginTop + 1e-9 && !part.note.isEmpty())
+                placeTallPart(band, part.note);
             else
                 place(band);
+            ++m_part;
+        } else {
+            ++m_product;
+            m_part = -1;
         }
+        return;
     }
-    if (!data.materials.isEmpty()) {
+    case Stage::MaterialsHeader: {
         TPlacedBand header;
         header.kind = TBandKind::MaterialsHeader;
         header.height = HeaderHeight;
         place(header);
-        for (int m = 0; m < data.materials.size(); ++m)
-            place(materialBand(data.materials.at(m), m));
+        m_stage = Stage::Materials;
+        return;
     }
-    return pages;
+    case Stage::Materials:
+        if (m_material < m_data.materials.size()) {
+            place(materialBand(m_data.materials.at(m_material), m_material));
+            ++m_material;
+        } else {
+            m_stage = Stage::Done;
+        }
+        return;
+    case Stage::Done:
+        return;
+    }
+}
+
+TReportLayout LayoutReport(const TReportData &data)
+{
+    return TReportLayouter(data).take();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,8 +683,10 @@ void paintFooter(PagePainter &pp, const TReportData &d, int page, int pages)
                          locale.toString(d.printed.time(), QLocale::ShortFormat);
     pp.text(0, 0.5, 120, FooterHeight - 0.5, d.footer + u'\n' + when, reportFont(6),
             NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
-    pp.text(120, 0.5, BandWidth - 120, FooterHeight - 0.5, QString::number(page) + u" / "_s + QString::number(pages),
-            reportFont(11), NoWrap | Qt::AlignRight | Qt::AlignVCenter);
+    const QString number =
+        pages > 0 ? QString::number(page) + u" / "_s + QString::number(pages) : QString::number(page);
+    pp.text(120, 0.5, BandWidth - 120, FooterHeight - 0.5, number, reportFont(11),
+            NoWrap | Qt::AlignRight | Qt::AlignVCenter);
 }
 } // namespace
 
@@ -596,7 +695,7 @@ void SetReportTextProbe(TReportTextProbe probe)
     g_textProbe = std::move(probe);
 }
 
-void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page)
+void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page, int pageCount)
 {
     if (page < 0 || page >= layout.size()) return;
     painter.save();
@@ -627,7 +726,7 @@ void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLa
         }
         painter.restore();
     }
-    paintFooter(pp, data, page + 1, int(layout.size()));
+    paintFooter(pp, data, page + 1, pageCount < 0 ? int(layout.size()) : pageCount);
     painter.restore();
 }
 

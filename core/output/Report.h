@@ -71,6 +71,12 @@ struct TReportData {
 // when the parts cannot be read.
 TReportData CollectReportData(TTab &tab);
 
+// The beginning of the same list: the products one by one, each with its parts, until the given
+// number of pages is full, so that it takes about the same time however long the job. Those pages
+// are the same as the whole list's. whole tells whether every product was read (then it is the
+// whole list, materials included). Throws DbError.
+TReportData CollectReportStart(TTab &tab, int pages, bool *whole);
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 namespace ReportPage
@@ -112,14 +118,46 @@ using TReportLayout = QVector<TReportPageLayout>;
 // its end.
 TReportLayout LayoutReport(const TReportData &data);
 
+// The same layout a few pages at a time, so that a preview shows the first page of a long list
+// without waiting for the rest. Keeps a reference to data.
+class TReportLayouter
+{
+public:
+    explicit TReportLayouter(const TReportData &data);
+    // Lays out until at least count pages are complete or the list has ended; false once it has.
+    bool layoutPages(int count);
+    bool atEnd() const { return m_stage == Stage::Done; }
+    // Pages that no later band can change: all of them once the list has ended.
+    int completePages() const;
+    // The pages so far; the last one may still grow until the end.
+    const TReportLayout &layout() const { return m_pages; }
+    // Lays out the rest and hands over the pages.
+    TReportLayout take();
+
+private:
+    enum class Stage { Title, Products, MaterialsHeader, Materials, Done };
+    void placeNext();
+    void place(TPlacedBand band);
+    void placeTallPart(TPlacedBand band, const QString &note);
+    void newPage();
+
+    const TReportData &m_data;
+    TReportLayout m_pages;
+    double m_y = 0;
+    Stage m_stage = Stage::Title;
+    int m_product = 0, m_part = -1, m_material = 0;
+};
+
 // Where each text of a painted page goes: the cell it belongs to and the box its glyphs take, in
 // device pixels. Numbers are shrunk to fit their cell, never clipped; tests check it here.
 using TReportTextProbe = std::function<void(const QRectF &cell, const QRectF &drawn, const QString &text)>;
 void SetReportTextProbe(TReportTextProbe probe);
 
 // Paints one page (0-based) with the painter's origin at the paper's top-left corner, at the
-// painter's device resolution.
-void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page);
+// painter's device resolution. The footer counts pageCount pages, by default the layout's; 0 while
+// the rest of the list is still being laid out: the footer then shows the page's number alone.
+void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLayout &layout, int page,
+                     int pageCount = -1);
 
 // Paints every page onto a device whose painter origin is the paper's top-left corner (A4
 // portrait, no margins); false when painting failed.

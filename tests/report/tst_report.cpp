@@ -12,12 +12,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPaintEngine>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -89,11 +89,11 @@ private:
     mutable Engine m_engine{texts};
 };
 
-QStringList pageTexts(const TReportData &data, const TReportLayout &layout, int page)
+QStringList pageTexts(const TReportData &data, const TReportLayout &layout, int page, int pageCount = -1)
 {
     TextRecorder device;
     QPainter p(&device);
-    PaintReportPage(p, data, layout, page);
+    PaintReportPage(p, data, layout, page, pageCount);
     p.end();
     return device.texts;
 }
@@ -144,6 +144,34 @@ TReportData smallJob(int parts)
     return d;
 }
 
+// Products of parts, every seventh part with a note of a few lines: a list of many pages.
+TReportData longJob(int products, int partsPerProduct)
+{
+    TReportData d = smallJob(0);
+    d.products.clear();
+    for (int p = 0; p < products; ++p) {
+        TReportProduct product;
+        product.name = u"Skrinka %1"_s.arg(p + 1);
+        product.pieces = u"2 ks"_s;
+        for (int i = 0; i < partsPerProduct; ++i)
+            product.parts << part(u"Bok %1"_s.arg(i + 1), i % 7 == 3 ? u"vŕtať\nlepiť\nbrúsiť"_s : QString());
+        d.products << product;
+    }
+    return d;
+}
+
+bool sameBands(const TReportPageLayout &a, const TReportPageLayout &b)
+{
+    if (a.bands.size() != b.bands.size()) return false;
+    for (int i = 0; i < a.bands.size(); ++i) {
+        const TPlacedBand &x = a.bands.at(i), &y = b.bands.at(i);
+        if (x.kind != y.kind || x.product != y.product || x.index != y.index || x.top != y.top ||
+            x.height != y.height || x.noteFrom != y.noteFrom || x.noteTo != y.noteTo || x.noteOnly != y.noteOnly)
+            return false;
+    }
+    return true;
+}
+
 using Edges = std::array<bool, 4>;
 using Band = QPair<TBandKind, int>;
 QList<Band> bandsOf(const TReportLayout &layout)
@@ -186,9 +214,27 @@ QStringList kitchenJob()
     };
 }
 
+// Kitchen job with more products of many parts each, the parts of a product inserted out of key
+// order, as editing leaves them.
+QStringList longKitchenJob(int products, int partsPerProduct)
+{
+    QStringList sql = kitchenJob();
+    int pc = 100;
+    for (int p = 3; p < 3 + products; ++p) {
+        sql << u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (%1, 1, 'D%1', 'Skriňa %1', 1)"_s.arg(p);
+        for (int i = partsPerProduct; i >= 1; --i)
+            sql << u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+                   "VALUES (%1, 1, %2, %3, 'Diel %3', 0, 1, 60000, 40000, 10, 0, 0, 0, 0)"_s.arg(++pc)
+                       .arg(p)
+                       .arg(i);
+    }
+    return sql;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edges)
+Q_DECLARE_METATYPE(TReportData)
 
 class ReportTest : public QObject
 {
@@ -201,11 +247,15 @@ private Q_SLOTS:
     void variablesInTheActiveLanguage();
     void jobValuesThroughTheViews();
 
+    void listStartIsTheWholeListsFirstPage_data();
+    void listStartIsTheWholeListsFirstPage();
     void bandsInOrder();
     void bandsGrowForLongTexts();
     void bandThatDoesNotFitMovesWhole_data();
     void bandThatDoesNotFitMovesWhole();
     void partNoteTallerThanAPageContinues();
+    void layoutPageByPageIsTheWholeLayout_data();
+    void layoutPageByPageIsTheWholeLayout();
     void numbersFitTheirCells_data();
     void numbersFitTheirCells();
 
@@ -215,6 +265,8 @@ private Q_SLOTS:
     void pdfOfTheJob();
     void pdfReplacesOnlyWhenWritten();
 
+    void previewShowsTheFirstPageBeforeTheRest();
+    void previewReadsTheRestOfTheJobForThePdf();
     void printCommandPreviewsAndRestores();
     void pdfSaveDialogRemembersItsFolder();
     void failedPreparationShowsNoPreview();
@@ -323,6 +375,49 @@ void ReportTest::jobValuesThroughTheViews()
     QCOMPARE(d.materials.at(0).code, u"DTD18"_s);
     QCOMPARE(d.materials.at(0).total, FormatArea(UnitSquareMetre, true, 16128000000));
     QCOMPARE(d.materials.at(1).total, FormatLength(UnitMetre, true, 288000));
+}
+
+void ReportTest::listStartIsTheWholeListsFirstPage_data()
+{
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("partsPerProduct");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("productsRead");
+    QTest::newRow("one page: the whole list") << 2 << 3 << true << 4;
+    QTest::newRow("a product of many parts fills the page") << 6 << 40 << false << 3;
+    QTest::newRow("page ends in the fifth product") << 6 << 6 << false << 5;
+}
+
+// What the preview reads before its first page: only the products on that page, and the page is
+// the whole list's first page, text for text.
+void ReportTest::listStartIsTheWholeListsFirstPage()
+{
+    QFETCH(int, products);
+    QFETCH(int, partsPerProduct);
+    QFETCH(bool, whole);
+    QFETCH(int, productsRead);
+    TestProgramDir dir;
+    dir.exec(longKitchenJob(products, partsPerProduct));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(TTab::FindPC(2, tab->ZV));
+    SetPrintVariables();
+    const TReportData all = CollectReportData(*tab);
+    bool isWhole = !whole;
+    const TReportData start = CollectReportStart(*tab, 1, &isWhole);
+
+    QCOMPARE(tab->ZV->key(), 2);
+    QCOMPARE(isWhole, whole);
+    QCOMPARE(start.products.size(), productsRead);
+    QCOMPARE(start.materials.size(), whole ? all.materials.size() : 0);
+    for (int p = 0; p < productsRead; ++p)
+        QCOMPARE(start.products.at(p).parts.size(), all.products.at(p).parts.size());
+    const TReportLayout allPages = LayoutReport(all);
+    TReportLayouter startPages(start);
+    startPages.layoutPages(1);
+    QVERIFY(sameBands(startPages.layout().first(), allPages.first()));
+    QCOMPARE(pageTexts(start, startPages.layout(), 0, int(allPages.size())), pageTexts(all, allPages, 0));
 }
 
 void ReportTest::bandsInOrder()
@@ -454,6 +549,47 @@ void ReportTest::partNoteTallerThanAPageContinues()
         for (int x = 0; x < qRound(120 * 100 / 25.4); ++x)
             if (img.pixel(x, y) != qRgb(255, 255, 255) && y > footerLineY + 30)
                 QFAIL(qPrintable(u"ink below the footer at %1,%2"_s.arg(x).arg(y)));
+}
+
+void ReportTest::layoutPageByPageIsTheWholeLayout_data()
+{
+    QTest::addColumn<TReportData>("data");
+    TReportData tall = smallJob(2);
+    QString note;
+    for (int i = 0; note.size() < 12000; ++i)
+        note += u"slovo%1 "_s.arg(i) + (i % 30 == 29 ? u"\n"_s : QString());
+    tall.products[0].parts[1].note = note;
+    QTest::newRow("one page") << smallJob(3);
+    QTest::newRow("parts over two pages") << smallJob(30);
+    QTest::newRow("a note over several pages") << tall;
+    QTest::newRow("many products with notes") << longJob(12, 25);
+    TReportData empty = smallJob(0);
+    empty.products.clear();
+    empty.materials.clear();
+    QTest::newRow("title alone") << empty;
+}
+
+// Page by page, as the preview lays it out: a page once complete never changes, every call
+// completes at least one more, and the end is the layout of the whole list at once.
+void ReportTest::layoutPageByPageIsTheWholeLayout()
+{
+    QFETCH(TReportData, data);
+    const TReportLayout whole = LayoutReport(data);
+    TReportLayouter layouter(data);
+    QCOMPARE(layouter.completePages(), 0);
+    while (layouter.layoutPages(layouter.completePages() + 1)) {
+        const int complete = layouter.completePages();
+        QVERIFY(complete >= 1 && complete < whole.size());
+        for (int page = 0; page < complete; ++page)
+            QVERIFY2(sameBands(layouter.layout().at(page), whole.at(page)), qPrintable(u"page %1"_s.arg(page + 1)));
+        QVERIFY(!layouter.layoutPages(complete) || layouter.completePages() == complete);
+    }
+    QVERIFY(layouter.atEnd());
+    QCOMPARE(layouter.completePages(), whole.size());
+    const TReportLayout taken = layouter.take();
+    QCOMPARE(taken.size(), whole.size());
+    for (int page = 0; page < whole.size(); ++page)
+        QVERIFY(sameBands(taken.at(page), whole.at(page)));
 }
 
 void ReportTest::numbersFitTheirCells_data()
@@ -618,6 +754,97 @@ void ReportTest::pdfReplacesOnlyWhenWritten()
     QVERIFY(!QFile::exists(m_out.filePath(u"missing"_s)));
 }
 
+// The preview draws the first page of a long list before the rest is laid out, its footer without
+// the page count until that is known; then every page follows, drawn as the printed page is.
+void ReportTest::previewShowsTheFirstPageBeforeTheRest()
+{
+    const TReportData data = longJob(40, 30);
+    const TReportLayout whole = LayoutReport(data);
+    QVERIFY(whole.size() > 20);
+
+    TReportPreviewDialog preview;
+    preview.setData(data);
+    QCOMPARE(preview.pageCount(), 1);
+    QVERIFY(!preview.isLaidOut());
+    QCOMPARE(preview.windowTitle(), data.title);
+    QList<int> shownBeforeTheEnd;
+    connect(&preview, &TReportPreviewDialog::pageShown, &preview, [&](int page) {
+        if (!preview.isLaidOut()) shownBeforeTheEnd << page;
+    });
+    QSignalSpy laidOut(&preview, &TReportPreviewDialog::laidOut);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTRY_VERIFY(!shownBeforeTheEnd.isEmpty());
+    QCOMPARE(shownBeforeTheEnd.first(), 0);
+    QTRY_VERIFY(preview.isLaidOut());
+    QCOMPARE(laidOut.size(), 1);
+    QCOMPARE(preview.pageCount(), whole.size());
+
+    // While the count is unknown the footer carries the page's number alone.
+    TextRecorder device;
+    {
+        QPainter p(&device);
+        PaintReportPage(p, data, whole, 0, 0);
+    }
+    QVERIFY(device.texts.contains(u"1"_s));
+    QVERIFY(!device.texts.join(u'|').contains(u"1 / "_s));
+
+    // Each page as the printed page at the preview's resolution, the count in its footer.
+    for (int page : {0, int(whole.size()) - 1}) {
+        const QImage shown = preview.pageImage(page);
+        QImage printed(shown.size(), QImage::Format_RGB32);
+        printed.setDevicePixelRatio(shown.devicePixelRatio());
+        printed.setDotsPerMeterX(shown.dotsPerMeterX());
+        printed.setDotsPerMeterY(shown.dotsPerMeterY());
+        printed.fill(Qt::white);
+        {
+            QPainter p(&printed);
+            PaintReportPage(p, data, whole, page);
+        }
+        QVERIFY2(shown == printed, qPrintable(u"page %1"_s.arg(page + 1)));
+    }
+
+    // Zooming redraws the pages larger.
+    const QSize before = preview.pageImage(0).size();
+    preview.findChild<QAction *>(u"BZoomIn"_s)->trigger();
+    QCOMPARE(preview.zoom(), 1.25);
+    QVERIFY(qAbs(preview.pageImage(0).width() - before.width() * 1.25) <= 1);
+    QCOMPARE(preview.findChild<QLabel *>(u"LZoom"_s)->text(), u"125 %"_s);
+}
+
+// The preview starts with the products of its first page; the PDF asked for at once still holds
+// every page of the job, and the preview then shows them all.
+void ReportTest::previewReadsTheRestOfTheJobForThePdf()
+{
+    TestProgramDir dir;
+    dir.exec(longKitchenJob(6, 40));
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    SetPrintVariables();
+    const int pages = int(LayoutReport(CollectReportData(*tab)).size());
+    QVERIFY(pages > 3);
+
+    TReportPreviewDialog preview;
+    QVERIFY(preview.prepare());
+    QVERIFY(!preview.isWhole());
+    QCOMPARE(preview.pageCount(), 1);
+    struct Stub : ReportFileDialog {
+        QString answer;
+        QString ask(QWidget *, const QString &) override { return answer; }
+    } stub;
+    stub.answer = m_out.filePath(u"long.pdf"_s);
+    ReportFileDialog *previous = SetReportFileDialog(&stub);
+    preview.findChild<QAction *>(u"BPdf"_s)->trigger();
+    SetReportFileDialog(previous);
+    QCOMPARE(pdfPageCount(readFile(stub.answer)), pages);
+
+    preview.show();
+    QTRY_VERIFY(preview.isLaidOut());
+    QCOMPARE(preview.pageCount(), pages);
+    QCOMPARE(rec.messages, QStringList());
+}
+
 // The print command previews the job at 100 %, its button saves the PDF under the job's name,
 // and afterwards the part and the product are where they were.
 void ReportTest::printCommandPreviewsAndRestores()
@@ -649,13 +876,12 @@ void ReportTest::printCommandPreviewsAndRestores()
     double zoom = 0;
     bool seen = false;
     QTimer::singleShot(0, &pl, [&] {
-        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<TReportPreviewDialog *>(QApplication::activeModalWidget());
         if (!dialog) return;
         seen = true;
-        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
-        preview->updatePreview();
-        pages = preview->pageCount();
-        zoom = preview->zoomFactor();
+        dialog->finishLayout();
+        pages = dialog->pageCount();
+        zoom = dialog->zoom();
         if (auto *pdf = dialog->findChild<QAction *>(u"BPdf"_s)) pdf->trigger();
         dialog->reject();
     });

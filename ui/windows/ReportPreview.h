@@ -1,16 +1,90 @@
 #pragma once
 
+#include "core/output/Report.h"
+
 #include <QCoreApplication>
+#include <QDialog>
+#include <QImage>
 #include <QString>
 
+#include <memory>
+
+class QAbstractScrollArea;
 class QFileDialog;
+class QLabel;
+class QPainter;
+class QTimer;
+class QToolBar;
 class QWidget;
-struct TReportData;
 
 // Prepares the cutting list of the current job and shows it in a modal preview, from which the
 // user prints it or saves it as a PDF file. A failed preparation is reported and shows nothing.
 // Returns whether the preview was shown.
 bool PreviewCurrentJob(QWidget *parent);
+
+// The preview of the cutting list. It shows the first page as soon as that page is laid out and
+// lays out the others while the user reads; printing and the PDF file wait for every page.
+class TReportPreviewDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TReportPreviewDialog(QWidget *parent = nullptr);
+    ~TReportPreviewDialog() override;
+
+    // Reads the start of the current job and lays out its first page; false (with the message
+    // shown) when the job cannot be read. The rest is read once the first page is on the screen.
+    bool prepare();
+    // Shows the given list instead of the current job's; whole: the list is all there is, else
+    // the job is read again when more than its first pages are needed.
+    void setData(TReportData data, bool whole = true);
+    const TReportData &data() const { return m_data; }
+    bool isWhole() const { return m_whole; }
+
+    // The pages laid out so far, and whether they are all.
+    int pageCount() const;
+    bool isLaidOut() const;
+    // Lays out the rest now.
+    void finishLayout();
+
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    // Paints a page as the preview shows it, the painter's origin at the paper's corner.
+    void paintPage(QPainter &painter, int page) const;
+    // A page as the preview shows it at its zoom, on the screen's pixels.
+    QImage pageImage(int page) const;
+
+    void print();
+    void savePdf();
+
+Q_SIGNALS:
+    // The preview has drawn this page on the screen.
+    void pageShown(int page);
+    // Every page is laid out.
+    void laidOut();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildUi();
+    void retranslateUi();
+    void startLayout();
+    bool readRest();
+    void layoutMore();
+    void pagesChanged();
+    void zoomBy(int step);
+
+    TReportData m_data;
+    bool m_whole = true;
+    bool m_endShown = false; // laidOut() has been told
+    std::unique_ptr<TReportLayouter> m_layouter;
+    double m_zoom = 1.0;
+    QTimer *m_more = nullptr;
+    QToolBar *m_bar = nullptr;
+    QLabel *m_zoomLabel = nullptr;
+    QAbstractScrollArea *m_view = nullptr;
+};
 
 // Writes the cutting list as a PDF file, replacing the file only when the whole list was
 // written; false with the reason in error otherwise.
