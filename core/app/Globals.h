@@ -12,6 +12,12 @@ struct TProgramSettings {
     qint16 AreaUnit = 0;
     quint8 SendByEmail = 0;
     quint8 Reserved = 0;
+    // The cutting plan's board when neither the job's material nor its stock item gives one, and
+    // the saw: hundredths of a millimetre.
+    qint32 BoardLength = 280000;
+    qint32 BoardWidth = 207000;
+    qint32 Kerf = 400;
+    qint32 Trim = 1000; // taken off each side of a board
 
     static constexpr int Size = 10;
     QByteArray toBytes() const;
