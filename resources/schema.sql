@@ -1,4 +1,4 @@
--- Schema of Data.dat, version 1. Statements end with a semicolon at the end of a line.
+-- Schema of Data.dat, version 2. Statements end with a semicolon at the end of a line.
 CREATE DOMAIN DBOOL AS SMALLINT DEFAULT 0 CHECK (VALUE IS NULL OR VALUE IN (0, 1));
 
 CREATE TABLE Z (
@@ -46,7 +46,9 @@ CREATE TABLE ZK (
   PLDL BIGINT NOT NULL,
   WT INTEGER NOT NULL,
   COLOR INTEGER NOT NULL,
-  IMG BLOB SUB_TYPE 0
+  IMG BLOB SUB_TYPE 0,
+  DLZKA INTEGER,
+  SIRKA INTEGER
 );
 
 CREATE TABLE VER (
@@ -75,4 +77,4 @@ CREATE INDEX I_PCZV ON I (PCZV);
 CREATE INDEX I_PCZ ON I (PCZ);
 CREATE INDEX ZK_PCZ ON ZK (PCZ);
 
-INSERT INTO VER (PC, CISLO) VALUES (1, 1);
+INSERT INTO VER (PC, CISLO) VALUES (1, 2);

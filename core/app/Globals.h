@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The settings record stored in table Stp (10 bytes, little-endian).
+// The settings record stored in table Stp (32 bytes, little-endian; older records hold the first 10).
 struct TProgramSettings {
     qint16 Language = 0;
     qint16 DimensionUnit = 0;
@@ -18,8 +18,18 @@ struct TProgramSettings {
     qint32 BoardWidth = 207000;
     qint32 Kerf = 400;
     qint32 Trim = 1000; // taken off each side of a board
+    // The cost: strips are bought longer by this much per edged edge; boards priced per m² of
+    // the list's first price unless these say otherwise.
+    qint32 EdgeAllowance = 3000;
+    quint8 PricePerBoard = 0;
+    quint8 SecondPrice = 0; // CenaSD instead of Cena
 
-    static constexpr int Size = 10;
+    static constexpr int Size = 32;
+    // Limits of the plan's values, in hundredths of a millimetre: a board side up to 100 m, a
+    // saw blade up to 20 mm, an allowance up to 1 m.
+    static constexpr qint32 MaxBoardSide = 10000000, MaxKerf = 2000, MaxEdgeAllowance = 100000;
+    // Values of a damaged record, or no board at all, fall back to the defaults.
+    void checkPlanValues();
     QByteArray toBytes() const;
     // Fills the fields that the bytes cover; the others keep their values.
     void fromBytes(const QByteArray &bytes);

@@ -10,7 +10,17 @@
 
 const QVector<AlterStep> &SchemaSteps()
 {
-    static const QVector<AlterStep> steps;
+    // Each column is added only when missing: a database without its version row runs every step.
+    auto addColumn = [](const char *table, const char *column, const char *type) {
+        return QStringLiteral("EXECUTE BLOCK AS BEGIN IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS "
+                              "WHERE RDB$RELATION_NAME = '%1' AND RDB$FIELD_NAME = '%2')) THEN "
+                              "EXECUTE STATEMENT 'ALTER TABLE %1 ADD %2 %3'; END")
+            .arg(QLatin1String(table), QLatin1String(column), QLatin1String(type));
+    };
+    // 2: a job's board keeps its own board size for the cutting plan.
+    static const QVector<AlterStep> steps{
+        {2, {addColumn("ZK", "DLZKA", "INTEGER"), addColumn("ZK", "SIRKA", "INTEGER")}},
+    };
     return steps;
 }
 

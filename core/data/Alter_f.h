@@ -16,7 +16,7 @@ struct AlterStep {
     QStringList statements;
 };
 
-// The schema steps of this release, in ascending version order (none: version 1 is the first).
+// The schema steps of this release, in ascending version order (version 1 is the first).
 const QVector<AlterStep> &SchemaSteps();
 
 // Brings an older database forward step by step, recording each version reached in Ver.

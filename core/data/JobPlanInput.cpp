@@ -1,21 +1,38 @@
 // The cutting plan's input: the job's boards and the parts cut from them, read from the database.
+#include "core/data/JobPlanInput.h"
+
 #include "core/data/DerivedFields.h"
 #include "core/data/JobTotals.h"
 #include "core/data/Tab_f.h"
 #include "core/plan/JobPlan.h"
+#include "core/stock/Sklad.h"
 
 #include <QHash>
 #include <QSqlQuery>
 
+std::pair<qint32, qint32> BoardSizeWithoutOwn(const QString &code)
+{
+    TStockItemValues stock;
+    if (FindStockItemValues(1, code, &stock) && stock.length > 0 && stock.width > 0) return {stock.length, stock.width};
+    return {ProgramSettings.BoardLength, ProgramSettings.BoardWidth};
+}
+
 namespace
 {
-CutBoard settingsBoard()
+// The material's own size, else its stock item's, else the settings'; the saw is the settings'.
+CutBoard boardOf(const QString &code, qint64 ownLength, qint64 ownWidth)
 {
     CutBoard b;
-    b.length = ProgramSettings.BoardLength;
-    b.width = ProgramSettings.BoardWidth;
+    if (ownLength > 0 && ownWidth > 0 && ownLength <= TProgramSettings::MaxBoardSide &&
+        ownWidth <= TProgramSettings::MaxBoardSide) {
+        b.length = int(ownLength);
+        b.width = int(ownWidth);
+    } else {
+        std::tie(b.length, b.width) = BoardSizeWithoutOwn(code);
+    }
     b.kerf = ProgramSettings.Kerf;
-    b.trim = ProgramSettings.Trim;
+    // A trim that would leave nothing of a small board is left off.
+    b.trim = 2 * qint64(ProgramSettings.Trim) < std::min(b.length, b.width) ? ProgramSettings.Trim : 0;
     return b;
 }
 } // namespace
@@ -29,13 +46,14 @@ std::vector<JobPlanMaterial> CollectJobPlanInput(TTab &tab, int job)
     QSqlQuery q(tab.DB());
     q.setForwardOnly(true);
     QHash<int, size_t> materialOfKey;
-    ExecSql(q, QStringLiteral("SELECT PC, KOD, NAZOV FROM ZK WHERE PCZ = ? AND TYP = 1 ORDER BY PC"), {job});
+    ExecSql(q, QStringLiteral("SELECT PC, KOD, NAZOV, DLZKA, SIRKA FROM ZK WHERE PCZ = ? AND TYP = 1 ORDER BY PC"),
+            {job});
     while (q.next()) {
         JobPlanMaterial m;
         m.key = q.value(0).toInt();
         m.code = q.value(1).toString().trimmed();
         m.name = q.value(2).toString().trimmed();
-        m.board = settingsBoard();
+        m.board = boardOf(m.code, q.value(3).toLongLong(), q.value(4).toLongLong());
         materialOfKey.insert(m.key, materials.size());
         materials.push_back(std::move(m));
     }
@@ -85,4 +103,38 @@ std::vector<JobPlanMaterial> CollectJobPlanInput(TTab &tab, int job)
             m.labels.clear();
         }
     return materials;
+}
+
+std::vector<CostMaterial> CollectJobCostInput(TTab &tab, int job)
+{
+    std::vector<CostMaterial> materials;
+    if (job <= 0) return materials;
+    QSqlQuery q(tab.DB());
+    q.setForwardOnly(true);
+    ExecSql(q, QStringLiteral("SELECT PC, TYP, KOD, KS, PLDL FROM ZK WHERE PCZ = ? ORDER BY PC"), {job});
+    while (q.next()) {
+        CostMaterial m;
+        m.key = q.value(0).toInt();
+        m.typ = q.value(1).toInt();
+        if (m.typ != 3) m.typ = 1;
+        if (m.typ == 3) {
+            m.edges = q.value(3).toLongLong();
+            m.length = q.value(4).toLongLong();
+        }
+        TStockItemValues stock;
+        if (FindStockItemValues(q.value(1).toInt(), q.value(2).toString(), &stock)) {
+            m.price = PriceFromStock(ProgramSettings.SecondPrice ? stock.cenaSD : stock.cena);
+            m.currency = stock.currency;
+        }
+        materials.push_back(std::move(m));
+    }
+    return materials;
+}
+
+CostRules SettingsCostRules()
+{
+    CostRules rules;
+    rules.pricePerBoard = ProgramSettings.PricePerBoard != 0;
+    rules.edgeAllowance = ProgramSettings.EdgeAllowance;
+    return rules;
 }

@@ -126,7 +126,7 @@ void TTab::DataModuleCreate()
 {
     // Slovak is built in: every message up to the language step is Slovak.
     LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
-    LastVerDB = 1;
+    LastVerDB = 2;
     StockFileName = ProgramDir + QStringLiteral("Stock.dat");
     const QString dbPath = DatabasePath();
     try {
@@ -256,6 +256,7 @@ void TTab::LoadSettings()
     if (ProgramSettings.DimensionUnit < 0 || ProgramSettings.DimensionUnit > 6) ProgramSettings.DimensionUnit = 0;
     if (!QList<qint16>{1030, 1100, 1110}.contains(ProgramSettings.LengthUnit)) ProgramSettings.LengthUnit = 1030;
     if (!QList<qint16>{2030, 2100, 2110}.contains(ProgramSettings.AreaUnit)) ProgramSettings.AreaUnit = 2030;
+    ProgramSettings.checkPlanValues();
 }
 
 void TTab::SaveSettings()

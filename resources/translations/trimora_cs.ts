@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Rozměr desky</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Deska</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Bez rozměru platí %1 × %2 ze skladu nebo z nastavení.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -586,6 +605,10 @@
         <comment>IDS_4</comment>
         <translation>Nejprve vyberte alespoň jeden deskový materiál ...</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Rozměr desky...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -744,6 +767,30 @@
     <message>
         <source>stopy a palce</source>
         <translation>stopy a palce</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Rozměr desky</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Šířka řezu</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Ořez okraje</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Přídavek na hranu</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Cena desky za kus, ne za m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Počítat s druhou cenou dodavatele</translation>
     </message>
 </context>
 <context>

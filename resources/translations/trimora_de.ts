@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Plattenformat</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Ohne eigenes Maß gilt %1 × %2 aus der Materialliste oder den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -586,6 +605,10 @@
         <comment>IDS_4</comment>
         <translation>Wählen Sie zuerst mindestens ein Plattenmaterial aus ...</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Plattenformat...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -744,6 +767,30 @@
     <message>
         <source>stopy a palce</source>
         <translation>Fuß und Zoll</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Plattenformat</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Schnittbreite</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Besäumung</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Kantenzugabe</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Plattenpreis pro Platte, nicht pro m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Mit dem zweiten Preis des Lieferanten rechnen</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Without a size of its own, %1 × %2 from the stock list or the settings applies.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -586,6 +605,10 @@
         <comment>IDS_4</comment>
         <translation>First select at least one panel material ...</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Board size...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -744,6 +767,30 @@
     <message>
         <source>stopy a palce</source>
         <translation>feet and inches</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Saw kerf</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Edge trim</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Edging allowance</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Board price per board, not per m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Use the supplier&apos;s second price</translation>
     </message>
 </context>
 <context>

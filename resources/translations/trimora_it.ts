@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Dimensione pannello</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Senza misura propria vale %1 × %2 dal listino o dalle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -586,6 +605,10 @@
         <comment>IDS_4</comment>
         <translation>Selezionare prima almeno un pannello ...</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Dimensione pannello...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -744,6 +767,30 @@
     <message>
         <source>stopy a palce</source>
         <translation>piedi e pollici</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Dimensione pannello</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Spessore lama</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Rifilatura</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Sovrappiù bordo</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Prezzo del pannello a pezzo, non al m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Usare il secondo prezzo del fornitore</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Размер плиты</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Плита</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Без собственного размера действует %1 × %2 из списка материалов или настроек.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -586,6 +605,10 @@
         <comment>IDS_4</comment>
         <translation>Сначала выберите хотя бы один плитный материал ...</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Размер плиты...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -744,6 +767,30 @@
     <message>
         <source>stopy a palce</source>
         <translation>футы и дюймы</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Размер плиты</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Ширина пропила</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Обрезка края</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Припуск на кромку</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Цена плиты за лист, а не за м²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Считать по второй цене поставщика</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
+#include "core/data/JobPlanInput.h"
 #include "core/data/Tab_f.h"
 #include "core/plan/JobPlan.h"
+#include "core/stock/DataPacketWriter.h"
+#include "core/stock/Sklad.h"
 
 #include <QtTest>
 
@@ -76,6 +79,10 @@ private Q_SLOTS:
     void input_data();
     void input();
     void boardComesFromTheSettings();
+    void boardOfAMaterial_data();
+    void boardOfAMaterial();
+    void pricesFromTheStockList_data();
+    void pricesFromTheStockList();
     void planTotals();
 };
 
@@ -137,6 +144,92 @@ void JobPlanTest::boardComesFromTheSettings()
     const CutBoard &b = input.front().board;
     QCOMPARE(QList<int>({b.length, b.width, b.kerf, b.trim}), QList<int>({183000, 120000, 320, 500}));
     QCOMPARE(input.front().name, u"Board 5"_s);
+}
+
+void JobPlanTest::boardOfAMaterial_data()
+{
+    QTest::addColumn<QString>("own");   // DLZKA, SIRKA of board 5 as SQL
+    QTest::addColumn<QString>("stock"); // K5's Dlzka × Sirka in the stock list, "none" without the columns, "" no list
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("its own size first") << u"150000, 100000"_s << u"183000x122000"_s << u"150000x100000"_s;
+    QTest::newRow("half an own size: the stock item's")
+        << u"150000, NULL"_s << u"183000x122000"_s << u"183000x122000"_s;
+    QTest::newRow("the stock item's") << u"NULL, NULL"_s << u"183000x122000"_s << u"183000x122000"_s;
+    QTest::newRow("a stock item without a size: the settings'") << u"NULL, NULL"_s << u"0x0"_s << u"280000x207000"_s;
+    QTest::newRow("a list without the columns: the settings'") << u"0, 0"_s << u"none"_s << u"280000x207000"_s;
+    QTest::newRow("no stock list: the settings'") << u"NULL, NULL"_s << QString() << u"280000x207000"_s;
+    QTest::newRow("no stock list, its own size") << u"150000, 100000"_s << QString() << u"150000x100000"_s;
+}
+
+void JobPlanTest::boardOfAMaterial()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, stock);
+    QFETCH(QString, expected);
+    TestProgramDir dir;
+    dir.exec(jobFixture({}) << u"UPDATE ZK SET DLZKA = %1, SIRKA = %2 WHERE PC = 5"_s.arg(own.section(u',', 0, 0),
+                                                                                          own.section(u',', 1, 1)));
+    if (!stock.isEmpty()) {
+        TDataPacketWriter w;
+        AddStockColumns(w);
+        const bool sized = stock != u"none";
+        if (sized) {
+            w.addColumn(u"Dlzka"_s, TDataPacket::CodeInt, 4);
+            w.addColumn(u"Sirka"_s, TDataPacket::CodeInt, 4);
+        }
+        QVector<QVariant> row{u"G"_s, 1, u"K5"_s, u"Board"_s, QString(), 1800, 0, 10.0, 9.0, QByteArray()};
+        if (sized) row << stock.section(u'x', 0, 0).toInt() << stock.section(u'x', 1, 1).toInt();
+        w.addRow(row);
+        QFile f(dir.path() + u"Stock.dat"_s);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(w.toCompact());
+    }
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    const std::vector<JobPlanMaterial> input = CollectJobPlanInput(*tab, 1);
+    QCOMPARE(input.size(), size_t(2));
+    QCOMPARE(u"%1x%2"_s.arg(input.front().board.length).arg(input.front().board.width), expected);
+    // The saw is the settings' whatever the board.
+    QCOMPARE(input.front().board.kerf, 400);
+    QCOMPARE(input.front().board.trim, 1000);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void JobPlanTest::pricesFromTheStockList_data()
+{
+    QTest::addColumn<bool>("secondPrice");
+    QTest::addColumn<QString>("expected"); // key typ price edges/length, per material
+    // K5 is priced, K6 is not in the list, the strip K7 has a price of 0.
+    QTest::newRow("the first price") << false << u"5 1 125000 0/0 | 6 1 none 0/0 | 7 3 none 4/250000"_s;
+    QTest::newRow("the second price") << true << u"5 1 110000 0/0 | 6 1 none 0/0 | 7 3 none 4/250000"_s;
+}
+
+void JobPlanTest::pricesFromTheStockList()
+{
+    QFETCH(bool, secondPrice);
+    QFETCH(QString, expected);
+    TestProgramDir dir;
+    dir.exec(jobFixture({}) << u"UPDATE ZK SET KS = 4, PLDL = 250000 WHERE PC = 7"_s);
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    w.addRow({u"G"_s, 1, u"K5"_s, u"Board"_s, QString(), 1800, 0, 12.5, 11.0, QByteArray()});
+    w.addRow({u"G"_s, 3, u"K7"_s, u"Strip"_s, QString(), 200, 0, 0.0, 0.0, QByteArray()});
+    QFile f(dir.path() + u"Stock.dat"_s);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(w.toCompact());
+    f.close();
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    ProgramSettings.SecondPrice = secondPrice ? 1 : 0;
+    QStringList got;
+    for (const CostMaterial &m : CollectJobCostInput(*tab, 1))
+        got << u"%1 %2 %3 %4/%5"_s.arg(m.key)
+                   .arg(m.typ)
+                   .arg(m.price ? QString::number(*m.price) : u"none"_s)
+                   .arg(m.edges)
+                   .arg(m.length);
+    QCOMPARE(got.join(u" | "_s), expected);
+    QCOMPARE(rec.messages, QStringList());
 }
 
 void JobPlanTest::planTotals()
