@@ -10,9 +10,18 @@
 
 const QVector<AlterStep> &SchemaSteps()
 {
-    static const QVector<AlterStep> steps = {
+    // Each column is added only when missing: a database without its version row runs every step.
+    auto addColumn = [](const char *table, const char *column, const char *type) {
+        return QStringLiteral("EXECUTE BLOCK AS BEGIN IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS "
+                              "WHERE RDB$RELATION_NAME = '%1' AND RDB$FIELD_NAME = '%2')) THEN "
+                              "EXECUTE STATEMENT 'ALTER TABLE %1 ADD %2 %3'; END")
+            .arg(QLatin1String(table), QLatin1String(column), QLatin1String(type));
+    };
+    static const QVector<AlterStep> steps{
+        // 2: a job's board keeps its own board size for the cutting plan.
+        {2, {addColumn("ZK", "DLZKA", "INTEGER"), addColumn("ZK", "SIRKA", "INTEGER")}},
         // The orders sent: each export file as written, so that it can be saved again and compared.
-        {2,
+        {3,
          {QStringLiteral("CREATE TABLE SENT_ORDERS (\n"
                          "  PC INTEGER NOT NULL PRIMARY KEY,\n"
                          "  PCZ INTEGER NOT NULL,\n"

@@ -67,6 +67,9 @@ void copyStockItem(TTab &tab)
     zk.WT.setValue(s.WT.value());
     zk.COLOR.setValue(s.Color.value());
     zk.IMG.setValue(s.Img.value());
+    // Another board, another size: a size of the one replaced does not carry over.
+    zk.DLZKA.setValue(QVariant());
+    zk.SIRKA.setValue(QVariant());
 }
 } // namespace
 
@@ -203,6 +206,18 @@ bool ReplaceMaterialFromStock(TTab &tab)
 {
     if (!tab.TryEdit(tab.ZK)) return false;
     copyStockItem(tab);
+    if (!postOrCancel(tab, tab.ZK)) return false;
+    tab.RereadTable(tab.ZK->tableName());
+    return true;
+}
+
+bool SetMaterialBoardSize(TTab &tab, qint32 length, qint32 width)
+{
+    if (tab.ZK->recNo() < 0 || tab.Fields.ZK.TYP.asInt() != 1) return false;
+    const bool own = length > 0 && width > 0;
+    if (!tab.TryEdit(tab.ZK)) return false;
+    tab.Fields.ZK.DLZKA.setValue(own ? QVariant(length) : QVariant());
+    tab.Fields.ZK.SIRKA.setValue(own ? QVariant(width) : QVariant());
     if (!postOrCancel(tab, tab.ZK)) return false;
     tab.RereadTable(tab.ZK->tableName());
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class TTab;
 
 // The data side of the main window's and the editors' commands. The windows ask the questions,
@@ -46,3 +48,7 @@ void RememberStrip(TTab &tab, int strip);
 // put in place of the current material of ZK. Every view of the job's materials is reread.
 bool AddMaterialFromStock(TTab &tab);
 bool ReplaceMaterialFromStock(TTab &tab);
+
+// The current board of ZK gets its own size for the cutting plan; 0 for either side goes back to
+// its stock item's or the settings' size. Every view of the job's materials is reread.
+bool SetMaterialBoardSize(TTab &tab, qint32 length, qint32 width);

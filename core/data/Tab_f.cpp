@@ -256,6 +256,7 @@ void TTab::LoadSettings()
     if (ProgramSettings.DimensionUnit < 0 || ProgramSettings.DimensionUnit > 6) ProgramSettings.DimensionUnit = 0;
     if (!QList<qint16>{1030, 1100, 1110}.contains(ProgramSettings.LengthUnit)) ProgramSettings.LengthUnit = 1030;
     if (!QList<qint16>{2030, 2100, 2110}.contains(ProgramSettings.AreaUnit)) ProgramSettings.AreaUnit = 2030;
+    ProgramSettings.checkPlanValues();
 }
 
 void TTab::SaveSettings()

@@ -30,7 +30,7 @@ public:
 
     bool CanCalc = false;
     int AktVerDB = 0;
-    int LastVerDB = 1;
+    int LastVerDB = 2;
 
     QSqlDatabase DB() const;
     QString DatabasePath() const { return ProgramDir + QStringLiteral("Data.dat"); }

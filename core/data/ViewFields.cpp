@@ -44,7 +44,9 @@ void TMaterialFields::resolve(TDataSet *view)
                          {&PLDL, "PLDL"},
                          {&WT, "WT"},
                          {&COLOR, "COLOR"},
-                         {&IMG, "IMG"}});
+                         {&IMG, "IMG"},
+                         {&DLZKA, "DLZKA"},
+                         {&SIRKA, "SIRKA"}});
 }
 
 void TStockGroupFields::resolve(TDataSet *view)

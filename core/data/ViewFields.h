@@ -39,9 +39,10 @@ struct TPartFields {
 
 // Job materials (ZK; ZKPM its boards, TYP 1; ZKHP its strips, TYP 3): a copy of a stock item
 // (KOD, NAZOV, POPIS, WT thickness, COLOR, IMG texture) with the totals of the calculation: KS
-// pieces or edged edges and PLDL area or length.
+// pieces or edged edges and PLDL area or length; a board's own size for the cutting plan (DLZKA ×
+// SIRKA, null or 0 when it takes its stock item's or the settings').
 struct TMaterialFields {
-    TFieldRef PC, PCZ, TYP, KOD, NAZOV, POPIS, KS, PLDL, WT, COLOR, IMG;
+    TFieldRef PC, PCZ, TYP, KOD, NAZOV, POPIS, KS, PLDL, WT, COLOR, IMG, DLZKA, SIRKA;
     void resolve(TDataSet *view);
 };
 

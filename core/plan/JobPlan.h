@@ -18,6 +18,9 @@ struct JobPlanMaterial {
     CutBoard board;              // the material's own size, else its stock item's, else the settings'
     std::vector<CutPart> parts;  // quantities multiplied by their product's count
     std::vector<QString> labels; // per part: what the plan writes on the piece
+    // More pieces than a material row can count (JobTotals::MaxCount): the calculation refuses
+    // the job, and the material is not planned.
+    bool tooManyPieces = false;
     CuttingPlan plan;
 };
 

@@ -48,6 +48,15 @@ bool familyFits(TDataPacket::Family wanted, TDataPacket::Family actual)
     return wanted == actual;
 }
 
+// An optional column is taken only when it holds integers; one of another type is passed over.
+int optionalIntegerColumn(const TDataPacket &packet, const char *name)
+{
+    const int c = findColumn(packet, name);
+    if (c < 0) return -1;
+    const TDataPacket::Column &col = packet.columns().at(c);
+    return col.family == TDataPacket::Family::Integer && !col.array ? c : -1;
+}
+
 QString cellText(const TDataPacket &p, int row, int column, qsizetype maxLength = -1)
 {
     if (p.columns().at(column).isText()) {
@@ -107,6 +116,53 @@ void TStockItems::setList(std::shared_ptr<const TDataPacket> packet, std::vector
     }
     for (int c = 0; c < StockColumnCount; ++c)
         m_col[c] = m_packet ? findColumn(*m_packet, requiredColumns[c].name) : -1;
+    m_lengthCol = m_packet ? optionalIntegerColumn(*m_packet, "Dlzka") : -1;
+    m_widthCol = m_packet ? optionalIntegerColumn(*m_packet, "Sirka") : -1;
+    m_currencyCol = m_packet ? findColumn(*m_packet, "Mena") : -1;
+    if (m_currencyCol >= 0 && !m_packet->columns().at(m_currencyCol).isText()) m_currencyCol = -1;
+    m_byCode.clear();
+}
+
+static QString codeKey(int typ, QStringView kod)
+{
+    while (kod.endsWith(u' '))
+        kod.chop(1);
+    return QString::number(typ) + u'|' + kod;
+}
+
+int TStockItems::findItem(int typ, const QString &kod) const
+{
+    if (!m_packet) return -1;
+    if (m_byCode.isEmpty() && !m_items.empty()) {
+        m_byCode.reserve(qsizetype(m_items.size()));
+        for (quint32 i = 0; i < m_items.size(); ++i) {
+            const int r = int(m_items[i].row);
+            const QString key =
+                codeKey(int(qint16(m_packet->intValue(r, m_col[Typ]))), cellText(*m_packet, r, m_col[Kod], 25));
+            if (!m_byCode.contains(key)) m_byCode.insert(key, int(i));
+        }
+    }
+    return m_byCode.value(codeKey(typ, kod), -1);
+}
+
+TStockItemValues TStockItems::itemValues(int index) const
+{
+    TStockItemValues v;
+    if (!m_packet || index < 0 || size_t(index) >= m_items.size()) return v;
+    const TDataPacket &p = *m_packet;
+    const int r = int(m_items[size_t(index)].row);
+    // A size that is no length a board can have counts as none.
+    auto size = [&](int column) -> qint32 {
+        if (column < 0) return 0;
+        const qint64 value = p.intValue(r, column);
+        return value > 0 && value <= TProgramSettings::MaxBoardSide ? qint32(value) : 0;
+    };
+    v.length = size(m_lengthCol);
+    v.width = size(m_widthCol);
+    v.cena = p.value(r, m_col[Cena]);
+    v.cenaSD = p.value(r, m_col[CenaSD]);
+    if (m_currencyCol >= 0) v.currency = cellText(p, r, m_currencyCol, 10).trimmed();
+    return v;
 }
 
 TRow TStockItems::buildRow(quint32 item) const
@@ -316,6 +372,18 @@ void fillStockTables(const std::shared_ptr<const TDataPacket> &packet)
 }
 
 } // namespace
+
+bool FindStockItemValues(int typ, const QString &kod, TStockItemValues *values)
+{
+    if (!Tab) return false;
+    // Never asks about a missing list: this runs after every edit of the job.
+    auto *items = qobject_cast<TStockItems *>(Tab->S);
+    if (!items || (!items->isActive() && (!QFileInfo::exists(StockFileName) || !CheckSklad(false)))) return false;
+    const int index = items->findItem(typ, kod);
+    if (index < 0) return false;
+    *values = items->itemValues(index);
+    return true;
+}
 
 static std::function<bool()> g_downloader;
 

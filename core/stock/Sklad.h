@@ -2,7 +2,9 @@
 
 #include "core/data/MemTable.h"
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -34,6 +36,21 @@ std::shared_ptr<const TDataPacket> ReadStockFile(const QString &fileName, QStrin
 // Popis, WT, Color, Cena, CenaSD, Img.
 void AddStockColumns(TDataPacketWriter &writer);
 
+// What the cutting plan and its cost take from the stock item a job material was copied from: the
+// board size where the list gives one (optional columns Dlzka and Sirka, any integer type, in
+// hundredths of a millimetre like WT; 0 when absent or not a size), the prices as stored (an
+// invalid QVariant when empty) and their currency where the list names one (optional column Mena).
+struct TStockItemValues {
+    qint32 length = 0;
+    qint32 width = 0;
+    QVariant cena, cenaSD;
+    QString currency;
+};
+
+// Finds the item of that type and code (a job material keeps both) in the stock list, loading
+// the list when Stock.dat exists and nothing asked for it yet; false when there is no such item.
+bool FindStockItemValues(int typ, const QString &kod, TStockItemValues *values);
+
 // What CheckSklad runs when the user wants a missing stock list downloaded (the download window).
 void SetStockListDownloader(std::function<bool()> download);
 
@@ -57,6 +74,9 @@ public:
     TRow itemRow(int index) const { return buildRow(quint32(index)); }
     // How often the rows were read (the loading refreshes the view once).
     int readCount() const { return m_reads; }
+    // The first item of that type and code (codes compared without trailing blanks); -1 when none.
+    int findItem(int typ, const QString &kod) const;
+    TStockItemValues itemValues(int index) const;
 
 protected:
     QVector<TRow> readRows() override;
@@ -71,5 +91,8 @@ private:
     std::vector<Item> m_items;
     std::vector<std::vector<quint32>> m_byGroup; // item positions per group pc
     int m_col[10] = {};                          // the packet column of each stock column
+    int m_lengthCol = -1, m_widthCol = -1;       // the optional board size, -1 when the list has none
+    int m_currencyCol = -1;
+    mutable QHash<QString, int> m_byCode; // "typ|code" → first item, made at the first search
     int m_reads = 0;
 };

@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Rozměr desky</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Deska</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Bez rozměru platí %1 × %2 ze skladu nebo z nastavení.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Objednávky</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Rozměr desky...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Hrana na kratší straně dílce se před exportem ohlásí; 0 = bez kontroly.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Rozměr desky</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Šířka řezu</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Ořez okraje</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Přídavek na hranu</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Cena desky za kus, ne za m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Počítat s druhou cenou dodavatele</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Plattenformat</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Ohne eigenes Maß gilt %1 × %2 aus der Materialliste oder den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Bestellungen</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Plattenformat...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Eine Kante an einer kürzeren Seite eines Teils wird vor dem Export gemeldet; 0 = keine Prüfung.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Plattenformat</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Schnittbreite</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Besäumung</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Kantenzugabe</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Plattenpreis pro Platte, nicht pro m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Mit dem zweiten Preis des Lieferanten rechnen</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Without a size of its own, %1 × %2 from the stock list or the settings applies.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Orders</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Board size...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>An edging strip on a shorter side of a part is reported before the export; 0 = no check.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Saw kerf</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Edge trim</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Edging allowance</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Board price per board, not per m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Use the supplier&apos;s second price</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Medida del tablero</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Sin medida propia se aplica %1 × %2 de la lista de materiales o de la configuración.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Pedidos</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Medida del tablero...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Un canto en un lado más corto de la pieza se indica antes de exportar; 0 = sin control.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Medida del tablero</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Grosor de corte</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Saneado</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Sobrante de canto</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Precio del tablero por unidad, no por m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Calcular con el segundo precio del proveedor</translation>
     </message>
 </context>
 <context>

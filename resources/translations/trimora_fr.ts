@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Format du panneau</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Panneau</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Sans format propre, %1 × %2 de la liste des matériaux ou des réglages s’applique.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Commandes</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Format du panneau...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Un chant sur un côté plus court de la pièce est signalé avant l&apos;export&#x202f;; 0 = aucun contrôle.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Format du panneau</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Épaisseur de lame</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Rognage des bords</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Surplus de chant</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Prix du panneau à l’unité, non au m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Calculer avec le second prix du fournisseur</translation>
     </message>
 </context>
 <context>

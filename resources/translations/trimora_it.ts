@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Dimensione pannello</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Senza misura propria vale %1 × %2 dal listino o dalle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Ordini</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Dimensione pannello...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Un bordo su un lato più corto del pezzo viene segnalato prima dell&apos;esportazione; 0 = nessun controllo.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Dimensione pannello</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Spessore lama</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Rifilatura</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Sovrappiù bordo</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Prezzo del pannello a pezzo, non al m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Usare il secondo prezzo del fornitore</translation>
     </message>
 </context>
 <context>

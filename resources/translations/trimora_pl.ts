@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Wymiar płyty</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Płyta</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Bez własnego wymiaru obowiązuje %1 × %2 z listy materiałów lub z ustawień.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Zamówienia</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Wymiar płyty...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Obrzeże na krótszym boku formatki zostanie zgłoszone przed eksportem; 0 = bez kontroli.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Wymiar płyty</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Szerokość rzazu</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Okrawanie krawędzi</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Naddatek na obrzeże</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Cena płyty za sztukę, nie za m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Liczyć według drugiej ceny dostawcy</translation>
     </message>
 </context>
 <context>

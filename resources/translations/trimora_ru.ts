@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Размер плиты</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Плита</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Без собственного размера действует %1 × %2 из списка материалов или настроек.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Заявки</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Размер плиты...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Кромка на более короткой стороне детали будет показана перед экспортом; 0 = без проверки.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Размер плиты</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Ширина пропила</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Обрезка края</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Припуск на кромку</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Цена плиты за лист, а не за м²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Считать по второй цене поставщика</translation>
     </message>
 </context>
 <context>

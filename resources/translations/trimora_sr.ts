@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Dimenzija ploče</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Ploča</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Bez sopstvene dimenzije važi %1 × %2 iz liste materijala ili iz podešavanja.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Porudžbine</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Dimenzija ploče...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Kant traka na kraćoj strani dela prijavljuje se pre izvoza; 0 = bez provere.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Dimenzija ploče</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Širina reza</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Obrezivanje ivice</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Dodatak za kant traku</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Cena ploče po komadu, ne po m²</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Računati sa drugom cenom dobavljača</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>TBoardSize</name>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Levha ölçüsü</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Levha</translation>
+    </message>
+    <message>
+        <source>Bez rozmeru platí %1 × %2 zo skladu alebo z nastavenia.</source>
+        <translation>Kendi ölçüsü yoksa malzeme listesinden veya ayarlardan %1 × %2 geçerlidir.</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>TCountEdit</name>
     <message>
         <source>Zadajte číslo od %1 do %2 !</source>
@@ -842,6 +861,10 @@
         <source>Objednávky</source>
         <translation>Siparişler</translation>
     </message>
+    <message>
+        <source>Rozmer dosky...</source>
+        <translation>Levha ölçüsü...</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1008,6 +1031,30 @@
     <message>
         <source>Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly.</source>
         <translation>Parçanın daha kısa bir kenarındaki kenar bandı aktarımdan önce bildirilir; 0 = kontrol yok.</translation>
+    </message>
+    <message>
+        <source>Rozmer dosky</source>
+        <translation>Levha ölçüsü</translation>
+    </message>
+    <message>
+        <source>Šírka rezu</source>
+        <translation>Kesim payı</translation>
+    </message>
+    <message>
+        <source>Orez okraja</source>
+        <translation>Kenar kırpma</translation>
+    </message>
+    <message>
+        <source>Prídavok na hranu</source>
+        <translation>Kenar bandı payı</translation>
+    </message>
+    <message>
+        <source>Cena dosky za kus, nie za m²</source>
+        <translation>Levha fiyatı adet başına, m² başına değil</translation>
+    </message>
+    <message>
+        <source>Počítať s druhou cenou dodávateľa</source>
+        <translation>Tedarikçinin ikinci fiyatını kullan</translation>
     </message>
 </context>
 <context>

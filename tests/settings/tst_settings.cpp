@@ -67,6 +67,8 @@ private Q_SLOTS:
     void opensWithTheStoredValues();
     void everyWayOfClosingStores_data();
     void everyWayOfClosingStores();
+    void planValuesInTheUnitOfPartDimensions_data();
+    void planValuesInTheUnitOfPartDimensions();
     void languageSwitchesEveryOpenWindow();
     void commandRedrawsGridsInNewUnits();
 };
@@ -175,6 +177,62 @@ void SettingsTest::everyWayOfClosingStores()
         QCOMPARE(s.SendByEmail, 0);
         QCOMPARE(s.MinEdgeLength, 5080);
         QCOMPARE(s.Language, LanguageSlovak);
+    }
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// The board, the saw and the allowance are shown and typed in the unit of part dimensions, the
+// unit chosen in the dialog itself included; a value out of its range keeps its default.
+void SettingsTest::planValuesInTheUnitOfPartDimensions_data()
+{
+    QTest::addColumn<int>("storedUnit");
+    QTest::addColumn<int>("chosenUnit"); // -1: the stored one
+    QTest::addColumn<QString>("shownLength");
+    QTest::addColumn<QStringList>("typed"); // length, width, kerf, trim, allowance
+    QTest::addColumn<QList<qint32>>("expected");
+    QTest::newRow("millimetres") << 0 << -1 << u"2800 mm"_s
+                                 << QStringList{u"1830"_s, u"1220"_s, u"3,2"_s, u"0"_s, u"20"_s}
+                                 << QList<qint32>{183000, 122000, 320, 0, 2000};
+    QTest::newRow("centimetres") << 1 << -1 << u"280 cm"_s << QStringList{u"183"_s, u"122"_s, u"0,32"_s, u"1"_s, u"2"_s}
+                                 << QList<qint32>{183000, 122000, 320, 1000, 2000};
+    QTest::newRow("chosen in the dialog: metres")
+        << 0 << 3 << u"2,8 m"_s << QStringList{u"1,83"_s, u"1,22"_s, u"0,004"_s, u"0,01"_s, u"0,03"_s}
+        << QList<qint32>{183000, 122000, 400, 1000, 3000};
+    QTest::newRow("an empty board side and a kerf of 5 cm keep their defaults")
+        << 0 << -1 << u"2800 mm"_s << QStringList{QString(), u"1220"_s, u"50"_s, u"10"_s, u"30"_s}
+        << QList<qint32>{280000, 122000, 400, 1000, 3000};
+}
+
+void SettingsTest::planValuesInTheUnitOfPartDimensions()
+{
+    QFETCH(int, storedUnit);
+    QFETCH(int, chosenUnit);
+    QFETCH(QString, shownLength);
+    QFETCH(QStringList, typed);
+    QFETCH(QList<qint32>, expected);
+    TestProgramDir dir;
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    ProgramSettings.DimensionUnit = qint16(storedUnit);
+    TStp dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    if (chosenUnit >= 0) child<QComboBox>(&dlg, "CBMJ")->setCurrentIndex(chosenUnit);
+    QCOMPARE(child<TDlEdit>(&dlg, "EDoskaL")->text(), shownLength);
+    int i = 0;
+    for (const char *name : {"EDoskaL", "EDoskaW", "ERez", "EOrez", "EPridavok"}) {
+        TDlEdit *e = child<TDlEdit>(&dlg, name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, typed.at(i++));
+    }
+    child<QCheckBox>(&dlg, "ECenaDoska")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(&dlg, "BUloz"), Qt::LeftButton);
+    for (const TProgramSettings &s : {ProgramSettings, stored(*tab)}) {
+        QCOMPARE(QList<qint32>({s.BoardLength, s.BoardWidth, s.Kerf, s.Trim, s.EdgeAllowance}), expected);
+        QCOMPARE(s.PricePerBoard, quint8(1));
+        QCOMPARE(s.SecondPrice, quint8(0));
     }
     QCOMPARE(rec.messages, QStringList());
 }

@@ -25,6 +25,9 @@ private Q_SLOTS:
     void freshDatabaseCreatesSettingsAndReadsThemBack();
     void shortSettingsBlobFillsOnlyItsLength();
     void damagedUnitsFallBackToDefaults();
+    void planValuesOfOlderOrDamagedRecords_data();
+    void planValuesOfOlderOrDamagedRecords();
+    void olderDatabaseGetsTheBoardSizeColumnsAndKeepsItsRows();
     void missingVersionRowCountsAsVersionZero();
     void newerSchemaStopsBeforeAnyTable();
     void brokenDataFileStops_data();
@@ -85,13 +88,31 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
         QCOMPARE(StockFileName, dir.path() + QStringLiteral("Stock.dat"));
         QCOMPARE(tab->Stp->recordCount(), 1);
         QVERIFY(tab->Stp->asInt(QStringLiteral("PC")) > 0);
-        const QByteArray expected("\x00\x00\x00\x00\x06\x04\xEE\x07\x01\x00\x00\x00\x00\x00", 14);
+        // Units and mail, then board 2800 × 2070 mm, kerf 4, trim 10, edge allowance 30, prices per m², no shortest edge.
+        const QByteArray expected = QByteArray::fromHex("00000000"
+                                                        "0604"
+                                                        "EE07"
+                                                        "0100"
+                                                        "C0450400"
+                                                        "98280300"
+                                                        "90010000"
+                                                        "E8030000"
+                                                        "B80B0000"
+                                                        "0000"
+                                                        "00000000");
         QCOMPARE(tab->Stp->asBytes(QStringLiteral("DATA")), expected);
 
         ProgramSettings.Language = 3;
         ProgramSettings.DimensionUnit = 5;
         ProgramSettings.AreaUnit = 2110;
         ProgramSettings.SendByEmail = 0;
+        ProgramSettings.BoardLength = 183000;
+        ProgramSettings.BoardWidth = 122000;
+        ProgramSettings.Kerf = 320;
+        ProgramSettings.Trim = 0;
+        ProgramSettings.EdgeAllowance = 5000;
+        ProgramSettings.PricePerBoard = 1;
+        ProgramSettings.SecondPrice = 1;
         tab->SaveSettings();
     }
     ProgramSettings = TProgramSettings();
@@ -103,6 +124,11 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
     QCOMPARE(ProgramSettings.LengthUnit, qint16(1030));
     QCOMPARE(ProgramSettings.AreaUnit, qint16(2110));
     QCOMPARE(ProgramSettings.SendByEmail, quint8(0));
+    QCOMPARE(QList<qint32>({ProgramSettings.BoardLength, ProgramSettings.BoardWidth, ProgramSettings.Kerf,
+                            ProgramSettings.Trim, ProgramSettings.EdgeAllowance}),
+             QList<qint32>({183000, 122000, 320, 0, 5000}));
+    QCOMPARE(ProgramSettings.PricePerBoard, quint8(1));
+    QCOMPARE(ProgramSettings.SecondPrice, quint8(1));
     QCOMPARE(LanguageDispatcher::activeLanguage(), 3);
     QCOMPARE(PiecesText, QStringLiteral("pc"));
     QCOMPARE(rec.messages, QStringList());
@@ -139,6 +165,87 @@ void StartupTest::damagedUnitsFallBackToDefaults()
     QCOMPARE(ProgramSettings.AreaUnit, qint16(2030));
     QCOMPARE(ProgramSettings.SendByEmail, quint8(1));
     QCOMPARE(rec.messages, QStringList());
+}
+
+void StartupTest::planValuesOfOlderOrDamagedRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QList<qint32>>("expected"); // length, width, kerf, trim, allowance
+    const QList<qint32> defaults{280000, 207000, 400, 1000, 3000};
+    QTest::newRow("a record of the units only") << QByteArray::fromHex("030000000604EE070100") << defaults;
+    QTest::newRow("stored values") << QByteArray::fromHex("030000000604EE070100"
+                                                          "10270000"
+                                                          "204E0000"
+                                                          "00000000"
+                                                          "64000000"
+                                                          "00000000"
+                                                          "0000")
+                                   << QList<qint32>{10000, 20000, 0, 100, 0};
+    QTest::newRow("no board, negative kerf and allowance") << QByteArray::fromHex("030000000604EE070100"
+                                                                                  "00000000"
+                                                                                  "FFFFFFFF"
+                                                                                  "FFFFFFFF"
+                                                                                  "E8030000"
+                                                                                  "FFFFFFFF"
+                                                                                  "0000")
+                                                           << defaults;
+    QTest::newRow("a board side beyond 100 m") << QByteArray::fromHex("030000000604EE070100"
+                                                                      "81969800"
+                                                                      "204E0000"
+                                                                      "90010000"
+                                                                      "00000000"
+                                                                      "00000000"
+                                                                      "0000")
+                                               << QList<qint32>{280000, 20000, 400, 0, 0};
+    // 10 mm on each side of a 15 mm wide board leaves nothing; the default trim would not either.
+    QTest::newRow("a trim that leaves nothing of the board") << QByteArray::fromHex("030000000604EE070100"
+                                                                                    "10270000"
+                                                                                    "DC050000"
+                                                                                    "90010000"
+                                                                                    "E8030000"
+                                                                                    "00000000"
+                                                                                    "0000")
+                                                             << QList<qint32>{10000, 1500, 400, 0, 0};
+}
+
+void StartupTest::planValuesOfOlderOrDamagedRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QList<qint32>, expected);
+    TestProgramDir dir;
+    dir.exec({QStringLiteral("INSERT INTO STP (PC, DATA) VALUES (1, x'%1')").arg(QString::fromLatin1(record.toHex()))});
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(!tab->Terminated());
+    QCOMPARE(QList<qint32>({ProgramSettings.BoardLength, ProgramSettings.BoardWidth, ProgramSettings.Kerf,
+                            ProgramSettings.Trim, ProgramSettings.EdgeAllowance}),
+             expected);
+    QCOMPARE(ProgramSettings.DimensionUnit, qint16(0));
+    QCOMPARE(ProgramSettings.AreaUnit, qint16(2030));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void StartupTest::olderDatabaseGetsTheBoardSizeColumnsAndKeepsItsRows()
+{
+    // A database of version 1: the job's materials without their board size.
+    TestProgramDir dir(false);
+    QCOMPARE(CreateDataFile(dir.dataFile(), DefaultSchemaScript(), {}), QString());
+    dir.exec({QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (1, 'Job')"),
+              QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) "
+                             "VALUES (4, 1, 1, 'DTD', 'Board', 3, 123, 1800, 255)")});
+    MessageRecorder rec;
+    {
+        auto tab = StartTab(dir);
+        QVERIFY(!tab->Terminated());
+        QCOMPARE(tab->AktVerDB, LatestSchemaVersion());
+        QCOMPARE(rec.messages, QStringList());
+        QVERIFY(TTab::FindPC(4, tab->ZK));
+        QCOMPARE(tab->Fields.ZK.KS.asInt(), 3);
+        QCOMPARE(tab->Fields.ZK.PLDL.asInt64(), qint64(123));
+        QVERIFY(tab->Fields.ZK.DLZKA.value().isNull());
+        QVERIFY(tab->Fields.ZK.SIRKA.value().isNull());
+    }
+    QCOMPARE(versionIn(dir), LatestSchemaVersion());
 }
 
 void StartupTest::missingVersionRowCountsAsVersionZero()
@@ -302,6 +409,7 @@ void StartupTest::failedUpgradeStepStopsAndWritesNothing()
     TestProgramDir dir;
     MessageRecorder rec;
     auto tab = StartTab(dir);
+    QSqlQuery(tab->DB()).exec(QStringLiteral("UPDATE VER SET CISLO = 0 WHERE PC = 1"));
     tab->AktVerDB = 0;
     tab->LastVerDB = 2;
     const QVector<AlterStep> steps = {

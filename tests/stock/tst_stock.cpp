@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // Loading Stock.dat into the groups, items and supplier tables, at start-up and on demand.
 class StockTest : public QObject
 {
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void groupsAndItemsNumbering_data();
     void groupsAndItemsNumbering();
     void groupsSortedByTypeThenName();
+    void boardSizeColumns_data();
+    void boardSizeColumns();
     void supplierRecord_data();
     void supplierRecord();
     void twoSupplierRecordsLastIsCurrent();
@@ -138,6 +142,79 @@ void StockTest::groupsAndItemsNumbering()
     QCOMPARE(tab->S->asInt(QStringLiteral("Color")), 0x00FF00);
     QCOMPARE(tab->S->asBytes(QStringLiteral("Img")), QByteArray("IMG-D"));
     QCOMPARE(tab->Dod->recordCount(), 0);
+}
+
+void StockTest::boardSizeColumns_data()
+{
+    QTest::addColumn<int>("code"); // of the size columns; 0 none
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("xml");
+    QTest::addColumn<QVariant>("length");  // of item A; item B has 1830 × 1220 mm
+    QTest::addColumn<QString>("expected"); // A's and B's sizes, then C's price
+    QTest::newRow("a list without them") << 0 << 0 << false << QVariant() << u"0x0 0x0 10"_s;
+    // Sizes of a 16-bit column end at 327.67 mm; the sizes of B are then a tenth.
+    QTest::newRow("16-bit") << int(TDataPacket::CodeInt) << 2 << false << QVariant(32000)
+                            << u"32000x20700 18300x12200 10"_s;
+    QTest::newRow("32-bit") << int(TDataPacket::CodeInt) << 4 << false << QVariant(280000)
+                            << u"280000x207000 183000x122000 10"_s;
+    QTest::newRow("64-bit") << int(TDataPacket::CodeInt) << 8 << false << QVariant(280000)
+                            << u"280000x207000 183000x122000 10"_s;
+    QTest::newRow("unsigned 32-bit") << int(TDataPacket::CodeUInt) << 4 << false << QVariant(280000)
+                                     << u"280000x207000 183000x122000 10"_s;
+    QTest::newRow("XML form") << int(TDataPacket::CodeInt) << 4 << true << QVariant(280000)
+                              << u"280000x207000 183000x122000 10"_s;
+    QTest::newRow("empty cell: no length")
+        << int(TDataPacket::CodeInt) << 4 << false << QVariant() << u"0x207000 183000x122000 10"_s;
+    QTest::newRow("negative: no length") << int(TDataPacket::CodeInt) << 4 << false << QVariant(-5)
+                                         << u"0x207000 183000x122000 10"_s;
+    QTest::newRow("beyond 100 m: no length")
+        << int(TDataPacket::CodeInt) << 8 << false << QVariant(Q_INT64_C(10000001)) << u"0x207000 183000x122000 10"_s;
+    QTest::newRow("texts are no sizes") << int(TDataPacket::CodeText16) << 10 << false << QVariant(u"2800"_s)
+                                        << u"0x0 0x0 10"_s;
+}
+
+void StockTest::boardSizeColumns()
+{
+    QFETCH(int, code);
+    QFETCH(int, width);
+    QFETCH(bool, xml);
+    QFETCH(QVariant, length);
+    QFETCH(QString, expected);
+    TestProgramDir dir;
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    if (code) {
+        w.addColumn(u"Dlzka"_s, code, width);
+        w.addColumn(u"Sirka"_s, code, width);
+    }
+    auto row = [&](const char *kod, int typ, const QVariant &l, const QVariant &wd) {
+        QVector<QVariant> r = item(u"G"_s, typ, QString::fromLatin1(kod));
+        if (code) r << l << wd;
+        return r;
+    };
+    const bool text = code == int(TDataPacket::CodeText16);
+    const int scale = width == 2 ? 10 : 1;
+    w.addRow(row("A", 1, length, text ? QVariant(u"2070"_s) : QVariant(207000 / scale)));
+    w.addRow(row("B  ", 1, text ? QVariant(u"1830"_s) : QVariant(183000 / scale),
+                 text ? QVariant(u"1220"_s) : QVariant(122000 / scale)));
+    w.addRow(row("C", 3, QVariant(), QVariant()));
+    QFile f(dir.path() + u"Stock.dat"_s);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(xml ? w.toXml() : w.toCompact());
+    f.close();
+
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    // Found by type and code, trailing blanks aside, loading the list without a question.
+    TStockItemValues a, b, c, none;
+    QVERIFY(FindStockItemValues(1, u"A"_s, &a));
+    QVERIFY(FindStockItemValues(1, u"B"_s, &b));
+    QVERIFY(FindStockItemValues(3, u"C  "_s, &c));
+    QVERIFY(!FindStockItemValues(3, u"A"_s, &none));
+    QVERIFY(!FindStockItemValues(1, u"X"_s, &none));
+    QCOMPARE(u"%1x%2 %3x%4 %5"_s.arg(a.length).arg(a.width).arg(b.length).arg(b.width).arg(c.cena.toDouble()),
+             expected);
+    QCOMPARE(rec.messages, QStringList());
 }
 
 void StockTest::groupsSortedByTypeThenName()

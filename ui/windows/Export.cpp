@@ -139,11 +139,14 @@ ExportFileDialog *SetExportFileDialog(ExportFileDialog *dialog)
 namespace
 {
 
-// The board the checks measure the parts against: the supplier's usual one until the settings
-// hold a board size.
+// The board the checks measure the parts against: the cutting plan's board of the settings.
 BoardSize CheckBoard()
 {
-    return BoardSize();
+    BoardSize board;
+    board.length = ProgramSettings.BoardLength;
+    board.width = ProgramSettings.BoardWidth;
+    board.trim = ProgramSettings.Trim;
+    return board;
 }
 
 // Reads the job as it would go out, names what the supplier would refuse and shows what changed

@@ -5,6 +5,7 @@
 #include "core/app/ErrorText.h"
 #include "core/app/Msg.h"
 #include "core/data/JobCommands.h"
+#include "core/data/JobPlanInput.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
@@ -16,6 +17,7 @@
 #include "ui/editors/EZV_f.h"
 #include "ui/editors/EZ_f.h"
 #include "ui/windows/About_f.h"
+#include "ui/windows/BoardSize_f.h"
 #include "ui/windows/Export.h"
 #include "ui/windows/OrderHistory.h"
 #include "ui/windows/ReportPreview.h"
@@ -30,6 +32,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -401,6 +404,18 @@ void TPl::setupGrids()
             [this](QPainter *p, const QRect &r, const TZTColumn &c, int row, QStyle::State) {
                 GZKDrawColumnCell(p, r, c, row);
             });
+    AZKSize = new QAction(this);
+    AZKSize->setObjectName(QStringLiteral("AZKSize"));
+    GZK->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(AZKSize, &QAction::triggered, this, &TPl::BZKSizeClick);
+    connect(GZK, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const QModelIndex index = GZK->indexAt(pos);
+        if (index.isValid()) GZK->setCurrentIndex(index);
+        if (Tab->ZK->recNo() < 0 || Tab->Fields.ZK.TYP.asInt() != 1) return;
+        QMenu menu(this);
+        menu.addAction(AZKSize);
+        menu.exec(GZK->viewport()->mapToGlobal(pos));
+    });
     connect(GI, &TZTDBGrid::ZTInsert, this, &TPl::BINewClick);
     connect(GI, &TZTDBGrid::ZTClone, this, &TPl::BICloneClick);
     connect(GI, &TZTDBGrid::ZTEdit, this, &TPl::BIEdClick);
@@ -442,6 +457,7 @@ void TPl::retranslateUi()
     BZKNew->setToolTip(tr("Pridaj materiál [+]"));
     BZKEd->setToolTip(tr("Zmeň materiál [*]"));
     BZKDel->setToolTip(tr("Vymaž materiál [-]"));
+    AZKSize->setText(tr("Rozmer dosky..."));
     BINew->setToolTip(tr("Nový dielec [+]"));
     BIClone->setToolTip(tr("Klonuj dielec [Ctrl+Ins]"));
     BIEd->setToolTip(tr("Edituj dielec [*]"));
@@ -806,6 +822,18 @@ void TPl::BZKEdClick()
     if (!SelectStock(material.TYP.asInt(), material.KOD.asString(), false)) return;
     if (!ReplaceMaterialFromStock(*Tab)) return;
     TimI = 0;
+    TimZK = 0;
+}
+
+void TPl::BZKSizeClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BZKSizeClick"));
+    const TMaterialFields &f = Tab->Fields.ZK;
+    if (Tab->ZK->recNo() < 0 || f.TYP.asInt() != 1) return;
+    const auto [fallbackLength, fallbackWidth] = BoardSizeWithoutOwn(f.KOD.asString().trimmed());
+    TBoardSize dlg(f.NAZOV.asString().trimmed(), f.DLZKA.asInt(), f.SIRKA.asInt(), fallbackLength, fallbackWidth, this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    SetMaterialBoardSize(*Tab, dlg.boardLength(), dlg.boardWidth());
     TimZK = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -50,6 +51,8 @@ public Q_SLOTS:
     void BZKNewClick();
     void BZKEdClick();
     void BZKDelClick();
+    // The current board's own size for the cutting plan (the materials grid's context menu).
+    void BZKSizeClick();
     void BINewClick();
     void BICloneClick();
     void BIEdClick();
@@ -98,6 +101,7 @@ private:
     QLabel *ImgI = nullptr;
     TZTDBGrid *GZK = nullptr;
     QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;
+    QAction *AZKSize = nullptr;
     TZTDBGrid *GI = nullptr;
     QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
     QLabel *PoznI = nullptr;

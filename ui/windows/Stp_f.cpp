@@ -99,6 +99,34 @@ void TStp::buildUi()
     LMinHr->setBuddy(EMinHr);
     ESendEm = new QCheckBox(this);
     ESendEm->setObjectName(QStringLiteral("ESendEm"));
+    auto length = [this](const char *name) {
+        auto *e = new TDlEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setFixedWidth(90);
+        return e;
+    };
+    auto check = [this](const char *name) {
+        auto *c = new QCheckBox(this);
+        c->setObjectName(QLatin1String(name));
+        return c;
+    };
+    LDoska = label("LDoska");
+    LKrat = label("LKrat");
+    LRez = label("LRez");
+    LOrez = label("LOrez");
+    LPridavok = label("LPridavok");
+    EDoskaL = length("EDoskaL");
+    EDoskaW = length("EDoskaW");
+    ERez = length("ERez");
+    EOrez = length("EOrez");
+    EPridavok = length("EPridavok");
+    ECenaDoska = check("ECenaDoska");
+    ECenaSD = check("ECenaSD");
+    LDoska->setBuddy(EDoskaL);
+    LRez->setBuddy(ERez);
+    LOrez->setBuddy(EOrez);
+    LPridavok->setBuddy(EPridavok);
+    LKrat->setText(QStringLiteral("×"));
     BUloz = new QPushButton(this);
     BUloz->setObjectName(QStringLiteral("BUloz"));
     BUloz->setDefault(true);
@@ -121,8 +149,29 @@ void TStp::buildUi()
     units->addStretch(1);
     grid->addWidget(LPl, 2, 0);
     grid->addLayout(units, 2, 1);
-    grid->addWidget(LMinHr, 3, 0);
-    grid->addWidget(EMinHr, 3, 1, Qt::AlignLeft);
+    auto *board = new QHBoxLayout;
+    board->setSpacing(6);
+    board->addWidget(EDoskaL);
+    board->addWidget(LKrat);
+    board->addWidget(EDoskaW);
+    board->addStretch(1);
+    grid->addWidget(LDoska, 3, 0);
+    grid->addLayout(board, 3, 1);
+    auto *saw = new QHBoxLayout;
+    saw->setSpacing(10);
+    saw->addWidget(ERez);
+    saw->addSpacing(10);
+    saw->addWidget(LOrez);
+    saw->addWidget(EOrez);
+    saw->addStretch(1);
+    grid->addWidget(LRez, 4, 0);
+    grid->addLayout(saw, 4, 1);
+    grid->addWidget(LPridavok, 5, 0);
+    grid->addWidget(EPridavok, 5, 1, Qt::AlignLeft);
+    grid->addWidget(ECenaDoska, 6, 0, 1, 2);
+    grid->addWidget(ECenaSD, 7, 0, 1, 2);
+    grid->addWidget(LMinHr, 8, 0);
+    grid->addWidget(EMinHr, 8, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -144,10 +193,7 @@ void TStp::buildUi()
         CBMJ->addItem(QString());
 
     connect(CBLng, &QComboBox::currentIndexChanged, this, &TStp::CBLngChange);
-    // The length is typed in the unit chosen above.
-    connect(CBMJ, &QComboBox::currentIndexChanged, this, [this](int unit) {
-        if (unit >= 0) EMinHr->SetJednotka(quint8(unit));
-    });
+    connect(CBMJ, &QComboBox::currentIndexChanged, this, &TStp::CBMJChange);
 }
 
 void TStp::retranslateUi()
@@ -160,6 +206,12 @@ void TStp::retranslateUi()
     LMinHr->setText(tr("Najkratšia hrana"));
     EMinHr->setToolTip(tr("Hrana na kratšej strane dielca sa pred exportom ohlási; 0 = bez kontroly."));
     ESendEm->setText(tr("Odoslať exportované údaje e-mailom"));
+    LDoska->setText(tr("Rozmer dosky"));
+    LRez->setText(tr("Šírka rezu"));
+    LOrez->setText(tr("Orez okraja"));
+    LPridavok->setText(tr("Prídavok na hranu"));
+    ECenaDoska->setText(tr("Cena dosky za kus, nie za m²"));
+    ECenaSD->setText(tr("Počítať s druhou cenou dodávateľa"));
     BUloz->setText(QStringLiteral("OK"));
     const QString units[DimensionUnitCount] = {tr("milimetre"),       tr("centimetre"), tr("decimetre"),    tr("metre"),
                                                tr("decimálne palce"), tr("palce"),      tr("stopy a palce")};
@@ -167,7 +219,7 @@ void TStp::retranslateUi()
         CBMJ->setItemText(i, units[i]);
     // Texts differ in length between languages: the dialog grows rather than clip them.
     layout()->activate();
-    setFixedSize(QSize(412, 162).expandedTo(layout()->totalMinimumSize()));
+    setFixedSize(QSize(412, 330).expandedTo(layout()->totalMinimumSize()));
 }
 
 void TStp::changeEvent(QEvent *event)
@@ -197,6 +249,24 @@ void TStp::FormCreate()
     EMJPl->setCurrentIndex(AreaUnitPosition(ProgramSettings.AreaUnit));
     EMJDl->setCurrentIndex(LengthUnitPosition(ProgramSettings.LengthUnit));
     ESendEm->setChecked(ProgramSettings.SendByEmail == 1);
+    CBMJChange();
+    EDoskaL->SetHodnota(ProgramSettings.BoardLength);
+    EDoskaW->SetHodnota(ProgramSettings.BoardWidth);
+    ERez->SetHodnota(ProgramSettings.Kerf);
+    EOrez->SetHodnota(ProgramSettings.Trim);
+    EPridavok->SetHodnota(ProgramSettings.EdgeAllowance);
+    ECenaDoska->setChecked(ProgramSettings.PricePerBoard != 0);
+    ECenaSD->setChecked(ProgramSettings.SecondPrice != 0);
+}
+
+void TStp::CBMJChange()
+{
+    const int unit = std::max(0, CBMJ->currentIndex());
+    for (TDlEdit *e : {EDoskaL, EDoskaW, ERez, EOrez, EPridavok}) {
+        const qint64 value = e->GetHodnota();
+        e->SetJednotka(quint8(unit));
+        e->SetHodnota(value);
+    }
 }
 
 void TStp::CBLngChange()
@@ -214,6 +284,15 @@ void TStp::FormCloseQuery()
     ProgramSettings.LengthUnit = LengthUnitCode(EMJDl->currentIndex(), ProgramSettings.LengthUnit);
     ProgramSettings.SendByEmail = ESendEm->isChecked() ? 1 : 0;
     ProgramSettings.MinEdgeLength = qint32(std::clamp<qint64>(EMinHr->GetHodnota(), 0, 1000000));
+    // A value out of its range (an empty board side, a trim that leaves nothing) keeps its default.
+    ProgramSettings.BoardLength = qint32(EDoskaL->GetHodnota());
+    ProgramSettings.BoardWidth = qint32(EDoskaW->GetHodnota());
+    ProgramSettings.Kerf = qint32(ERez->GetHodnota());
+    ProgramSettings.Trim = qint32(EOrez->GetHodnota());
+    ProgramSettings.EdgeAllowance = qint32(EPridavok->GetHodnota());
+    ProgramSettings.PricePerBoard = ECenaDoska->isChecked() ? 1 : 0;
+    ProgramSettings.SecondPrice = ECenaSD->isChecked() ? 1 : 0;
+    ProgramSettings.checkPlanValues();
     if (Tab) Tab->SaveSettings();
 }
 

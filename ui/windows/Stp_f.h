@@ -9,8 +9,9 @@ class QPushButton;
 class TDlEdit;
 
 // The settings dialog: the language (applied at once), the unit of part dimensions, the units
-// of the area and length totals, the shortest side an edging strip may go on and the e-mail switch. Every way of
-// closing stores the values shown.
+// of the area and length totals, the e-mail switch, the cutting plan's board and saw (in the unit
+// of part dimensions), how the supplier's prices are read and the shortest side an edging strip may
+// go on. Every way of closing stores the values shown.
 class TStp : public QDialog
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ private:
     void FormCreate();
     void CBLngChange();
     void FormCloseQuery();
+    // The plan's lengths follow the unit of part dimensions chosen above them.
+    void CBMJChange();
 
     QLabel *LN = nullptr;
     QLabel *LRoz = nullptr;
@@ -47,6 +50,18 @@ private:
     QLabel *LMinHr = nullptr;
     TDlEdit *EMinHr = nullptr;
     QCheckBox *ESendEm = nullptr;
+    QLabel *LDoska = nullptr;
+    QLabel *LKrat = nullptr;
+    QLabel *LRez = nullptr;
+    QLabel *LOrez = nullptr;
+    QLabel *LPridavok = nullptr;
+    TDlEdit *EDoskaL = nullptr;
+    TDlEdit *EDoskaW = nullptr;
+    TDlEdit *ERez = nullptr;
+    TDlEdit *EOrez = nullptr;
+    TDlEdit *EPridavok = nullptr;
+    QCheckBox *ECenaDoska = nullptr;
+    QCheckBox *ECenaSD = nullptr;
     QPushButton *BUloz = nullptr;
     bool m_filled = false; // the language list holds every language
 };
