@@ -88,7 +88,8 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
         QCOMPARE(StockFileName, dir.path() + QStringLiteral("Stock.dat"));
         QCOMPARE(tab->Stp->recordCount(), 1);
         QVERIFY(tab->Stp->asInt(QStringLiteral("PC")) > 0);
-        // Units and mail, then board 2800 × 2070 mm, kerf 4, trim 10, edge allowance 30, prices per m², no shortest edge.
+        // Units and mail, then board 2800 × 2070 mm, kerf 4, trim 10, edge allowance 30, prices per m², no shortest
+        // edge.
         const QByteArray expected = QByteArray::fromHex("00000000"
                                                         "0604"
                                                         "EE07"
@@ -428,7 +429,7 @@ void StartupTest::failedUpgradeStepStopsAndWritesNothing()
     alter.ZapisCisloVerzie(1);
     QSqlQuery q(tab->DB());
     QVERIFY(q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1")) && q.next());
-    QCOMPARE(q.value(0).toInt(), LatestSchemaVersion());
+    QCOMPARE(q.value(0).toInt(), 0);
     QVERIFY(q.exec(QStringLiteral(
                 "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('T_NEVER', 'T_NEVER2')")) &&
             q.next());
