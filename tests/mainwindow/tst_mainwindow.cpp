@@ -1,6 +1,9 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
+#include "core/app/Language.h"
+#include "core/data/JobTotals.h"
 #include "core/data/Tab_f.h"
+#include "core/units/Basic.h"
 #include "ui/controls/LookupCombo.h"
 #include "ui/controls/ZTGrid.h"
 #include "ui/windows/About_f.h"
@@ -107,6 +110,8 @@ private Q_SLOTS:
     void savedRowsThatAreGoneLeaveTheFirstRows();
     void columnsKeepTheirSharesWhenTheWindowIsResized();
     void swatchShapesFollowTheMaterialType();
+    void countColumnsHoldTheLargestCount_data();
+    void countColumnsHoldTheLargestCount();
     void checkLastMatPointsAtMaterialsOfTheJob();
     void languageChangeResetsTexts();
     void aboutBoxShowsVersionModally();
@@ -423,6 +428,64 @@ void MainWindowTest::swatchShapesFollowTheMaterialType()
         for (int y = typ.top(); y < typ.bottom(); ++y)
             painted += shot.pixelColor(x, y) != QColor(0xF3, 0xF3, 0xF3) ? 1 : 0;
     QVERIFY(painted > 30);
+}
+
+void MainWindowTest::countColumnsHoldTheLargestCount_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("locale");
+    const QList<QLocale> locales{QLocale(QLocale::Slovak, QLocale::Slovakia),
+                                 QLocale(QLocale::Czech, QLocale::CzechRepublic),
+                                 QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                 QLocale(QLocale::Polish, QLocale::Poland),
+                                 QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia),
+                                 QLocale(QLocale::Italian, QLocale::Italy),
+                                 QLocale(QLocale::German, QLocale::Germany),
+                                 QLocale(QLocale::Turkish, QLocale::Turkey),
+                                 QLocale(QLocale::Spanish, QLocale::Spain),
+                                 QLocale(QLocale::French, QLocale::France),
+                                 QLocale(QLocale::Russian, QLocale::Russia)};
+    for (int n = 1; n <= LanguageCount; ++n)
+        QTest::addRow("%s", LanguageAt(n).name) << n << locales.at(n - 1);
+}
+
+// The largest count a material or a part can hold, with the language's separators and pieces
+// word, fits the text area the style gives a pieces cell, after a language change too.
+void MainWindowTest::countColumnsHoldTheLargestCount()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, locale);
+    TestProgramDir dir;
+    dir.exec(Jobs);
+    MessageRecorder rec;
+    Program p(dir);
+    QVERIFY(p.show());
+    const QLocale before;
+    QLocale::setDefault(locale);
+    LanguageDispatcher::setLanguage(language, language == LanguageCzech ? LanguageSlovak : LanguageEnglish);
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
+    });
+    QCoreApplication::processEvents();
+    const QString widest = FormatNumber(JobTotals::MaxCount, 0) + u' ' + TTab::Text(2);
+    for (const auto &[name, id] : {std::pair{"GZK", 4}, std::pair{"GI", 6}}) {
+        TZTDBGrid *grid = p.grid(name);
+        const int logical = grid->logicalIndexOfId(id);
+        QVERIFY(logical >= 0);
+        QStyleOptionViewItem opt;
+        opt.initFrom(grid->viewport());
+        opt.rect =
+            QRect(0, 0, grid->horizontalHeader()->sectionSize(logical), grid->verticalHeader()->defaultSectionSize());
+        opt.font = grid->font();
+        opt.fontMetrics = grid->fontMetrics();
+        opt.text = widest;
+        opt.features = QStyleOptionViewItem::HasDisplay;
+        const QRect text = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, grid);
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        QVERIFY2(grid->fontMetrics().horizontalAdvance(widest) <= text.width() - 2 * margin,
+                 qPrintable(QStringLiteral("%1: \"%2\" in %3 px").arg(QLatin1String(name), widest).arg(text.width())));
+    }
 }
 
 void MainWindowTest::checkLastMatPointsAtMaterialsOfTheJob()

@@ -6,12 +6,14 @@
 #include "core/app/Msg.h"
 #include "core/data/JobCommands.h"
 #include "core/data/JobPlanInput.h"
+#include "core/data/JobTotals.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
 #include "core/picture/ImageList.h"
 #include "core/picture/PartPicture.h"
 #include "core/stock/Sklad.h"
+#include "core/units/Basic.h"
 #include "ui/controls/ZTGrid.h"
 #include "ui/editors/EI_f.h"
 #include "ui/editors/EZV_f.h"
@@ -373,8 +375,11 @@ void TPl::setupGrids()
     kod.Color = QColor(0xF8, 0xF8, 0xF8);
     GZK->setDataSet(Tab->ZK);
     // The thickness column is 80 wide, not 63, so that its title fits in every language.
-    GZK->setColumns({typ, kod, column(ZKNazov, zk.NAZOV, 150, left, left), column(ZKWT, zk.WT, 80, centre, right),
-                     column(ZKKs, zk.KS, 66, centre, right), column(ZKPlDl, zk.PLDL, 100, centre, right)});
+    // The name stops short of the colour swatch drawn at the cell's right (a strip's is 39 px wide).
+    TZTColumn name = column(ZKNazov, zk.NAZOV, 167, left, left);
+    name.TextReserve = 42;
+    GZK->setColumns({typ, kod, name, column(ZKWT, zk.WT, 80, centre, right), column(ZKKs, zk.KS, 66, centre, right),
+                     column(ZKPlDl, zk.PLDL, 100, centre, right)});
 
     const TPartFields &i = Tab->Fields.I;
     TZTColumn kr = column(IKr, i.KR, 35, centre, centre);
@@ -479,6 +484,28 @@ void TPl::retranslateUi()
     GI->SetColumnTitle(IKr, QStringLiteral("="));
     GI->SetColumnTitle(IKs, tr("Ks"));
     GI->SetColumnTitle(IxMat, tr("Materiál"));
+    fitCountColumns();
+}
+
+// The pieces columns are at least as wide as the largest count a row can hold, written with the
+// active language's separators and pieces word, so that no digit is ever cut off.
+void TPl::fitCountColumns()
+{
+    const QString widest = FormatNumber(JobTotals::MaxCount, 0) + u' ' + TTab::Text(2);
+    const std::pair<TZTDBGrid *, int> columns[] = {{GZK, int(ZKKs)}, {GI, int(IKs)}};
+    for (const auto &[grid, id] : columns) {
+        const int logical = grid->logicalIndexOfId(id);
+        if (logical < 0) continue;
+        // The style draws a cell's text a focus margin in from each side.
+        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const int needed = grid->fontMetrics().horizontalAdvance(widest) + margin + 4;
+        QHeaderView *h = grid->horizontalHeader();
+        if (h->sectionSize(logical) >= needed) continue;
+        m_fittingColumns = true;
+        h->resizeSection(logical, needed);
+        m_fittingColumns = false;
+        if (m_stretchColumns) fillLastColumn(grid);
+    }
 }
 
 void TPl::changeEvent(QEvent *event)
@@ -492,6 +519,7 @@ void TPl::FormCreate()
     if (NacitajOkno(this)) {
         LoadGridLayout(GZK, 1, true);
         LoadGridLayout(GI, 2, true);
+        fitCountColumns();
         TTab::FindPC(WindowData.Integer(1), Tab->Z);
         TTab::FindPC(WindowData.Integer(2), Tab->ZV);
         Tab->LastMat = WindowData.Integer(3);
@@ -510,6 +538,7 @@ void TPl::showEvent(QShowEvent *event)
     // Where no window manager activates new windows, the refresh timer would otherwise never run.
     activateWindow();
     m_stretchColumns = true;
+    fitCountColumns();
     fillLastColumn(GZK);
     fillLastColumn(GI);
 }

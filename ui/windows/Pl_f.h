@@ -83,6 +83,7 @@ private:
     void hoverFocus(const QPoint &globalPos);
     void stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth);
     void fillLastColumn(TZTDBGrid *grid);
+    void fitCountColumns();
     void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
