@@ -1,4 +1,5 @@
 #include "ui/controls/DlEdit.h"
+#include "ui/controls/OneLineText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -436,13 +437,7 @@ QString FilterChar(QChar c, const TypingState &st)
 
 bool CouldBeTyped(const QString &before, const QString &after, const TypingState &rules)
 {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before.at(prefix) == after.at(prefix))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-        ++suffix;
+    const auto [prefix, suffix] = CommonEnds(before, after);
     const QString replaced = before.mid(prefix, before.size() - prefix - suffix);
     const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
     TypingState st = rules;

@@ -66,18 +66,24 @@ QString LeftCharacters(const QString &text, qsizetype count)
 }
 } // namespace
 
+TextEnds CommonEnds(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    TextEnds ends;
+    while (ends.prefix < shorter && before.at(ends.prefix) == after.at(ends.prefix))
+        ++ends.prefix;
+    while (ends.suffix < shorter - ends.prefix &&
+           before.at(before.size() - 1 - ends.suffix) == after.at(after.size() - 1 - ends.suffix))
+        ++ends.suffix;
+    return ends;
+}
+
 QString TOneLineText::Fit(const QString &before, const QString &after, int limit)
 {
     const qsizetype length = Length(after);
     // A text already over the limit may still lose characters.
     if (limit <= 0 || length <= limit || length < Length(before)) return after;
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before.at(prefix) == after.at(prefix))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-        ++suffix;
+    auto [prefix, suffix] = CommonEnds(before, after);
     // A common part that ends inside a pair belongs to the changed part.
     if (prefix > 0 && after.at(prefix - 1).isHighSurrogate()) --prefix;
     if (suffix > 0 && after.at(after.size() - suffix).isLowSurrogate()) --suffix;

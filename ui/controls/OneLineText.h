@@ -3,6 +3,14 @@
 #include <QString>
 #include <QValidator>
 
+// How much two texts share at their start and at their end (the two never overlap): what lies
+// between is what an edit replaced.
+struct TextEnds {
+    qsizetype prefix = 0;
+    qsizetype suffix = 0;
+};
+TextEnds CommonEnds(const QString &before, const QString &after);
+
 class QLineEdit;
 
 // The text rules of a one-line field: line breaks and tabs (from a paste or a drop) become single
