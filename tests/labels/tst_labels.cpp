@@ -1,0 +1,374 @@
+#include "TestSupport.h"
+#include "core/app/Globals.h"
+#include "core/data/Tab_f.h"
+#include "core/output/Labels.h"
+#include "core/output/PartCsv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+// The parts of a job as CSV files, and its part labels: how many, where on the sheets, what their
+// QR codes say, and the PDF file.
+namespace
+{
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Names with commas, quotes and accents; a note over two lines; a part without a board; parts
+// stored out of their numbers' order.
+QStringList csvJob()
+{
+    return {
+        u"INSERT INTO Z (PC, NAZOV) VALUES (7, 'Kuchyňa')"_s,
+        u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (1, 7, 'D1', 'Skrinka \"Nová\", biela', 2)"_s,
+        u"INSERT INTO ZV (PC, PCZ, KOD, NAZOV, KS) VALUES (2, 7, NULL, 'Police', 3)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (10, 7, 1, 'DTD18', 'Doska, biela', 4, 0, 1800, 0)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (20, 7, 3, 'ABS2', 'Hrana', 4, 0, 200, 255)"_s,
+        u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (30, 7, 3, 'ABS1', 'Hrana', 4, 0, 100, 0)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (1, 7, 1, 2, 'B1', 'Bok, ľavý', 'vŕtať \"35\"\nz boku', 1, 2, 72000, 56000, 10, 20, 0, 30, 0)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (2, 7, 1, 1, NULL, 'Dno', 0, 1, 56050, 30000, 10, 0, 0, 0, 0)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (3, 7, 2, 1, 'Polica \"A\"', 0, 4, 80000, 25000, 0, 20, 20, 20, 20)"_s,
+    };
+}
+
+TJobParts readCsvJob(const TestProgramDir &dir)
+{
+    auto tab = StartTab(dir);
+    return ReadJobParts(tab->DB(), 7, u"Kuchyňa"_s);
+}
+
+// A job built in memory: products made the given numbers of times, parts spread over them.
+TJobParts memoryJob(const QList<int> &productCounts, int parts, int piecesCycle)
+{
+    TJobParts job;
+    job.job = 12;
+    job.jobName = u"Kuchyňa"_s;
+    for (int p = 0; p < productCounts.size(); ++p)
+        job.products.append({p + 1, u"V%1"_s.arg(p + 1), u"Skrinka %1"_s.arg(p + 1), productCounts.at(p)});
+    for (int i = 0; i < parts; ++i) {
+        TJobPart part;
+        part.product = i * int(productCounts.size()) / parts;
+        part.number = i + 1;
+        part.name = u"Diel %1"_s.arg(i + 1);
+        part.length = 60000;
+        part.width = 40000;
+        part.pieces = i % piecesCycle + 1;
+        part.materialCode = u"DTD18"_s;
+        job.parts.append(part);
+    }
+    return job;
+}
+
+// Limits the size of any file this process writes; a larger write fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = nullptr;
+};
+
+QImage renderPage(const TLabelList &labels, const TLabelPlacement &placement, int page, int dpi)
+{
+    QImage img(qRound(210 * dpi / 25.4), qRound(297 * dpi / 25.4), QImage::Format_RGB32);
+    const int dpm = qRound(dpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintLabelPage(p, labels, placement, page);
+    return img;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PartCsvLayout)
+
+class LabelsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void csvFile_data();
+    void csvFile();
+    void csvLengths_data();
+    void csvLengths();
+    void csvFailedWriteKeepsTheOldFile();
+
+    void labelCountOfALargeJob();
+    void hugeCountsDoNotOverflow();
+    void placement_data();
+    void placement();
+    void qrCodesDecode_data();
+    void qrCodesDecode();
+    void pdfFile();
+};
+
+void LabelsTest::initTestCase()
+{
+    ProgramSettings.DimensionUnit = 0;
+}
+
+void LabelsTest::csvFile_data()
+{
+    QTest::addColumn<PartCsvLayout>("layout");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("common") << PartCsvLayout::Common
+                            << QByteArray("\xEF\xBB\xBF"
+                                          "Length,Width,Qty,Material,Label,Enabled\r\n"
+                                          "560.5,300,1,DTD18,Dno,true\r\n"
+                                          "720,560,2,DTD18,\"Bok, \xC4\xBE"
+                                          "av\xC3\xBD\",true\r\n"
+                                          "800,250,4,,\"Polica \"\"A\"\"\",true\r\n");
+    QTest::newRow("full")
+        << PartCsvLayout::Full
+        << (QByteArray("\xEF\xBB\xBF") +
+            u"Product,Number,Name,Code,Length,Width,Qty,Material,Grain,Edge1,Edge2,Edge3,Edge4,Note\r\n"
+            "\"Skrinka \"\"Nová\"\", biela\",1,Dno,,560.5,300,1,DTD18,false,,,,,\r\n"
+            "\"Skrinka \"\"Nová\"\", biela\",2,\"Bok, ľavý\",B1,720,560,2,DTD18,true,ABS2,,ABS1,,"
+            "\"vŕtať \"\"35\"\"\nz boku\"\r\n"
+            "Police,1,\"Polica \"\"A\"\"\",,800,250,4,,false,ABS2,ABS2,ABS2,ABS2,\r\n"_s.toUtf8());
+}
+
+// Read from Data.dat, in the cutting list's order, quoted where a field needs it.
+void LabelsTest::csvFile()
+{
+    QFETCH(PartCsvLayout, layout);
+    QFETCH(QByteArray, expected);
+    TestProgramDir dir;
+    dir.exec(csvJob());
+    MessageRecorder rec;
+    const TJobParts job = readCsvJob(dir);
+    QTemporaryDir out;
+    const QString path = out.filePath(u"parts.csv"_s);
+    QString reason;
+    QVERIFY(WritePartCsv(path, job, layout, 0, &reason));
+    QCOMPARE(readFile(path), expected);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void LabelsTest::csvLengths_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("mm with a fraction") << 0 << qint64(56050) << u"560.5"_s;
+    QTest::newRow("mm, one hundredth") << 0 << qint64(1) << u"0.01"_s;
+    QTest::newRow("cm") << 1 << qint64(56055) << u"56.055"_s;
+    QTest::newRow("m") << 3 << qint64(72000) << u"0.72"_s;
+    QTest::newRow("decimal inches, whole") << 4 << qint64(2540) << u"1"_s;
+    // Five decimals keep every hundredth of a millimetre when read back and rounded.
+    QTest::newRow("decimal inches") << 4 << qint64(72001) << u"28.34685"_s;
+    QTest::newRow("inches with fractions") << 5 << qint64(3175) << u"1.25"_s;
+    QTest::newRow("feet and inches as inches") << 6 << qint64(30480) << u"12"_s;
+    QTest::newRow("zero") << 0 << qint64(0) << u"0"_s;
+}
+
+void LabelsTest::csvLengths()
+{
+    QFETCH(int, unit);
+    QFETCH(qint64, hundredths);
+    QFETCH(QString, expected);
+    QCOMPARE(PartCsvLength(unit, hundredths), expected);
+    static constexpr qint64 per[] = {100, 1000, 10000, 100000, 2540, 2540, 2540};
+    QCOMPARE(qint64(std::llround(expected.toDouble() * double(per[unit]))), hundredths);
+}
+
+void LabelsTest::csvFailedWriteKeepsTheOldFile()
+{
+    TestProgramDir dir;
+    dir.exec(csvJob());
+    MessageRecorder rec;
+    TJobParts job = readCsvJob(dir);
+    // Large enough that the file cannot be written under the limit.
+    for (int i = 0; i < 200; ++i)
+        job.parts.append(job.parts.at(1));
+    QTemporaryDir out;
+    const QString path = out.filePath(u"parts.csv"_s);
+    QString reason;
+    QVERIFY(WritePartCsv(path, memoryJob({1}, 1, 1), PartCsvLayout::Common, 0, &reason));
+    const QByteArray old = readFile(path);
+    bool written;
+    {
+        FileSizeLimit limit(4096);
+        written = WritePartCsv(path, job, PartCsvLayout::Full, 0, &reason);
+    }
+    QVERIFY(!written);
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"parts.csv"_s});
+}
+
+// 2,000 parts over products made different numbers of times: a label for every piece, in order.
+void LabelsTest::labelCountOfALargeJob()
+{
+    const TJobParts job = memoryJob({1, 2, 3, 5, 8, 13, 21, 34}, 2000, 7);
+    const TLabelList labels(job);
+    qint64 expected = 0;
+    QList<qint64> firstOfPart;
+    for (const TJobPart &p : job.parts) {
+        firstOfPart << expected;
+        expected += qint64(p.pieces) * job.products.at(p.product).pieces;
+    }
+    QCOMPARE(labels.count(), expected);
+    for (int i = 0; i < job.parts.size(); ++i) {
+        QCOMPARE(labels.partOf(firstOfPart.at(i)), i);
+        if (i > 0) QCOMPARE(labels.partOf(firstOfPart.at(i) - 1), i - 1);
+    }
+    QCOMPARE(labels.partOf(expected - 1), int(job.parts.size()) - 1);
+    QCOMPARE(labels.partOf(expected), -1);
+    QCOMPARE(labels.partOf(-1), -1);
+}
+
+void LabelsTest::hugeCountsDoNotOverflow()
+{
+    TJobParts job = memoryJob({32767}, 3, 1);
+    for (TJobPart &p : job.parts)
+        p.pieces = 32767;
+    const TLabelList labels(job);
+    QCOMPARE(labels.count(), 3 * qint64(32767) * 32767);
+    QVERIFY(labels.count() > MaxLabels);
+    QCOMPARE(labels.partOf(labels.count() - 1), 2);
+}
+
+void LabelsTest::placement_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<qint64>("labels");
+    QTest::addColumn<int>("pages");
+    // (page, position, label) triples that must hold.
+    QTest::addColumn<QList<QList<qint64>>>("at");
+    QTest::newRow("full sheet") << 0 << 1 << qint64(24) << 1 << QList<QList<qint64>>{{0, 0, 0}, {0, 23, 23}};
+    QTest::newRow("one over a sheet") << 0 << 1 << qint64(25) << 2 << QList<QList<qint64>>{{1, 0, 24}, {1, 1, -1}};
+    QTest::newRow("last position of a used sheet")
+        << 0 << 24 << qint64(2) << 2 << QList<QList<qint64>>{{0, 0, -1}, {0, 22, -1}, {0, 23, 0}, {1, 0, 1}};
+    QTest::newRow("half-used 2 × 7") << 1 << 8 << qint64(7) << 1
+                                     << QList<QList<qint64>>{{0, 6, -1}, {0, 7, 0}, {0, 13, 6}};
+    QTest::newRow("start past the sheet is its last place")
+        << 1 << 99 << qint64(1) << 1 << QList<QList<qint64>>{{0, 13, 0}};
+    QTest::newRow("no labels") << 0 << 5 << qint64(0) << 0 << QList<QList<qint64>>{{0, 4, -1}};
+}
+
+void LabelsTest::placement()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, start);
+    QFETCH(qint64, labels);
+    QFETCH(int, pages);
+    QFETCH(QList<QList<qint64>>, at);
+    const TLabelPlacement placement{LabelSheets().at(sheet), start};
+    QCOMPARE(placement.pageCount(labels), pages);
+    for (const QList<qint64> &t : at)
+        QCOMPARE(placement.labelAt(int(t[0]), int(t[1]), labels), t[2]);
+    // Every label has exactly one place.
+    QSet<qint64> placed;
+    for (int page = 0; page < pages; ++page)
+        for (int position = 0; position < placement.sheet.perPage(); ++position)
+            if (const qint64 label = placement.labelAt(page, position, labels); label >= 0) {
+                QVERIFY(!placed.contains(label));
+                placed << label;
+            }
+    QCOMPARE(qint64(placed.size()), labels);
+}
+
+void LabelsTest::qrCodesDecode_data()
+{
+    QTest::addColumn<int>("sheet");
+    for (int s = 0; s < LabelSheets().size(); ++s)
+        QTest::newRow(qPrintable(LabelSheets().at(s).name())) << s;
+}
+
+// The page as a printer at 300 dpi prints it, read by a QR reader: every label's code names its
+// job, product and part.
+void LabelsTest::qrCodesDecode()
+{
+    QFETCH(int, sheet);
+    const QString zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
+    if (zbarimg.isEmpty()) QSKIP("zbarimg (package zbar-tools) is not installed");
+    TJobParts job = memoryJob({2, 1, 3}, 5, 2);
+    job.job = 4711;
+    job.parts[4].number = 37;
+    job.parts[0].name = u"Bočnica ľavá s veľmi dlhým názvom, ktorý sa na štítok nezmestí"_s;
+    job.parts[0].edgeColours = {0xFF0000, std::nullopt, 0x00FF00, std::nullopt};
+    job.parts[1].grain = true;
+    const TLabelList labels(job);
+    const TLabelPlacement placement{LabelSheets().at(sheet), 3};
+    QCOMPARE(placement.pageCount(labels.count()), 1);
+
+    QStringList expected;
+    for (qint64 l = 0; l < labels.count(); ++l)
+        expected << LabelCodeText(job, job.parts.at(labels.partOf(l)));
+    QVERIFY(expected.contains(u"J4711/P3/D37"_s));
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(u"page.png"_s);
+    QVERIFY(renderPage(labels, placement, 0, 300).save(png));
+    QProcess zbar;
+    zbar.start(zbarimg, {u"--raw"_s, u"-q"_s, png});
+    QVERIFY(zbar.waitForFinished(60000));
+    QStringList decoded = QString::fromUtf8(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    decoded.sort();
+    expected.sort();
+    QCOMPARE(decoded, expected);
+}
+
+// Thirty labels from the 20th place of a 3 × 8 sheet: three pages.
+void LabelsTest::pdfFile()
+{
+    const TLabelList labels(memoryJob({2}, 5, 5));
+    QCOMPARE(labels.count(), 30);
+    const TLabelPlacement placement{LabelSheets().at(0), 20};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"labels.pdf"_s);
+    QString error;
+    QVERIFY2(SaveLabelsPdf(labels, placement, path, &error), qPrintable(error));
+    const QByteArray pdf = readFile(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    static const QRegularExpression page(u"/Type\\s*/Page(?![s\\w])"_s);
+    QCOMPARE(QString::fromLatin1(pdf).count(page), 3);
+
+    // A folder that does not exist: the reason, and no file.
+    const QString missing = dir.filePath(u"none/labels.pdf"_s);
+    QVERIFY(!SaveLabelsPdf(labels, placement, missing, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(missing));
+}
+
+QTEST_MAIN(LabelsTest)
+#include "tst_labels.moc"
