@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etiketten…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Teileetiketten – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Bogen:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Beginnen bei Etikett:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiketten: %1, Seiten: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Die Etiketten können nicht vorbereitet werden !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Der Auftrag ergibt %1 Etiketten, auf einmal können höchstens %2 vorbereitet werden. Prüfen Sie die Stückzahlen !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Der Auftrag hat keine Teile für Etiketten !</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Teile als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – übliche Spalten (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – alle Daten der Teile (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>Der Auftrag hat keine Teile !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Die Teile des Auftrags können nicht gelesen werden !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden !</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Plattenformat...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Teileetiketten…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Teile als CSV…</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etiquetas…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etiquetas de piezas – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Hoja:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Empezar en la etiqueta:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiquetas: %1, páginas: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>¡Lo sentimos, no se pueden preparar las etiquetas!</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>El proyecto da %1 etiquetas; como máximo se pueden preparar %2 a la vez. ¡Compruebe las cantidades!</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>¡El proyecto no tiene piezas para etiquetar!</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Exportar piezas a CSV</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – columnas habituales (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – todos los datos de las piezas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>¡El proyecto no tiene piezas!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>¡Lo sentimos, no se pueden leer las piezas del proyecto!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>¡Lo sentimos, no se puede escribir el archivo %1!</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Medida del tablero...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Etiquetas de piezas…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Piezas a CSV…</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Étiquettes…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Étiquettes des pièces – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Planche&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Commencer à l&apos;étiquette&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Étiquettes&#x202f;: %1, pages&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Désolé, impossible de préparer les étiquettes&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Le projet donne %1 étiquettes, au plus %2 peuvent être préparées à la fois. Vérifiez les quantités&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Le projet n&apos;a aucune pièce à étiqueter&#x202f;!</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Exporter les pièces en CSV</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – colonnes usuelles (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – toutes les données des pièces (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>Le projet n&apos;a aucune pièce&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Désolé, impossible de lire les pièces du projet&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Désolé, impossible d&apos;écrire le fichier %1&#x202f;!</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Format du panneau...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Étiquettes des pièces…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Pièces en CSV…</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etichette…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etichette dei pezzi – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Foglio:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Prima etichetta:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etichette: %1, pagine: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Spiacenti, impossibile preparare le etichette !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>La commessa produce %1 etichette, se ne possono preparare al massimo %2 alla volta. Controllare le quantità !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>La commessa non ha pezzi da etichettare !</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Esporta pezzi in CSV</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – colonne comuni (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – tutti i dati dei pezzi (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>La commessa non ha pezzi !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Spiacenti, impossibile leggere i pezzi della commessa !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Spiacenti, impossibile scrivere il file %1 !</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Dimensione pannello...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Etichette dei pezzi…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Pezzi in CSV…</translation>
     </message>
 </context>
 <context>

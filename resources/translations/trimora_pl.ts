@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etykiety…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etykiety formatek – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Arkusz:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Pierwsza etykieta:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etykiet: %1, stron: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Przepraszamy, nie można przygotować etykiet !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Zlecenie daje %1 etykiet, jednorazowo można przygotować najwyżej %2. Należy sprawdzić ilości sztuk !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Zlecenie nie ma formatek do etykiet !</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Eksport formatek do CSV</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – typowe kolumny (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – wszystkie dane formatek (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>Zlecenie nie ma żadnych formatek !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Przepraszamy, nie można odczytać formatek zlecenia !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Przepraszamy, nie można zapisać pliku %1 !</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Wymiar płyty...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Etykiety formatek…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Formatki do CSV…</translation>
     </message>
 </context>
 <context>

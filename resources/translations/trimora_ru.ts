@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Этикетки…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Этикетки деталей – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Лист:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Начать с этикетки:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Этикеток: %1, страниц: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Извините, не удаётся подготовить этикетки !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Заказ даёт %1 этикеток, за один раз можно подготовить не более %2. Проверьте количество штук !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>В заказе нет деталей для этикеток !</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Экспорт деталей в CSV</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – стандартные столбцы (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – все данные деталей (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>В заказе нет деталей !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Извините, не удаётся прочитать детали заказа !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Извините, не удаётся записать файл %1 !</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Размер плиты...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Этикетки деталей…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Детали в CSV…</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etikete…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etikete delova – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Tabak:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Počni od etikete:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiketa: %1, strana: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Izvinite, ne mogu da pripremim etikete !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Radni nalog daje %1 etiketa, odjednom se može pripremiti najviše %2. Proverite količine komada !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Radni nalog nema delova za etikete !</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Izvoz delova u CSV</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – uobičajene kolone (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – svi podaci o delovima (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>Radni nalog nema delova !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Izvinite, ne mogu da učitam delove radnog naloga !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Izvinite, ne mogu da upišem datoteku %1 !</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Dimenzija ploče...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Etikete delova…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Delovi u CSV…</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etiketler…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Parça etiketleri – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Sayfa:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Başlangıç etiketi:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiket: %1, sayfa: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Üzgünüz, etiketler hazırlanamıyor !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Proje %1 etiket veriyor, tek seferde en fazla %2 hazırlanabilir. Adetleri kontrol edin !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Projede etiketlenecek parça yok !</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -704,6 +742,33 @@
     </message>
 </context>
 <context>
+    <name>TPartCsv</name>
+    <message>
+        <source>Export dielcov do CSV</source>
+        <translation>Parçaları CSV olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV – bežné stĺpce (*.csv)</source>
+        <translation>CSV – genel sütunlar (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV – všetky údaje dielcov (*.csv)</source>
+        <translation>CSV – tüm parça verileri (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce !</source>
+        <translation>Projede parça yok !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem načítať dielce zákazky !</source>
+        <translation>Üzgünüz, projenin parçaları okunamıyor !</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem zapísať súbor %1 !</source>
+        <translation>Üzgünüz, %1 dosyası yazılamıyor !</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -864,6 +929,14 @@
     <message>
         <source>Rozmer dosky...</source>
         <translation>Levha ölçüsü...</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov…</source>
+        <translation>Parça etiketleri…</translation>
+    </message>
+    <message>
+        <source>Dielce do CSV…</source>
+        <translation>Parçalar CSV olarak…</translation>
     </message>
 </context>
 <context>

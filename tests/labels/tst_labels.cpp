@@ -1,15 +1,23 @@
+#include "ModalScript.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/app/Globals.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Labels.h"
 #include "core/output/PartCsv.h"
+#include "ui/windows/LabelPreview.h"
+#include "ui/windows/PartCsvExport.h"
+#include "ui/windows/ReportPreview.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +121,30 @@ QImage renderPage(const TLabelList &labels, const TLabelPlacement &placement, in
     return img;
 }
 
+int pdfPages(const QString &path)
+{
+    static const QRegularExpression page(u"/Type\\s*/Page(?![s\\w])"_s);
+    return QString::fromLatin1(readFile(path)).count(page);
+}
+
+// Save dialogs that answer with a path chosen beforehand.
+struct CsvPath : PartCsvFileDialog {
+    QString path;
+    PartCsvLayout layout = PartCsvLayout::Common;
+    QString proposed;
+    QString ask(QWidget *, const QString &proposedName, PartCsvLayout *chosen) override
+    {
+        proposed = proposedName;
+        *chosen = layout;
+        return path;
+    }
+};
+
+struct PdfPath : ReportFileDialog {
+    QString path;
+    QString ask(QWidget *, const QString &) override { return path; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(PartCsvLayout)
@@ -137,6 +169,10 @@ private Q_SLOTS:
     void qrCodesDecode_data();
     void qrCodesDecode();
     void pdfFile();
+
+    void csvFromTheMainWindow();
+    void labelsFromTheMainWindowAndThePreview();
+    void tooManyLabelsAreRefused();
 };
 
 void LabelsTest::initTestCase()
@@ -360,14 +396,126 @@ void LabelsTest::pdfFile()
     QVERIFY2(SaveLabelsPdf(labels, placement, path, &error), qPrintable(error));
     const QByteArray pdf = readFile(path);
     QVERIFY(pdf.startsWith("%PDF"));
-    static const QRegularExpression page(u"/Type\\s*/Page(?![s\\w])"_s);
-    QCOMPARE(QString::fromLatin1(pdf).count(page), 3);
+    QCOMPARE(pdfPages(path), 3);
 
     // A folder that does not exist: the reason, and no file.
     const QString missing = dir.filePath(u"none/labels.pdf"_s);
     QVERIFY(!SaveLabelsPdf(labels, placement, missing, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(missing));
+}
+
+// Ctrl+Shift+S writes the layout chosen in the save dialog, in the user's unit.
+void LabelsTest::csvFromTheMainWindow()
+{
+    TestProgramDir dir;
+    dir.exec(csvJob());
+    MessageRecorder rec;
+    RunningProgram program(dir);
+    QVERIFY(TTab::FindPC(7, program.tab->Z));
+    QVERIFY(program.show());
+    ProgramSettings.DimensionUnit = 1;
+    const auto restoreUnit = qScopeGuard([] { ProgramSettings.DimensionUnit = 0; });
+    QTemporaryDir out;
+    CsvPath dialog;
+    dialog.path = out.filePath(u"parts.csv"_s);
+    dialog.layout = PartCsvLayout::Full;
+    PartCsvFileDialog *previous = SetPartCsvFileDialog(&dialog);
+    const auto restore = qScopeGuard([previous] { SetPartCsvFileDialog(previous); });
+
+    QTest::keyClick(program.pl.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialog.proposed, u"Kuchyňa.csv"_s);
+    const QByteArray written = readFile(dialog.path);
+    QCOMPARE(written, PartCsvBytes(ReadJobParts(program.tab->DB(), 7, u"Kuchyňa"_s), PartCsvLayout::Full, 1));
+    // In centimetres, the unit chosen for this run.
+    QCOMPARE(
+        QString::fromUtf8(written).split(u"\r\n"_s).value(2),
+        u"\"Skrinka \"\"Nová\"\", biela\",2,\"Bok, ľavý\",B1,72,56,2,DTD18,true,ABS2,,ABS1,,\"vŕtať \"\"35\"\"\nz boku\""_s);
+    QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.messages.join(u'|')));
+
+    // A folder that cannot be written: the message names the file, the old file stays.
+    dialog.path = out.filePath(u"missing/parts.csv"_s);
+    QTest::keyClick(program.pl.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY(rec.messages.constFirst().contains(dialog.path));
+}
+
+// Ctrl+L and the cutting list's button open the labels of the whole job; the sheet and the start
+// change the pages, and the PDF file has them.
+void LabelsTest::labelsFromTheMainWindowAndThePreview()
+{
+    TestProgramDir dir;
+    dir.exec(csvJob());
+    MessageRecorder rec;
+    RunningProgram program(dir);
+    QVERIFY(TTab::FindPC(7, program.tab->Z));
+    QVERIFY(program.show());
+    QTemporaryDir out;
+    PdfPath pdf;
+    pdf.path = out.filePath(u"labels.pdf"_s);
+    ReportFileDialog *previous = SetLabelFileDialog(&pdf);
+    const auto restore = qScopeGuard([previous] { SetLabelFileDialog(previous); });
+
+    qint64 count = -1;
+    int pages = -1;
+    ModalScript script;
+    script.then([&](QWidget *w) {
+        auto *preview = qobject_cast<TLabelPreviewDialog *>(w);
+        QVERIFY(preview);
+        count = preview->labels().count();
+        auto *sheet = w->findChild<QComboBox *>(u"CBSheet"_s);
+        auto *start = w->findChild<QSpinBox *>(u"SEStart"_s);
+        sheet->setCurrentIndex(1); // 2 × 7
+        QCOMPARE(start->maximum(), 14);
+        start->setValue(14);
+        pages = preview->pageCount();
+        QVERIFY(!preview->pageImage(pages - 1).isNull());
+        w->findChild<QAction *>(u"BPdf"_s)->trigger();
+        w->close();
+    });
+    QTest::keyClick(program.pl.get(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(script.pending(), 0);
+    // Products made 2 and 3 times: 2 × (1 + 2) + 3 × 4.
+    QCOMPARE(count, 18);
+    QCOMPARE(pages, 3);
+    QCOMPARE(pdfPages(pdf.path), 3);
+    QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.messages.join(u'|')));
+
+    script
+        .then([](QWidget *w) {
+            QCOMPARE(w->objectName(), u"Preview"_s);
+            // Later: a step that waits in the labels' window would keep the script from its next step.
+            QMetaObject::invokeMethod(w->findChild<QAction *>(u"BLabels"_s), &QAction::trigger, Qt::QueuedConnection);
+        })
+        .then([&count](QWidget *w) {
+            count = qobject_cast<TLabelPreviewDialog *>(w)->labels().count();
+            w->close();
+        })
+        .then([](QWidget *w) { w->close(); });
+    count = -1;
+    program.click("BPrint");
+    QTRY_COMPARE(script.pending(), 0);
+    QCOMPARE(count, 18);
+    QCOMPARE(script.seen, (QStringList{u"LabelPreview"_s, u"Preview"_s, u"LabelPreview"_s, u"Preview"_s}));
+}
+
+// A product made 32767 times of a part of 32767 pieces: refused with the count, nothing shown.
+void LabelsTest::tooManyLabelsAreRefused()
+{
+    TestProgramDir dir;
+    dir.exec({
+        u"INSERT INTO Z (PC, NAZOV) VALUES (1, 'Sklad')"_s,
+        u"INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (1, 1, 'Regál', 32767)"_s,
+        u"INSERT INTO I (PC, PCZ, PCZV, PCX, NAZOV, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+        "VALUES (1, 1, 1, 1, 'Polica', 0, 32767, 80000, 30000, 0, 0, 0, 0, 0)"_s,
+    });
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    QVERIFY(!PreviewJobLabels(nullptr));
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY2(rec.messages.constFirst().contains(QLocale().toString(qint64(32767) * 32767)),
+             qPrintable(rec.messages.constFirst()));
 }
 
 QTEST_MAIN(LabelsTest)

@@ -21,7 +21,9 @@
 #include "ui/windows/About_f.h"
 #include "ui/windows/BoardSize_f.h"
 #include "ui/windows/Export.h"
+#include "ui/windows/LabelPreview.h"
 #include "ui/windows/OrderHistory.h"
+#include "ui/windows/PartCsvExport.h"
 #include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
@@ -98,6 +100,8 @@ QToolButton *toolButton(const char *name, QWidget *parent, int w, int h, const Q
 
 constexpr QKeyCombination PrintKey = Qt::CTRL | Qt::Key_P;
 constexpr QKeyCombination ExportKey = Qt::CTRL | Qt::Key_S;
+constexpr QKeyCombination LabelsKey = Qt::CTRL | Qt::Key_L;
+constexpr QKeyCombination CsvKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
 
 // The tooltip names the button's shortcut in the words of the active language ("Strg" for Ctrl).
 void setToolTipWithKey(QAbstractButton *button, const QString &text)
@@ -248,6 +252,20 @@ void TPl::buildUi()
         button->setShortcut(key);
         button->setFocusPolicy(Qt::TabFocus);
     }
+    // The labels and the CSV file go with printing and exporting: a menu on those buttons, and a
+    // shortcut of the window's own.
+    auto commandMenu = [this](QToolButton *button, QAction *&action, const char *name, QKeyCombination key) {
+        action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        addAction(action);
+        auto *menu = new QMenu(button);
+        menu->addAction(action);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    };
+    commandMenu(BPrint, ALabels, "ALabels", LabelsKey);
+    commandMenu(BExp, ACsv, "ACsv", CsvKey);
     auto *topBar = new QWidget(central);
     topBar->setObjectName(QStringLiteral("topBar"));
     topBar->setFixedHeight(60);
@@ -358,6 +376,8 @@ void TPl::buildUi()
     connect(BIDel, &QToolButton::clicked, this, &TPl::BIDelClick);
     connect(BPrint, &QToolButton::clicked, this, &TPl::BPrintClick);
     connect(BExp, &QToolButton::clicked, this, &TPl::BExpClick);
+    connect(ALabels, &QAction::triggered, this, &TPl::BLabelsClick);
+    connect(ACsv, &QAction::triggered, this, &TPl::BCsvClick);
     connect(BHist, &QToolButton::clicked, this, &TPl::BHistClick);
     connect(BStp, &QPushButton::clicked, this, &TPl::BStpClick);
     connect(BAbout, &QPushButton::clicked, this, &TPl::BAboutClick);
@@ -459,6 +479,8 @@ void TPl::retranslateUi()
     BExp->setShortcut(ExportKey);
     setToolTipWithKey(BPrint, BPrint->text());
     setToolTipWithKey(BExp, BExp->text());
+    ALabels->setText(tr("Štítky dielcov…"));
+    ACsv->setText(tr("Dielce do CSV…"));
     BZKNew->setToolTip(tr("Pridaj materiál [+]"));
     BZKEd->setToolTip(tr("Zmeň materiál [*]"));
     BZKDel->setToolTip(tr("Vymaž materiál [-]"));
@@ -952,6 +974,18 @@ void TPl::BExpClick()
 {
     Q_EMIT commandRun(QStringLiteral("BExpClick"));
     ExportCurrentJob(this, Tim);
+}
+
+void TPl::BLabelsClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BLabelsClick"));
+    PreviewJobLabels(this);
+}
+
+void TPl::BCsvClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BCsvClick"));
+    ExportPartsCsv(this);
 }
 
 void TPl::BHistClick()

@@ -59,6 +59,9 @@ public Q_SLOTS:
     void BIDelClick();
     void BPrintClick();
     void BExpClick();
+    // The job's part labels (the print button's menu) and its parts as CSV (the export button's).
+    void BLabelsClick();
+    void BCsvClick();
     void BHistClick();
     void BStpClick();
     void BAboutClick();
@@ -103,6 +106,7 @@ private:
     TZTDBGrid *GZK = nullptr;
     QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;
     QAction *AZKSize = nullptr;
+    QAction *ALabels = nullptr, *ACsv = nullptr;
     TZTDBGrid *GI = nullptr;
     QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
     QLabel *PoznI = nullptr;

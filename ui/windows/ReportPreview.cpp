@@ -1,6 +1,7 @@
 #include "ui/windows/ReportPreview.h"
 #include "ui/controls/SaveFileDialog.h"
 #include "ui/windows/Export.h"
+#include "ui/windows/LabelPreview.h"
 
 #include "core/app/Busy.h"
 #include "core/app/ErrorText.h"
@@ -256,6 +257,9 @@ void TReportPreviewDialog::buildUi()
     QAction *pdf = m_bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString());
     pdf->setObjectName(u"BPdf"_s);
     connect(pdf, &QAction::triggered, this, &TReportPreviewDialog::savePdf);
+    QAction *labels = m_bar->addAction(QString());
+    labels->setObjectName(u"BLabels"_s);
+    connect(labels, &QAction::triggered, this, [this] { PreviewJobLabels(this); });
     m_bar->addSeparator();
     QAction *out = action("BZoomOut", "zoom-out", QStyle::SP_ArrowDown);
     out->setShortcut(QKeySequence::ZoomOut);
@@ -282,6 +286,7 @@ void TReportPreviewDialog::retranslateUi()
 {
     findChild<QAction *>(u"BPrintList"_s)->setText(qtPreviewText("Print"));
     findChild<QAction *>(u"BPdf"_s)->setText(TReportPreview::SavePdf());
+    findChild<QAction *>(u"BLabels"_s)->setText(TLabelPreview::Command());
     findChild<QAction *>(u"BZoomOut"_s)->setText(qtPreviewText("Zoom out"));
     findChild<QAction *>(u"BZoomIn"_s)->setText(qtPreviewText("Zoom in"));
     m_zoomLabel->setText(QLocale().toString(qRound(m_zoom * 100)) + u" %"_s);
