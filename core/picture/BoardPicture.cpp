@@ -53,14 +53,15 @@ double captionHeight(const BoardPictureStyle &style, const QPaintDevice *device)
 // The number alone, for a piece too small for the whole label: what follows the label's words.
 QString shortLabel(const QString &label)
 {
-    const qsizetype digit = std::find_if(label.begin(), label.end(), [](QChar c) { return c.isDigit(); }) - label.begin();
+    const qsizetype digit =
+        std::find_if(label.begin(), label.end(), [](QChar c) { return c.isDigit(); }) - label.begin();
     return digit < label.size() ? label.mid(digit).simplified() : label.simplified();
 }
 
 // A one-line text in a box of the given width at the top-left corner; an empty text when not even
 // one character and the ellipsis fit.
-BoardPictureText fitLine(const QString &text, const QFont &font, const QPaintDevice *device, QPointF at,
-                         double width, bool elide)
+BoardPictureText fitLine(const QString &text, const QFont &font, const QPaintDevice *device, QPointF at, double width,
+                         bool elide)
 {
     const QFontMetricsF fm(font, device);
     QString shown = text;

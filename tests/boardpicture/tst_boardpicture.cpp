@@ -187,8 +187,12 @@ void BoardPictureTest::nothingPaintedOutsideTheArea()
                 if (area.contains(x, y))
                     drawnInside |= !white;
                 else if (!white)
-                    QFAIL(qPrintable(u"(%1, %2) outside (%3, %4, %5, %6)"_s.arg(x).arg(y).arg(area.x())
-                                         .arg(area.y()).arg(area.width()).arg(area.height())));
+                    QFAIL(qPrintable(u"(%1, %2) outside (%3, %4, %5, %6)"_s.arg(x)
+                                         .arg(y)
+                                         .arg(area.x())
+                                         .arg(area.y())
+                                         .arg(area.width())
+                                         .arg(area.height())));
             }
         QVERIFY(drawnInside);
     }

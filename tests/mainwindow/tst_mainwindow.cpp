@@ -302,7 +302,8 @@ void MainWindowTest::tabReachesTheJobAndProductButtons()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, QString::fromLatin1("BZNew BZEd BZDel CBZV BZVNew BZVEd BZVDel BPlan BPrint BExp GZK").split(u' '));
+    QCOMPARE(reached,
+             QString::fromLatin1("BZNew BZEd BZDel CBZV BZVNew BZVEd BZVDel BPlan BPrint BExp GZK").split(u' '));
     // Space on a button reached so runs its command.
     QSignalSpy commands(p.pl.get(), &TPl::commandRun);
     ModalCanceller cancel;

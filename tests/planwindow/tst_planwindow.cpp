@@ -201,7 +201,7 @@ void PlanWindowTest::captionAndTextsInTheActiveLanguage()
     QCOMPARE(window.windowTitle(), u"Plán rezania"_s);
     QCOMPARE(window.objectName(), u"Plan"_s);
     LanguageDispatcher::setLanguage(LanguageEnglish, LanguageEnglish);
-    QCOMPARE(window.windowTitle(), u"Cutting plan"_s);
+    QTRY_COMPARE(window.windowTitle(), u"Cutting plan"_s);
     QVERIFY2(window.findChild<QLabel *>(u"LSum"_s)->text().startsWith(u"Boards"_s),
              qPrintable(window.findChild<QLabel *>(u"LSum"_s)->text()));
     LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);

@@ -789,8 +789,8 @@ void ReportTest::planPagesFollowTheList()
             const QRectF area = PlanBoardArea(b);
             QVERIFY(halfPage.contains(area));
             const QRectF areaPx(area.x() * px, area.y() * px, area.width() * px, area.height() * px);
-            const BoardPictureLayout picture = LayoutBoardPicture(data.plan->plan().materials[size_t(b.product)],
-                                                                  b.index, areaPx, style, &device);
+            const BoardPictureLayout picture =
+                LayoutBoardPicture(data.plan->plan().materials[size_t(b.product)], b.index, areaPx, style, &device);
             QVERIFY(!picture.board.isEmpty());
             QVERIFY(areaPx.contains(picture.board));
             for (const BoardPictureText &t : picture.caption)

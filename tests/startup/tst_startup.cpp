@@ -221,8 +221,8 @@ void StartupTest::planValuesOfOlderOrDamagedRecords_data()
     QTest::newRow("a record before the plan pages") << record36 << QList<qint32>{10000, 20000, 400, 1000, 3000, 0};
     QTest::newRow("plan pages on") << record36 + QByteArray::fromHex("01")
                                    << QList<qint32>{10000, 20000, 400, 1000, 3000, 1};
-    QTest::newRow("a damaged plan pages byte") << record36 + QByteArray::fromHex("7F")
-                                               << QList<qint32>{10000, 20000, 400, 1000, 3000, 1};
+    QTest::newRow("a damaged plan pages byte")
+        << record36 + QByteArray::fromHex("7F") << QList<qint32>{10000, 20000, 400, 1000, 3000, 1};
 }
 
 void StartupTest::planValuesOfOlderOrDamagedRecords()

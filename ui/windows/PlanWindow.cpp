@@ -109,11 +109,12 @@ public:
 
     const std::vector<Item> &items() const { return m_items; }
 
-    // The items whose rectangles meet the band of the view from y to y + height.
+    // The items drawn in the band of the view from y to y + height.
     std::pair<size_t, size_t> visible(int y, int height) const
     {
+        // An item's gap below it belongs to no item.
         auto first = std::upper_bound(m_items.begin(), m_items.end(), y,
-                                      [](int value, const Item &item) { return value < item.top + item.height; });
+                                      [](int value, const Item &item) { return value < item.top + item.height - Gap; });
         auto last = std::lower_bound(first, m_items.end(), y + height,
                                      [](const Item &item, int value) { return item.top < value; });
         return {size_t(first - m_items.begin()), size_t(last - m_items.begin())};
@@ -192,7 +193,7 @@ private:
         p.drawText(QRect(area.left(), area.top(), area.width(), first), Qt::AlignLeft | Qt::AlignTop,
                    QFontMetrics(bold).elidedText(materialName(m), Qt::ElideRight, area.width()));
         p.setFont(font());
-        const QString totals = m.tooManyPieces          ? TPlanTexts::NotPlanned()
+        const QString totals = m.tooManyPieces         ? TPlanTexts::NotPlanned()
                                : m.plan.boards.empty() ? TPlanTexts::NoBoards()
                                                        : TPlanTexts::MaterialTotals(qint64(m.plan.boards.size()),
                                                                                     piecesOf(m), m.plan.yield());
@@ -312,9 +313,8 @@ void TPlanWindow::setInput(std::vector<JobPlanMaterial> materials)
     m_planned = false;
     fillSummary();
     auto result = std::make_shared<JobPlan>();
-    m_worker = QThread::create([result, materials = std::move(materials)]() mutable {
-        *result = MakeJobPlan(std::move(materials));
-    });
+    m_worker = QThread::create(
+        [result, materials = std::move(materials)]() mutable { *result = MakeJobPlan(std::move(materials)); });
     connect(m_worker, &QThread::finished, this, [this, result] {
         m_worker->deleteLater();
         m_worker = nullptr;

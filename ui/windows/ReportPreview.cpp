@@ -3,8 +3,8 @@
 #include "ui/windows/Export.h"
 
 #include "core/app/Busy.h"
-#include "core/app/Globals.h"
 #include "core/app/ErrorText.h"
+#include "core/app/Globals.h"
 #include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
@@ -231,7 +231,8 @@ bool SaveReportPdf(const TReportData &data, const QString &path, QString *error)
     return true;
 }
 
-TReportPreviewDialog::TReportPreviewDialog(QWidget *parent) : QDialog(parent), m_planPages(ProgramSettings.PlanPages != 0)
+TReportPreviewDialog::TReportPreviewDialog(QWidget *parent)
+    : QDialog(parent), m_planPages(ProgramSettings.PlanPages != 0)
 {
     setObjectName(u"Preview"_s);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
