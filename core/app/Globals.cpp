@@ -27,6 +27,7 @@ QByteArray TProgramSettings::toBytes() const
     b[30] = char(PricePerBoard);
     b[31] = char(SecondPrice);
     qToLittleEndian<qint32>(MinEdgeLength, b.data() + 32);
+    b[36] = char(PlanPages);
     return b;
 }
 
@@ -51,6 +52,7 @@ void TProgramSettings::fromBytes(const QByteArray &bytes)
     PricePerBoard = quint8(b[30]);
     SecondPrice = quint8(b[31]);
     MinEdgeLength = qFromLittleEndian<qint32>(b.constData() + 32);
+    PlanPages = quint8(b[36]);
 }
 
 void TProgramSettings::checkPlanValues()
@@ -64,4 +66,5 @@ void TProgramSettings::checkPlanValues()
     if (EdgeAllowance < 0 || EdgeAllowance > MaxEdgeAllowance) EdgeAllowance = defaults.EdgeAllowance;
     PricePerBoard = PricePerBoard ? 1 : 0;
     SecondPrice = SecondPrice ? 1 : 0;
+    PlanPages = PlanPages ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The settings record stored in table Stp (36 bytes, little-endian; older records hold the first 10).
+// The settings record stored in table Stp (37 bytes, little-endian; older records hold the first 10 or 36).
 struct TProgramSettings {
     qint16 Language = 0;
     qint16 DimensionUnit = 0;
@@ -25,8 +25,9 @@ struct TProgramSettings {
     quint8 SecondPrice = 0; // CenaSD instead of Cena
 
     qint32 MinEdgeLength = 0; // 1/100 mm; an edging strip on a shorter side is named before export, 0 = off
+    quint8 PlanPages = 0;     // the printed cutting list ends with the cutting plan, a board per half page
 
-    static constexpr int Size = 36;
+    static constexpr int Size = 37;
     // Limits of the plan's values, in hundredths of a millimetre: a board side up to 100 m, a
     // saw blade up to 20 mm, an allowance up to 1 m.
     static constexpr qint32 MaxBoardSide = 10000000, MaxKerf = 2000, MaxEdgeAllowance = 100000;

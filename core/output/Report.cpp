@@ -3,6 +3,7 @@
 #include "core/data/Tab_f.h"
 #include "core/data/Table.h"
 #include "core/picture/BlobPicture.h"
+#include "core/picture/BoardPicture.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -207,6 +208,17 @@ TReportData CollectReportStart(TTab &tab, int pages, bool *whole)
     readMaterials(tab, data);
     *whole = true;
     return data;
+}
+
+const JobPlan &TReportPlan::plan() const
+{
+    if (!m_plan) m_plan = MakeJobPlan(m_materials);
+    return *m_plan;
+}
+
+std::shared_ptr<const TReportPlan> CollectReportPlan(TTab &tab)
+{
+    return std::make_shared<const TReportPlan>(CollectJobPlanInput(tab, tab.Z->key()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -455,7 +467,7 @@ void TReportLayouter::placeNext()
         return;
     case Stage::Products: {
         if (m_product >= m_data.products.size()) {
-            m_stage = m_data.materials.isEmpty() ? Stage::Done : Stage::MaterialsHeader;
+            m_stage = m_data.materials.isEmpty() ? Stage::Plan : Stage::MaterialsHeader;
             return;
         }
         const TReportProduct &product = m_data.products.at(m_product);
@@ -489,12 +501,53 @@ void TReportLayouter::placeNext()
             place(materialBand(m_data.materials.at(m_material), m_material));
             ++m_material;
         } else {
-            m_stage = Stage::Done;
+            m_stage = Stage::Plan;
         }
+        return;
+    case Stage::Plan:
+        placePlanBoard();
         return;
     case Stage::Done:
         return;
     }
+}
+
+// The plan's next board: the first on a page of its own, then two to a page. The plan is made
+// here, when its first page is asked for.
+void TReportLayouter::placePlanBoard()
+{
+    if (!m_data.plan) {
+        m_stage = Stage::Done;
+        return;
+    }
+    const std::vector<JobPlanMaterial> &materials = m_data.plan->plan().materials;
+    if (m_planBoard < 0) {
+        m_planBoard = 0;
+        if (!m_pages.last().bands.isEmpty()) newPage();
+    }
+    while (m_planMaterial < materials.size() && m_planBoard >= int(materials[m_planMaterial].plan.boards.size())) {
+        ++m_planMaterial;
+        m_planBoard = 0;
+    }
+    if (m_planMaterial >= materials.size()) {
+        // No boards: the page begun for them goes.
+        if (m_pages.size() > 1 && m_pages.last().bands.isEmpty()) m_pages.removeLast();
+        m_stage = Stage::Done;
+        return;
+    }
+    TPlacedBand band;
+    band.kind = TBandKind::PlanBoard;
+    band.product = int(m_planMaterial);
+    band.index = m_planBoard++;
+    band.height = PlanBoardHeight;
+    place(band);
+}
+
+QRectF PlanBoardArea(const TPlacedBand &band)
+{
+    // A gap below the picture keeps the two boards of a page apart.
+    constexpr double gap = 6;
+    return QRectF(MarginLeft, band.top, BandWidth, band.height - gap);
 }
 
 TReportLayout LayoutReport(const TReportData &data)
@@ -674,6 +727,20 @@ void paintMaterial(PagePainter &pp, const TReportMaterial &m, const TPlacedBand 
     pp.hline(0, b.height, BandWidth, Grey59, ThinLine);
 }
 
+void paintPlanBoard(QPainter &painter, const TReportData &d, const TPlacedBand &b)
+{
+    const JobPlan &plan = d.plan->plan();
+    if (b.product < 0 || size_t(b.product) >= plan.materials.size()) return;
+    const double sx = painter.device()->logicalDpiX() / 25.4, sy = painter.device()->logicalDpiY() / 25.4;
+    const QRectF mm = PlanBoardArea(b);
+    BoardPictureStyle style;
+    style.font = reportFont(9);
+    style.line = std::max(1.0, ThinLine * sx);
+    const QRectF area(mm.x() * sx, mm.y() * sy, mm.width() * sx, mm.height() * sy);
+    PaintBoardPicture(painter,
+                      LayoutBoardPicture(plan.materials[size_t(b.product)], b.index, area, style, painter.device()));
+}
+
 void paintFooter(PagePainter &pp, const TReportData &d, int page, int pages)
 {
     pp.setBand(BodyBottom);
@@ -722,6 +789,9 @@ void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLa
             break;
         case TBandKind::Material:
             paintMaterial(pp, data.materials.at(b.index), b);
+            break;
+        case TBandKind::PlanBoard:
+            paintPlanBoard(painter, data, b);
             break;
         }
         painter.restore();

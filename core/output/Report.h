@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/plan/JobPlan.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
@@ -9,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -57,6 +61,21 @@ struct TReportMaterial {
     QString code, name, thickness, pieces, total;
 };
 
+// The cutting plan after the list, a board per half page: read with the list, planned only when
+// its pages are laid out.
+class TReportPlan
+{
+public:
+    explicit TReportPlan(std::vector<JobPlanMaterial> materials) : m_materials(std::move(materials)) {}
+    // Plans on the first call.
+    const JobPlan &plan() const;
+    bool isPlanned() const { return m_plan.has_value(); }
+
+private:
+    std::vector<JobPlanMaterial> m_materials;
+    mutable std::optional<JobPlan> m_plan;
+};
+
 struct TReportData {
     QString title;
     QVector<TReportProduct> products;
@@ -64,6 +83,7 @@ struct TReportData {
     QString footer;          // Tx0
     QString materialsHeader; // Tx11
     QDateTime printed;
+    std::shared_ptr<const TReportPlan> plan; // the plan pages; none without
 };
 
 // Reads the current job: its products in key order with their parts, and its materials, with the
@@ -77,6 +97,9 @@ TReportData CollectReportData(TTab &tab);
 // whole list, materials included). Throws DbError.
 TReportData CollectReportStart(TTab &tab, int pages, bool *whole);
 
+// The current job's boards and parts for the plan pages, not yet planned. Throws DbError.
+std::shared_ptr<const TReportPlan> CollectReportPlan(TTab &tab);
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 namespace ReportPage
@@ -87,14 +110,16 @@ inline constexpr double BandWidth = Width - MarginLeft - MarginRight;
 inline constexpr double FooterHeight = 6.9;
 // Bands go between the top margin and the footer.
 inline constexpr double BodyBottom = Height - MarginBottom - FooterHeight;
+// A plan page holds two boards, each in half of the body.
+inline constexpr double PlanBoardHeight = (BodyBottom - MarginTop) / 2;
 } // namespace ReportPage
 
-enum class TBandKind { Title, Product, Part, MaterialsHeader, Material };
+enum class TBandKind { Title, Product, Part, MaterialsHeader, Material, PlanBoard };
 
 struct TPlacedBand {
     TBandKind kind = TBandKind::Title;
-    int product = -1; // product of a product or part band
-    int index = -1;   // part within the product, or material
+    int product = -1; // product of a product or part band, the plan's material of a board
+    int index = -1;   // part within the product, material, or board of the plan's material
     double top = 0;   // millimetres from the paper's top edge
     double height = 0;
     double grow = 0;  // growth of the band's growing texts (name, note) beyond their design height
@@ -112,10 +137,13 @@ struct TReportPageLayout {
 
 using TReportLayout = QVector<TReportPageLayout>;
 
+// Where a plan board's picture goes in its band, in millimetres from the paper's top-left corner.
+QRectF PlanBoardArea(const TPlacedBand &band);
+
 // Places the bands on pages: a band that does not fit moves whole to the next page. A part whose
 // note makes it taller than a page starts where it is and its note continues over the next pages,
 // broken between lines; any other band taller than a page gets a page of its own and is cut at
-// its end.
+// its end. The plan's boards follow on pages of their own, two to a page.
 TReportLayout LayoutReport(const TReportData &data);
 
 // The same layout a few pages at a time, so that a preview shows the first page of a long list
@@ -135,8 +163,9 @@ public:
     TReportLayout take();
 
 private:
-    enum class Stage { Title, Products, MaterialsHeader, Materials, Done };
+    enum class Stage { Title, Products, MaterialsHeader, Materials, Plan, Done };
     void placeNext();
+    void placePlanBoard();
     void place(TPlacedBand band);
     void placeTallPart(TPlacedBand band, const QString &note);
     void newPage();
@@ -146,6 +175,8 @@ private:
     double m_y = 0;
     Stage m_stage = Stage::Title;
     int m_product = 0, m_part = -1, m_material = 0;
+    size_t m_planMaterial = 0;
+    int m_planBoard = -1; // -1: the plan pages have not started
 };
 
 // Where each text of a painted page goes: the cell it belongs to and the box its glyphs take, in

@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardPicture</name>
+    <message>
+        <source>Doska %1 z %2</source>
+        <translation>Deska %1 z %2</translation>
+    </message>
+    <message>
+        <source>využitie %1 %</source>
+        <translation>využití %1 %</translation>
+    </message>
+</context>
+<context>
     <name>TBoardSize</name>
     <message>
         <source>Rozmer dosky</source>
@@ -938,6 +949,49 @@
         <source>Dielce do CSV…</source>
         <translation>Dílce do CSV…</translation>
     </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plán nářezu</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanTexts</name>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plán nářezu</translation>
+    </message>
+    <message>
+        <source>Počítam plán rezania…</source>
+        <translation>Počítám plán nářezu…</translation>
+    </message>
+    <message>
+        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <translation>Celkem desek: %1   využití %2 %</translation>
+    </message>
+    <message>
+        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <translation>Desky: %1   Dílce: %2   využití %3 %</translation>
+    </message>
+    <message>
+        <source>%1: väčšie ako doska: %2</source>
+        <translation>%1: větší než deska: %2</translation>
+    </message>
+    <message>
+        <source>%1: priveľa kusov, materiál nie je naplánovaný</source>
+        <translation>%1: příliš mnoho kusů, materiál není naplánován</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov: materiál nie je naplánovaný</source>
+        <translation>Příliš mnoho kusů: materiál není naplánován</translation>
+    </message>
+    <message>
+        <source>Žiadne dielce z tohto materiálu</source>
+        <translation>Žádné dílce z tohoto materiálu</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
+        <translation>Promiňte, nemohu připravit plán nářezu !</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -956,6 +1010,10 @@
     <message>
         <source>Súbory PDF (*.pdf)</source>
         <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plán nářezu</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1186,10 @@
     <message>
         <source>Počítať s druhou cenou dodávateľa</source>
         <translation>Počítat s druhou cenou dodavatele</translation>
+    </message>
+    <message>
+        <source>Tlačiť aj plán rezania</source>
+        <translation>Tisknout i plán nářezu</translation>
     </message>
 </context>
 <context>

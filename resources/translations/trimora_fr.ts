@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardPicture</name>
+    <message>
+        <source>Doska %1 z %2</source>
+        <translation>Panneau %1 sur %2</translation>
+    </message>
+    <message>
+        <source>využitie %1 %</source>
+        <translation>rendement %1 %</translation>
+    </message>
+</context>
+<context>
     <name>TBoardSize</name>
     <message>
         <source>Rozmer dosky</source>
@@ -938,6 +949,49 @@
         <source>Dielce do CSV…</source>
         <translation>Pièces en CSV…</translation>
     </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan de découpe</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanTexts</name>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan de découpe</translation>
+    </message>
+    <message>
+        <source>Počítam plán rezania…</source>
+        <translation>Calcul du plan de découpe…</translation>
+    </message>
+    <message>
+        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <translation>Panneaux au total&#x202f;: %1   rendement %2 %</translation>
+    </message>
+    <message>
+        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <translation>Panneaux&#x202f;: %1   Pièces&#x202f;: %2   rendement %3 %</translation>
+    </message>
+    <message>
+        <source>%1: väčšie ako doska: %2</source>
+        <translation>%1&#x202f;: plus grandes que le panneau&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>%1: priveľa kusov, materiál nie je naplánovaný</source>
+        <translation>%1&#x202f;: trop de pièces, le matériau n’est pas planifié</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov: materiál nie je naplánovaný</source>
+        <translation>Trop de pièces&#x202f;: le matériau n’est pas planifié</translation>
+    </message>
+    <message>
+        <source>Žiadne dielce z tohto materiálu</source>
+        <translation>Aucune pièce dans ce matériau</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
+        <translation>Désolé, impossible de préparer le plan de découpe&#x202f;!</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -956,6 +1010,10 @@
     <message>
         <source>Súbory PDF (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan de découpe</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1186,10 @@
     <message>
         <source>Počítať s druhou cenou dodávateľa</source>
         <translation>Calculer avec le second prix du fournisseur</translation>
+    </message>
+    <message>
+        <source>Tlačiť aj plán rezania</source>
+        <translation>Imprimer aussi le plan de découpe</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardPicture</name>
+    <message>
+        <source>Doska %1 z %2</source>
+        <translation>Płyta %1 z %2</translation>
+    </message>
+    <message>
+        <source>využitie %1 %</source>
+        <translation>wykorzystanie %1 %</translation>
+    </message>
+</context>
+<context>
     <name>TBoardSize</name>
     <message>
         <source>Rozmer dosky</source>
@@ -938,6 +949,49 @@
         <source>Dielce do CSV…</source>
         <translation>Formatki do CSV…</translation>
     </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan rozkroju</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanTexts</name>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan rozkroju</translation>
+    </message>
+    <message>
+        <source>Počítam plán rezania…</source>
+        <translation>Obliczanie planu rozkroju…</translation>
+    </message>
+    <message>
+        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <translation>Razem płyt: %1   wykorzystanie %2 %</translation>
+    </message>
+    <message>
+        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <translation>Płyty: %1   Formatki: %2   wykorzystanie %3 %</translation>
+    </message>
+    <message>
+        <source>%1: väčšie ako doska: %2</source>
+        <translation>%1: większe niż płyta: %2</translation>
+    </message>
+    <message>
+        <source>%1: priveľa kusov, materiál nie je naplánovaný</source>
+        <translation>%1: zbyt wiele sztuk, materiał nie został zaplanowany</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov: materiál nie je naplánovaný</source>
+        <translation>Zbyt wiele sztuk: materiał nie został zaplanowany</translation>
+    </message>
+    <message>
+        <source>Žiadne dielce z tohto materiálu</source>
+        <translation>Brak formatek z tego materiału</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
+        <translation>Przepraszamy, nie można przygotować planu rozkroju !</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -956,6 +1010,10 @@
     <message>
         <source>Súbory PDF (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan rozkroju</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1186,10 @@
     <message>
         <source>Počítať s druhou cenou dodávateľa</source>
         <translation>Liczyć według drugiej ceny dostawcy</translation>
+    </message>
+    <message>
+        <source>Tlačiť aj plán rezania</source>
+        <translation>Drukuj także plan rozkroju</translation>
     </message>
 </context>
 <context>

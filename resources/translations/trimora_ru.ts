@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardPicture</name>
+    <message>
+        <source>Doska %1 z %2</source>
+        <translation>Лист %1 из %2</translation>
+    </message>
+    <message>
+        <source>využitie %1 %</source>
+        <translation>использование %1 %</translation>
+    </message>
+</context>
+<context>
     <name>TBoardSize</name>
     <message>
         <source>Rozmer dosky</source>
@@ -938,6 +949,49 @@
         <source>Dielce do CSV…</source>
         <translation>Детали в CSV…</translation>
     </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Карта раскроя</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanTexts</name>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Карта раскроя</translation>
+    </message>
+    <message>
+        <source>Počítam plán rezania…</source>
+        <translation>Расчёт карты раскроя…</translation>
+    </message>
+    <message>
+        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <translation>Всего листов: %1   использование %2 %</translation>
+    </message>
+    <message>
+        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <translation>Листы: %1   Детали: %2   использование %3 %</translation>
+    </message>
+    <message>
+        <source>%1: väčšie ako doska: %2</source>
+        <translation>%1: больше листа: %2</translation>
+    </message>
+    <message>
+        <source>%1: priveľa kusov, materiál nie je naplánovaný</source>
+        <translation>%1: слишком много деталей, материал не раскроен</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov: materiál nie je naplánovaný</source>
+        <translation>Слишком много деталей: материал не раскроен</translation>
+    </message>
+    <message>
+        <source>Žiadne dielce z tohto materiálu</source>
+        <translation>Нет деталей из этого материала</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
+        <translation>Извините, не удаётся подготовить карту раскроя !</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -956,6 +1010,10 @@
     <message>
         <source>Súbory PDF (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Карта раскроя</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1186,10 @@
     <message>
         <source>Počítať s druhou cenou dodávateľa</source>
         <translation>Считать по второй цене поставщика</translation>
+    </message>
+    <message>
+        <source>Tlačiť aj plán rezania</source>
+        <translation>Печатать также карту раскроя</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>TBoardPicture</name>
+    <message>
+        <source>Doska %1 z %2</source>
+        <translation>Ploča %1 od %2</translation>
+    </message>
+    <message>
+        <source>využitie %1 %</source>
+        <translation>iskorišćenje %1 %</translation>
+    </message>
+</context>
+<context>
     <name>TBoardSize</name>
     <message>
         <source>Rozmer dosky</source>
@@ -938,6 +949,49 @@
         <source>Dielce do CSV…</source>
         <translation>Delovi u CSV…</translation>
     </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan krojenja</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanTexts</name>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan krojenja</translation>
+    </message>
+    <message>
+        <source>Počítam plán rezania…</source>
+        <translation>Računam plan krojenja…</translation>
+    </message>
+    <message>
+        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <translation>Ukupno ploča: %1   iskorišćenje %2 %</translation>
+    </message>
+    <message>
+        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <translation>Ploče: %1   Delovi: %2   iskorišćenje %3 %</translation>
+    </message>
+    <message>
+        <source>%1: väčšie ako doska: %2</source>
+        <translation>%1: veće od ploče: %2</translation>
+    </message>
+    <message>
+        <source>%1: priveľa kusov, materiál nie je naplánovaný</source>
+        <translation>%1: previše komada, materijal nije isplaniran</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov: materiál nie je naplánovaný</source>
+        <translation>Previše komada: materijal nije isplaniran</translation>
+    </message>
+    <message>
+        <source>Žiadne dielce z tohto materiálu</source>
+        <translation>Nema delova od ovog materijala</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
+        <translation>Izvinite, ne mogu da pripremim plan krojenja !</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -956,6 +1010,10 @@
     <message>
         <source>Súbory PDF (*.pdf)</source>
         <translation>PDF datoteke (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plán rezania</source>
+        <translation>Plan krojenja</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1186,10 @@
     <message>
         <source>Počítať s druhou cenou dodávateľa</source>
         <translation>Računati sa drugom cenom dobavljača</translation>
+    </message>
+    <message>
+        <source>Tlačiť aj plán rezania</source>
+        <translation>Štampaj i plan krojenja</translation>
     </message>
 </context>
 <context>

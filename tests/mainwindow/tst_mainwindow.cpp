@@ -260,6 +260,7 @@ void MainWindowTest::jobAndProductCommandsFromTheKeyboard_data()
     QTest::newRow("new product") << "BZVNew" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N) << "BZVNewClick";
     QTest::newRow("edit product") << "BZVEd" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) << "BZVEdClick";
     QTest::newRow("delete product") << "BZVDel" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D) << "BZVDelClick";
+    QTest::newRow("cutting plan") << "BPlan" << QKeySequence(Qt::CTRL | Qt::Key_R) << "BPlanClick";
     QTest::newRow("print") << "BPrint" << QKeySequence(Qt::CTRL | Qt::Key_P) << "BPrintClick";
     QTest::newRow("export") << "BExp" << QKeySequence(Qt::CTRL | Qt::Key_S) << "BExpClick";
 }
@@ -297,11 +298,12 @@ void MainWindowTest::tabReachesTheJobAndProductButtons()
     QVERIFY(p.show());
     p.child<QWidget>("CBZ")->setFocus(Qt::TabFocusReason);
     QStringList reached;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 11; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, QString::fromLatin1("BZNew BZEd BZDel CBZV BZVNew BZVEd BZVDel BPrint BExp GZK").split(u' '));
+    QCOMPARE(reached,
+             QString::fromLatin1("BZNew BZEd BZDel CBZV BZVNew BZVEd BZVDel BPlan BPrint BExp GZK").split(u' '));
     // Space on a button reached so runs its command.
     QSignalSpy commands(p.pl.get(), &TPl::commandRun);
     ModalCanceller cancel;

@@ -2,6 +2,7 @@
 #include "core/app/Language.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
+#include "core/picture/BoardPicture.h"
 #include "core/units/Basic.h"
 #include "ui/controls/DlEdit.h"
 #include "ui/windows/Export.h"
@@ -9,6 +10,7 @@
 #include "ui/windows/ReportPreview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -231,6 +233,28 @@ QStringList longKitchenJob(int products, int partsPerProduct)
     return sql;
 }
 
+// A plan of boards of 1000 × 500 mm per material: each material's parts fill about that many boards.
+std::shared_ptr<const TReportPlan> planOf(const QList<int> &boardsPerMaterial)
+{
+    std::vector<JobPlanMaterial> materials;
+    for (int boards : boardsPerMaterial) {
+        JobPlanMaterial m;
+        m.code = u"DTD%1"_s.arg(materials.size() + 1);
+        m.name = u"Doska"_s;
+        m.board = CutBoard{100000, 50000, 400, 0};
+        // Two parts of 490 × 480 mm fill a board.
+        if (boards > 0) m.parts.push_back({49000, 48000, 2 * boards, true});
+        m.labels.push_back(u"Dielec č. 1"_s);
+        materials.push_back(std::move(m));
+    }
+    return std::make_shared<const TReportPlan>(std::move(materials));
+}
+
+int planBoards(const TReportPlan &plan)
+{
+    return int(plan.plan().boards());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edges)
@@ -262,6 +286,12 @@ private Q_SLOTS:
     void grainBoxShowsEdgedSides_data();
     void grainBoxShowsEdgedSides();
     void footerOnEveryPage();
+    void planPagesFollowTheList_data();
+    void planPagesFollowTheList();
+    void planMadeOnlyWhenItsPagesAreLaidOut();
+    void planPageShowsItsTwoBoards();
+    void previewCheckBoxTogglesThePlanPages();
+    void planPagesOfTheJobInThePdf();
     void pdfOfTheJob();
     void pdfReplacesOnlyWhenWritten();
 
@@ -712,6 +742,153 @@ void ReportTest::footerOnEveryPage()
 }
 
 // Printed to a PDF file through the printer and saved by the preview's button: one page each.
+void ReportTest::planPagesFollowTheList_data()
+{
+    QTest::addColumn<TReportData>("data");
+    QTest::addColumn<QList<int>>("boards"); // per material
+    QTest::newRow("one page, one board") << smallJob(3) << QList<int>{1};
+    QTest::newRow("one page, an odd count over two materials") << smallJob(3) << QList<int>{2, 3};
+    QTest::newRow("two pages, an even count") << smallJob(30) << QList<int>{4};
+    QTest::newRow("a material without boards between two") << longJob(5, 20) << QList<int>{1, 0, 2};
+    QTest::newRow("no boards at all") << smallJob(3) << QList<int>{0};
+}
+
+// The plan's pages follow the list's: two boards a page, each board in its half of the body, in
+// the plan's order, and the board's picture inside its half.
+void ReportTest::planPagesFollowTheList()
+{
+    QFETCH(TReportData, data);
+    QFETCH(QList<int>, boards);
+    const int listPages = int(LayoutReport(data).size());
+    data.plan = planOf(boards);
+    const int total = planBoards(*data.plan);
+    const TReportLayout layout = LayoutReport(data);
+    QCOMPARE(layout.size(), listPages + (total + 1) / 2);
+
+    QList<QPair<int, int>> expected, placed;
+    for (int m = 0; m < boards.size(); ++m)
+        for (int b = 0; b < int(data.plan->plan().materials[size_t(m)].plan.boards.size()); ++b)
+            expected << qMakePair(m, b);
+    QCOMPARE(expected.size(), total);
+
+    QImage device(10, 10, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(300 / 0.0254));
+    device.setDotsPerMeterY(qRound(300 / 0.0254));
+    const double px = 300 / 25.4;
+    BoardPictureStyle style;
+    style.font = QFont(u"Liberation Sans"_s);
+    style.font.setPointSizeF(9);
+    for (int page = 0; page < layout.size(); ++page) {
+        for (const TPlacedBand &b : layout.at(page).bands) {
+            if (b.kind != TBandKind::PlanBoard) continue;
+            QVERIFY2(page >= listPages, qPrintable(u"a board on list page %1"_s.arg(page + 1)));
+            const int half = int(placed.size()) % 2;
+            QCOMPARE(layout.at(page).bands.size(), half == 0 ? qMin(2, total - int(placed.size())) : 2);
+            const QRectF halfPage(ReportPage::MarginLeft, ReportPage::MarginTop + half * ReportPage::PlanBoardHeight,
+                                  ReportPage::BandWidth, ReportPage::PlanBoardHeight);
+            const QRectF area = PlanBoardArea(b);
+            QVERIFY(halfPage.contains(area));
+            const QRectF areaPx(area.x() * px, area.y() * px, area.width() * px, area.height() * px);
+            const BoardPictureLayout picture =
+                LayoutBoardPicture(data.plan->plan().materials[size_t(b.product)], b.index, areaPx, style, &device);
+            QVERIFY(!picture.board.isEmpty());
+            QVERIFY(areaPx.contains(picture.board));
+            for (const BoardPictureText &t : picture.caption)
+                QVERIFY(areaPx.contains(t.box));
+            // The board takes the half page's width or its height, whichever is reached first.
+            QVERIFY(picture.board.width() > areaPx.width() * 0.95 || picture.board.bottom() > areaPx.bottom() - px);
+            placed << qMakePair(b.product, b.index);
+        }
+    }
+    QCOMPARE(placed, expected);
+}
+
+// Laying out the list's first pages does not make the plan; reaching its pages does.
+void ReportTest::planMadeOnlyWhenItsPagesAreLaidOut()
+{
+    TReportData data = longJob(10, 30);
+    data.plan = planOf({3});
+    TReportLayouter layouter(data);
+    layouter.layoutPages(2);
+    QVERIFY(!data.plan->isPlanned());
+    layouter.take();
+    QVERIFY(data.plan->isPlanned());
+}
+
+void ReportTest::planPageShowsItsTwoBoards()
+{
+    TReportData data = smallJob(3);
+    data.plan = planOf({3});
+    const TReportLayout layout = LayoutReport(data);
+    QCOMPARE(layout.size(), 3);
+    const QString texts = pageTexts(data, layout, 1).join(u'|');
+    QVERIFY2(texts.contains(u"DTD1"_s), qPrintable(texts));
+    QVERIFY2(texts.contains(u"Doska 1 z 3"_s) && texts.contains(u"Doska 2 z 3"_s), qPrintable(texts));
+    QVERIFY2(texts.contains(u"490 × 480"_s), qPrintable(texts));
+    QVERIFY2(texts.contains(u"2 / 3"_s), qPrintable(texts));
+    const QString last = pageTexts(data, layout, 2).join(u'|');
+    QVERIFY2(last.contains(u"Doska 3 z 3"_s) && !last.contains(u"Doska 2 z 3"_s), qPrintable(last));
+}
+
+// The check box takes the plan pages out and puts them back; the settings say where it starts.
+void ReportTest::previewCheckBoxTogglesThePlanPages()
+{
+    ProgramSettings.PlanPages = 1;
+    TReportData data = smallJob(30);
+    const int listPages = int(LayoutReport(data).size());
+    data.plan = planOf({3});
+    TReportPreviewDialog preview;
+    QCheckBox *box = preview.findChild<QCheckBox *>(u"EPlan"_s);
+    QVERIFY(box);
+    QVERIFY(box->isChecked());
+    QCOMPARE(box->text(), u"Plán rezania"_s);
+    preview.setData(data);
+    preview.finishLayout();
+    QCOMPARE(preview.pageCount(), listPages + 2);
+    box->click();
+    QVERIFY(!preview.planPages());
+    preview.finishLayout();
+    QCOMPARE(preview.pageCount(), listPages);
+    box->click();
+    preview.finishLayout();
+    QCOMPARE(preview.pageCount(), listPages + 2);
+
+    ProgramSettings.PlanPages = 0;
+    TReportPreviewDialog off;
+    QVERIFY(!off.findChild<QCheckBox *>(u"EPlan"_s)->isChecked());
+}
+
+// With the setting on, the job's preview and its PDF end with the plan: the kitchen's two boards
+// of 720 × 560 and one of 500 × 300 mm take one board of the settings' size, on a page of their own.
+void ReportTest::planPagesOfTheJobInThePdf()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    SetPrintVariables();
+    const int listPages = int(LayoutReport(CollectReportData(*tab)).size());
+    ProgramSettings.PlanPages = 1;
+    TReportPreviewDialog preview;
+    QVERIFY(preview.prepare());
+    preview.finishLayout();
+    QCOMPARE(preview.pageCount(), listPages + 1);
+    const QString texts = pageTexts(preview.data(), LayoutReport(preview.data()), listPages).join(u'|');
+    QVERIFY2(texts.contains(u"DTD18  Doska"_s) && texts.contains(u"Doska 1 z 1"_s), qPrintable(texts));
+
+    struct Stub : ReportFileDialog {
+        QString answer;
+        QString ask(QWidget *, const QString &) override { return answer; }
+    } stub;
+    stub.answer = m_out.filePath(u"plan.pdf"_s);
+    ReportFileDialog *previous = SetReportFileDialog(&stub);
+    preview.findChild<QAction *>(u"BPdf"_s)->trigger();
+    SetReportFileDialog(previous);
+    QCOMPARE(pdfPageCount(readFile(stub.answer)), listPages + 1);
+    QCOMPARE(rec.messages, QStringList());
+}
+
 void ReportTest::pdfOfTheJob()
 {
     const TReportData d = smallJob(30);

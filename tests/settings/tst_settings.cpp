@@ -52,6 +52,7 @@ void changeEverything(TStp &dlg)
     child<QComboBox>(&dlg, "EMJDl")->setCurrentIndex(1);
     child<QCheckBox>(&dlg, "ESendEm")->setChecked(false);
     child<TDlEdit>(&dlg, "EMinHr")->SetHodnota(5080); // 2/10 inch, as typed in the new unit
+    child<QCheckBox>(&dlg, "ETlacPlan")->setChecked(true);
 }
 } // namespace
 
@@ -123,6 +124,7 @@ void SettingsTest::opensWithTheStoredValues()
     ProgramSettings.AreaUnit = 2110;
     ProgramSettings.LengthUnit = 1100;
     ProgramSettings.SendByEmail = 0;
+    ProgramSettings.PlanPages = 1;
     tab->CheckSetLng(LanguageEnglish);
     TStp dlg;
     QCOMPARE(child<QComboBox>(&dlg, "CBLng")->count(), LanguageCount);
@@ -134,6 +136,7 @@ void SettingsTest::opensWithTheStoredValues()
     QCOMPARE(child<QComboBox>(&dlg, "EMJPl")->currentText(), u"ft2"_s);
     QCOMPARE(child<QComboBox>(&dlg, "EMJDl")->currentText(), u"in"_s);
     QVERIFY(!child<QCheckBox>(&dlg, "ESendEm")->isChecked());
+    QVERIFY(child<QCheckBox>(&dlg, "ETlacPlan")->isChecked());
     QCOMPARE(dlg.windowTitle(), u"Program settings"_s);
     QVERIFY(dlg.width() >= 412 && dlg.height() >= 162);
 }
@@ -176,6 +179,7 @@ void SettingsTest::everyWayOfClosingStores()
         QCOMPARE(s.LengthUnit, 1100);
         QCOMPARE(s.SendByEmail, 0);
         QCOMPARE(s.MinEdgeLength, 5080);
+        QCOMPARE(s.PlanPages, 1);
         QCOMPARE(s.Language, LanguageSlovak);
     }
     QCOMPARE(rec.messages, QStringList());

@@ -24,6 +24,7 @@
 #include "ui/windows/LabelPreview.h"
 #include "ui/windows/OrderHistory.h"
 #include "ui/windows/PartCsvExport.h"
+#include "ui/windows/PlanWindow.h"
 #include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
@@ -102,6 +103,7 @@ constexpr QKeyCombination PrintKey = Qt::CTRL | Qt::Key_P;
 constexpr QKeyCombination ExportKey = Qt::CTRL | Qt::Key_S;
 constexpr QKeyCombination LabelsKey = Qt::CTRL | Qt::Key_L;
 constexpr QKeyCombination CsvKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
+constexpr QKeyCombination PlanKey = Qt::CTRL | Qt::Key_R;
 
 // The tooltip names the button's shortcut in the words of the active language ("Strg" for Ctrl).
 void setToolTipWithKey(QAbstractButton *button, const QString &text)
@@ -221,16 +223,19 @@ void TPl::buildUi()
     makeRow(sLabel1, "sLabel1", CBZV, "CBZV", BZVNew, "BZVNew", BZVEd, "BZVEd", BZVDel, "BZVDel");
     top->addLayout(rows, 1);
     top->addSpacing(40);
+    BPlan = toolButton("BPlan", central, 68, 60, style()->standardIcon(QStyle::SP_FileDialogListView));
     BPrint = toolButton("BPrint", central, 68, 60, glyph(il32, GlyphPrint32));
     BExp = toolButton("BExp", central, 68, 60, glyph(il32, GlyphExport32));
     BHist = toolButton("BHist", central, 68, 60, style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    for (QToolButton *b : {BPrint, BExp, BHist}) {
+    for (QToolButton *b : {BPlan, BPrint, BExp, BHist}) {
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         // At least 68 wide; a longer caption of another language widens the button rather than clip.
         b->setMaximumWidth(QWIDGETSIZE_MAX);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+    top->addWidget(BPlan);
+    top->addSpacing(4);
     top->addWidget(BPrint);
     top->addSpacing(4);
     top->addWidget(BExp);
@@ -245,6 +250,7 @@ void TPl::buildUi()
         {BZVNew, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
         {BZVEd, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {BZVDel, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {BPlan, PlanKey},
         {BPrint, PrintKey},
         {BExp, ExportKey},
     };
@@ -374,6 +380,7 @@ void TPl::buildUi()
     connect(BIClone, &QToolButton::clicked, this, &TPl::BICloneClick);
     connect(BIEd, &QToolButton::clicked, this, &TPl::BIEdClick);
     connect(BIDel, &QToolButton::clicked, this, &TPl::BIDelClick);
+    connect(BPlan, &QToolButton::clicked, this, &TPl::BPlanClick);
     connect(BPrint, &QToolButton::clicked, this, &TPl::BPrintClick);
     connect(BExp, &QToolButton::clicked, this, &TPl::BExpClick);
     connect(ALabels, &QAction::triggered, this, &TPl::BLabelsClick);
@@ -474,9 +481,12 @@ void TPl::retranslateUi()
     BPrint->setText(tr("Tlač"));
     BExp->setText(tr("Export"));
     BHist->setText(tr("Objednávky"));
+    BPlan->setText(tr("Plán rezania"));
     // A button's text replaces its shortcut with the text's mnemonic.
+    BPlan->setShortcut(PlanKey);
     BPrint->setShortcut(PrintKey);
     BExp->setShortcut(ExportKey);
+    setToolTipWithKey(BPlan, BPlan->text());
     setToolTipWithKey(BPrint, BPrint->text());
     setToolTipWithKey(BExp, BExp->text());
     ALabels->setText(tr("Štítky dielcov…"));
@@ -968,6 +978,12 @@ void TPl::BPrintClick()
     TTab::FindPC(part, Tab->I);
     // The combo names the current product again, whatever preparing the list touched.
     CBZV->setKeyValue(Tab->ZV->key());
+}
+
+void TPl::BPlanClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BPlanClick"));
+    ShowCuttingPlan(this);
 }
 
 void TPl::BExpClick()

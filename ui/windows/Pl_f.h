@@ -57,6 +57,7 @@ public Q_SLOTS:
     void BICloneClick();
     void BIEdClick();
     void BIDelClick();
+    void BPlanClick();
     void BPrintClick();
     void BExpClick();
     // The job's part labels (the print button's menu) and its parts as CSV (the export button's).
@@ -101,7 +102,7 @@ private:
     TLookupCombo *CBZV = nullptr;
     QToolButton *BZNew = nullptr, *BZEd = nullptr, *BZDel = nullptr;
     QToolButton *BZVNew = nullptr, *BZVEd = nullptr, *BZVDel = nullptr;
-    QToolButton *BPrint = nullptr, *BExp = nullptr, *BHist = nullptr;
+    QToolButton *BPlan = nullptr, *BPrint = nullptr, *BExp = nullptr, *BHist = nullptr;
     QLabel *ImgI = nullptr;
     TZTDBGrid *GZK = nullptr;
     QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/app/Busy.h"
 #include "core/app/ErrorText.h"
+#include "core/app/Globals.h"
 #include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -55,6 +57,10 @@ QString TReportPreview::SaveFailed(const QString &path, const QString &reason)
 QString TReportPreview::PdfFilter()
 {
     return tr("Súbory PDF (*.pdf)");
+}
+QString TReportPreview::PlanPages()
+{
+    return tr("Plán rezania");
 }
 
 namespace
@@ -226,7 +232,8 @@ bool SaveReportPdf(const TReportData &data, const QString &path, QString *error)
     return true;
 }
 
-TReportPreviewDialog::TReportPreviewDialog(QWidget *parent) : QDialog(parent)
+TReportPreviewDialog::TReportPreviewDialog(QWidget *parent)
+    : QDialog(parent), m_planPages(ProgramSettings.PlanPages != 0)
 {
     setObjectName(u"Preview"_s);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -272,6 +279,13 @@ void TReportPreviewDialog::buildUi()
     QAction *in = action("BZoomIn", "zoom-in", QStyle::SP_ArrowUp);
     in->setShortcut(QKeySequence::ZoomIn);
     connect(in, &QAction::triggered, this, [this] { zoomBy(+1); });
+    m_bar->addSeparator();
+    m_planBox = new QCheckBox(m_bar);
+    m_planBox->setObjectName(u"EPlan"_s);
+    m_planBox->setChecked(m_planPages);
+    m_planBox->setFocusPolicy(Qt::TabFocus);
+    m_bar->addWidget(m_planBox);
+    connect(m_planBox, &QCheckBox::toggled, this, &TReportPreviewDialog::setPlanPages);
 
     m_view = new PageView(this);
     auto *layout = new QVBoxLayout(this);
@@ -290,6 +304,7 @@ void TReportPreviewDialog::retranslateUi()
     findChild<QAction *>(u"BZoomOut"_s)->setText(qtPreviewText("Zoom out"));
     findChild<QAction *>(u"BZoomIn"_s)->setText(qtPreviewText("Zoom in"));
     m_zoomLabel->setText(QLocale().toString(qRound(m_zoom * 100)) + u" %"_s);
+    m_planBox->setText(TReportPreview::PlanPages());
 }
 
 void TReportPreviewDialog::changeEvent(QEvent *event)
@@ -319,6 +334,7 @@ bool TReportPreviewDialog::prepare()
         BusyCursor busy;
         Tab->rereadViewsOf(Tab->I->tableName());
         data = CollectReportStart(*Tab, 1, &whole);
+        if (whole && m_planPages) data.plan = m_plan = CollectReportPlan(*Tab);
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, TReportPreview::PrepareFailed()));
         return false;
@@ -327,11 +343,45 @@ bool TReportPreviewDialog::prepare()
     return true;
 }
 
+std::shared_ptr<const TReportPlan> TReportPreviewDialog::planSource()
+{
+    if (m_plan) return m_plan;
+    try {
+        BusyCursor busy;
+        m_plan = CollectReportPlan(*Tab);
+    } catch (const std::exception &e) {
+        ShowMsg(AppendErrorText(e, TReportPreview::PrepareFailed()));
+    }
+    return m_plan;
+}
+
+void TReportPreviewDialog::setPlanPages(bool on)
+{
+    if (on == m_planPages) return;
+    m_planPages = on;
+    {
+        const QSignalBlocker blocker(m_planBox);
+        m_planBox->setChecked(on);
+    }
+    // The start of a list has no plan pages yet: they come with the rest.
+    if (!m_whole) return;
+    const std::shared_ptr<const TReportPlan> plan = on ? planSource() : nullptr;
+    if (on && !plan) {
+        setPlanPages(false);
+        return;
+    }
+    TReportData data = std::move(m_data);
+    data.plan = plan;
+    setData(std::move(data), true);
+    if (isVisible() && !isLaidOut()) m_more->start(0);
+}
+
 void TReportPreviewDialog::setData(TReportData data, bool whole)
 {
     m_more->stop();
     const int shown = pageCount();
     m_data = std::move(data);
+    if (m_data.plan) m_plan = m_data.plan;
     m_whole = whole;
     m_endShown = false;
     m_layouter = std::make_unique<TReportLayouter>(m_data);
@@ -347,6 +397,7 @@ bool TReportPreviewDialog::readRest()
     try {
         BusyCursor busy;
         data = CollectReportData(*Tab);
+        if (m_planPages) data.plan = m_plan ? m_plan : (m_plan = CollectReportPlan(*Tab));
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, TReportPreview::PrepareFailed()));
         reject();

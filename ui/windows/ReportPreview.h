@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAbstractScrollArea;
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPainter;
@@ -46,6 +47,11 @@ public:
     // Lays out the rest now.
     void finishLayout();
 
+    // Whether the list ends with the cutting plan's pages; at first as the settings say. Switching
+    // lays the list out again.
+    bool planPages() const { return m_planPages; }
+    void setPlanPages(bool on);
+
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
     // Paints a page as the preview shows it, the painter's origin at the paper's corner.
@@ -74,8 +80,12 @@ private:
     void layoutMore();
     void pagesChanged();
     void zoomBy(int step);
+    // The job's plan input, read once; null (with the message shown) when it cannot be read.
+    std::shared_ptr<const TReportPlan> planSource();
 
     TReportData m_data;
+    bool m_planPages = false;
+    std::shared_ptr<const TReportPlan> m_plan;
     bool m_whole = true;
     bool m_endShown = false; // laidOut() has been told
     std::unique_ptr<TReportLayouter> m_layouter;
@@ -83,6 +93,7 @@ private:
     QTimer *m_more = nullptr;
     QToolBar *m_bar = nullptr;
     QLabel *m_zoomLabel = nullptr;
+    QCheckBox *m_planBox = nullptr;
     QAbstractScrollArea *m_view = nullptr;
 };
 
@@ -99,6 +110,7 @@ public:
     static QString SavePdf();
     static QString SaveFailed(const QString &path, const QString &reason);
     static QString PdfFilter();
+    static QString PlanPages();
 };
 
 // The save dialog of the PDF button; tests put a stand-in in its place.

@@ -122,6 +122,7 @@ void TStp::buildUi()
     EPridavok = length("EPridavok");
     ECenaDoska = check("ECenaDoska");
     ECenaSD = check("ECenaSD");
+    ETlacPlan = check("ETlacPlan");
     LDoska->setBuddy(EDoskaL);
     LRez->setBuddy(ERez);
     LOrez->setBuddy(EOrez);
@@ -172,6 +173,7 @@ void TStp::buildUi()
     grid->addWidget(ECenaSD, 7, 0, 1, 2);
     grid->addWidget(LMinHr, 8, 0);
     grid->addWidget(EMinHr, 8, 1, Qt::AlignLeft);
+    grid->addWidget(ETlacPlan, 9, 0, 1, 2);
     grid->setColumnStretch(2, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -212,6 +214,7 @@ void TStp::retranslateUi()
     LPridavok->setText(tr("Prídavok na hranu"));
     ECenaDoska->setText(tr("Cena dosky za kus, nie za m²"));
     ECenaSD->setText(tr("Počítať s druhou cenou dodávateľa"));
+    ETlacPlan->setText(tr("Tlačiť aj plán rezania"));
     BUloz->setText(QStringLiteral("OK"));
     const QString units[DimensionUnitCount] = {tr("milimetre"),       tr("centimetre"), tr("decimetre"),    tr("metre"),
                                                tr("decimálne palce"), tr("palce"),      tr("stopy a palce")};
@@ -219,7 +222,7 @@ void TStp::retranslateUi()
         CBMJ->setItemText(i, units[i]);
     // Texts differ in length between languages: the dialog grows rather than clip them.
     layout()->activate();
-    setFixedSize(QSize(412, 330).expandedTo(layout()->totalMinimumSize()));
+    setFixedSize(QSize(412, 360).expandedTo(layout()->totalMinimumSize()));
 }
 
 void TStp::changeEvent(QEvent *event)
@@ -257,6 +260,7 @@ void TStp::FormCreate()
     EPridavok->SetHodnota(ProgramSettings.EdgeAllowance);
     ECenaDoska->setChecked(ProgramSettings.PricePerBoard != 0);
     ECenaSD->setChecked(ProgramSettings.SecondPrice != 0);
+    ETlacPlan->setChecked(ProgramSettings.PlanPages != 0);
 }
 
 void TStp::CBMJChange()
@@ -292,6 +296,7 @@ void TStp::FormCloseQuery()
     ProgramSettings.EdgeAllowance = qint32(EPridavok->GetHodnota());
     ProgramSettings.PricePerBoard = ECenaDoska->isChecked() ? 1 : 0;
     ProgramSettings.SecondPrice = ECenaSD->isChecked() ? 1 : 0;
+    ProgramSettings.PlanPages = ETlacPlan->isChecked() ? 1 : 0;
     ProgramSettings.checkPlanValues();
     if (Tab) Tab->SaveSettings();
 }

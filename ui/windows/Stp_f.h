@@ -11,7 +11,8 @@ class TDlEdit;
 // The settings dialog: the language (applied at once), the unit of part dimensions, the units
 // of the area and length totals, the e-mail switch, the cutting plan's board and saw (in the unit
 // of part dimensions), how the supplier's prices are read and the shortest side an edging strip may
-// go on. Every way of closing stores the values shown.
+// go on, and whether the printed list ends with the cutting plan. Every way of closing stores the
+// values shown.
 class TStp : public QDialog
 {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     TDlEdit *EPridavok = nullptr;
     QCheckBox *ECenaDoska = nullptr;
     QCheckBox *ECenaSD = nullptr;
+    QCheckBox *ETlacPlan = nullptr;
     QPushButton *BUloz = nullptr;
     bool m_filled = false; // the language list holds every language
 };
