@@ -1,6 +1,7 @@
 #include "ModalScript.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
+#include "core/app/Language.h"
 #include "core/data/Tab_f.h"
 #include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolTip>
@@ -176,6 +178,24 @@ void MaterialsGridTest::materialsChangedInTheStockListAreMarked()
     QVERIFY(rowMarked(gzk, 0));
     QVERIFY(rowMarked(gzk, 1));
     QCOMPARE(rec.messages, QStringList());
+    // Pictures for a look, in Slovak and English, the strip's tip shown.
+    const QString screens = QCoreApplication::applicationDirPath() + u"/stockdate-screens/"_s;
+    QDir().mkpath(screens);
+    for (int language : {LanguageSlovak, LanguageEnglish}) {
+        TTab::CheckSetLng(language);
+        p.pl->TimTimer();
+        QVERIFY(!rowToolTip(gzk, 1).isEmpty());
+        // The window with the tip drawn where it shows.
+        QImage picture = p.pl->grab().toImage();
+        QPainter painter(&picture);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                painter.drawPixmap(w->pos() - p.pl->geometry().topLeft(), w->grab());
+        painter.end();
+        QVERIFY(picture.save(screens + u"main-"_s + QString::fromLatin1(LanguageAt(language).name) + u".png"_s));
+    }
+    TTab::CheckSetLng(LanguageSlovak);
+    p.pl->TimTimer();
 
     // The board taken again as the list has it now: its mark goes, the strip's stays.
     QSqlQuery q(Tab->DB());

@@ -992,6 +992,9 @@ void OrdersTest::windowsFitEveryLanguage()
     checked.products[1].parts[0].length = 300000;
     checked.products[0].parts[1].pieces = 0;
     checked.products.append({QString(), u"Stôl"_s, QString(), 1, {}});
+    const QVector<MaterialMatch> stockChanges{
+        stockChange(3, u"ABS2"_s, MaterialMatch::CodeGone),
+        stockChange(3, u"ABS1"_s, MaterialMatch::NameChanged | MaterialMatch::ThicknessChanged, u"Hrana biela"_s, 100)};
 
     TOrderHistory history(nullptr, 1, u"Kuchyňa"_s, QString());
     history.show();
@@ -1003,7 +1006,7 @@ void OrdersTest::windowsFitEveryLanguage()
         TOrderReview changes(nullptr, TOrderChanges::Title(), TOrderChanges::Intro(QDateTime::currentDateTime(), true),
                              TOrderChanges::Lines(CompareOrders(baseOrder(), after)));
         TOrderReview checks(nullptr, TOrderChecks::Title(), TOrderChecks::Intro(),
-                            TOrderChecks::Lines(CheckOrder(checked, BoardSize(), 10000)));
+                            TOrderChecks::Lines(CheckOrder(checked, BoardSize(), 10000, stockChanges)));
         for (QWidget *w :
              {static_cast<QWidget *>(&changes), static_cast<QWidget *>(&checks), static_cast<QWidget *>(&history)}) {
             w->show();
