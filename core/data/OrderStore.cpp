@@ -2,6 +2,7 @@
 
 #include "core/data/Database.h"
 #include "core/output/ExportReader.h"
+#include "core/plan/JobPlan.h"
 
 #include <QSqlQuery>
 
@@ -10,6 +11,14 @@ using namespace Qt::StringLiterals;
 bool SentOrder::read(ExportOrder *order, QString *error) const
 {
     return ReadExportFile(content, encoding, codePage, order, error);
+}
+
+int PlannedBoards(TTab &tab, int job)
+{
+    const JobPlan plan = MakeJobPlan(CollectJobPlanInput(tab, job));
+    for (const JobPlanMaterial &m : plan.materials)
+        if (m.tooManyPieces) return -1;
+    return int(plan.boards());
 }
 
 int KeepSentOrder(QSqlDatabase db, const SentOrder &order)

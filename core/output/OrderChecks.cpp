@@ -73,12 +73,42 @@ QVector<OrderIssue> CheckEdgeLengths(const ExportOrder &order, qint64 minimum)
     });
 }
 
-QVector<OrderIssue> CheckOrder(const ExportOrder &order, const BoardSize &board, qint64 minimumEdgeLength)
+QVector<OrderIssue> CheckStockMaterials(const ExportOrder &order, const QVector<MaterialMatch> &changed)
+{
+    if (changed.isEmpty()) return {};
+    // The file names a part's materials by code alone; the type tells a board from a strip.
+    auto find = [&](int typ, const QString &code) -> const MaterialMatch * {
+        if (code.isEmpty()) return nullptr;
+        for (const MaterialMatch &m : changed)
+            if (m.material.typ == typ && QStringView(m.material.code).trimmed() == QStringView(code).trimmed())
+                return &m;
+        return nullptr;
+    };
+    return eachPart(order, [&](const ExportProduct &product, const ExportPart &part, QVector<OrderIssue> &issues) {
+        QVector<const MaterialMatch *> named;
+        auto add = [&](const MaterialMatch *m) {
+            if (!m || named.contains(m)) return;
+            named.append(m);
+            OrderIssue issue =
+                partIssue(m->gone() ? OrderIssue::Kind::MaterialNotInStock : OrderIssue::Kind::MaterialChangedInStock,
+                          product, part);
+            issue.stock = *m;
+            issues.append(issue);
+        };
+        add(find(1, part.materialCode));
+        for (const QString &edge : part.edgeCodes)
+            add(find(3, edge));
+    });
+}
+
+QVector<OrderIssue> CheckOrder(const ExportOrder &order, const BoardSize &board, qint64 minimumEdgeLength,
+                               const QVector<MaterialMatch> &stockChanges)
 {
     QVector<OrderIssue> issues = CheckJobHasParts(order);
     issues += CheckProductsHaveParts(order);
     issues += CheckPartValues(order);
     issues += CheckPartsFitBoard(order, board);
     issues += CheckEdgeLengths(order, minimumEdgeLength);
+    issues += CheckStockMaterials(order, stockChanges);
     return issues;
 }

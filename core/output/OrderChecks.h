@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/output/ExportWriter.h"
+#include "core/stock/StockMatch.h"
 
 #include <QVector>
 
@@ -17,14 +18,24 @@ struct BoardSize {
 };
 
 struct OrderIssue {
-    enum class Kind { JobWithoutParts, ProductWithoutParts, ZeroDimension, ZeroPieces, LargerThanBoard, EdgeTooShort };
+    enum class Kind {
+        JobWithoutParts,
+        ProductWithoutParts,
+        ZeroDimension,
+        ZeroPieces,
+        LargerThanBoard,
+        EdgeTooShort,
+        MaterialNotInStock,
+        MaterialChangedInStock
+    };
     Kind kind;
     QString productCode;
     QString productName;
-    ExportPart part;   // empty for the job's and a product's issues
-    int edge = -1;     // EdgeTooShort: 0 top, 1 right, 2 bottom, 3 left
-    qint64 limit1 = 0; // LargerThanBoard: the usable length; EdgeTooShort: the minimum edge length
-    qint64 limit2 = 0; // LargerThanBoard: the usable width
+    ExportPart part;     // empty for the job's and a product's issues
+    int edge = -1;       // EdgeTooShort: 0 top, 1 right, 2 bottom, 3 left
+    qint64 limit1 = 0;   // LargerThanBoard: the usable length; EdgeTooShort: the minimum edge length
+    qint64 limit2 = 0;   // LargerThanBoard: the usable width
+    MaterialMatch stock; // MaterialNotInStock, MaterialChangedInStock: the material and what the list says
 };
 
 QVector<OrderIssue> CheckJobHasParts(const ExportOrder &order);
@@ -36,5 +47,10 @@ QVector<OrderIssue> CheckPartsFitBoard(const ExportOrder &order, const BoardSize
 // An edging strip on a side shorter than minimum (in 1/100 mm; 0 checks nothing).
 QVector<OrderIssue> CheckEdgeLengths(const ExportOrder &order, qint64 minimum);
 
+// A part whose board or edging strip the current stock list no longer holds as the job has it
+// (changed: what the job's materials matched against the list found); one finding per material.
+QVector<OrderIssue> CheckStockMaterials(const ExportOrder &order, const QVector<MaterialMatch> &changed);
+
 // Every check, in that order.
-QVector<OrderIssue> CheckOrder(const ExportOrder &order, const BoardSize &board, qint64 minimumEdgeLength);
+QVector<OrderIssue> CheckOrder(const ExportOrder &order, const BoardSize &board, qint64 minimumEdgeLength,
+                               const QVector<MaterialMatch> &stockChanges = {});

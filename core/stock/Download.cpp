@@ -5,6 +5,7 @@
 #include "core/stock/DataPacket.h"
 #include "core/stock/PacketFormat.h"
 #include "core/stock/Sklad.h"
+#include "core/stock/StockListTime.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -325,6 +326,8 @@ QString StockListDownload::finishedError()
     if (!WriteFileAtomically(m_target, m_body, &reason))
         return QCoreApplication::translate("TUpd", "Súbor %1 sa nedá zapísať (%2).", "FileError")
             .arg(m_target, ReasonInSentence(reason));
+    // Without the record the list is dated by its file, which is about as good: not worth an error.
+    RecordStockDownload(m_target, m_body, QDateTime::currentDateTimeUtc(), &reason);
     return {};
 }
 

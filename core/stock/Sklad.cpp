@@ -165,6 +165,13 @@ TStockItemValues TStockItems::itemValues(int index) const
     return v;
 }
 
+StockItemNow TStockItems::itemNow(int index) const
+{
+    const TDataPacket &p = *m_packet;
+    const int r = int(m_items[size_t(index)].row);
+    return {cellText(p, r, m_col[Nazov], 60), qint32(p.intValue(r, m_col[WT]))};
+}
+
 TRow TStockItems::buildRow(quint32 item) const
 {
     const TDataPacket &p = *m_packet;
@@ -301,9 +308,12 @@ struct Group {
     QString nazov;
 };
 
+int stockListGeneration = 0;
+
 // Fills SSk, S and Dod from a packet that has the stock columns.
 void fillStockTables(const std::shared_ptr<const TDataPacket> &packet)
 {
+    ++stockListGeneration;
     auto *S = qobject_cast<TStockItems *>(Tab->S);
     if (!S) throw DbError(QStringLiteral("S is not a stock items table"));
     TMemTable *SSk = Tab->SSk, *Dod = Tab->Dod;
@@ -373,12 +383,41 @@ void fillStockTables(const std::shared_ptr<const TDataPacket> &packet)
 
 } // namespace
 
+int StockListGeneration()
+{
+    return stockListGeneration;
+}
+
+// The stock items, loaded when Stock.dat exists; never asks about a missing list: this runs after
+// every edit of the job.
+static TStockItems *quietStockItems()
+{
+    if (!Tab) return nullptr;
+    auto *items = qobject_cast<TStockItems *>(Tab->S);
+    if (!items || (!items->isActive() && (!QFileInfo::exists(StockFileName) || !CheckSklad(false)))) return nullptr;
+    return items;
+}
+
+QVector<MaterialMatch> CurrentJobStockChanges()
+{
+    TStockItems *items = Tab ? quietStockItems() : nullptr;
+    if (!items) return {};
+    const TMaterialFields &f = Tab->Fields.ZK;
+    QVector<JobMaterialCopy> materials;
+    for (int r = 0, n = Tab->ZK->isEmpty() ? 0 : Tab->ZK->recordCount(); r < n; ++r)
+        materials.append(
+            {f.PC.intAt(r), f.TYP.intAt(r), f.KOD.stringAt(r), f.NAZOV.stringAt(r), qint32(f.WT.intAt(r))});
+    return ChangedMaterials(materials, [items](int typ, const QString &code) -> std::optional<StockItemNow> {
+        const int index = items->findItem(typ, code);
+        if (index < 0) return std::nullopt;
+        return items->itemNow(index);
+    });
+}
+
 bool FindStockItemValues(int typ, const QString &kod, TStockItemValues *values)
 {
-    if (!Tab) return false;
-    // Never asks about a missing list: this runs after every edit of the job.
-    auto *items = qobject_cast<TStockItems *>(Tab->S);
-    if (!items || (!items->isActive() && (!QFileInfo::exists(StockFileName) || !CheckSklad(false)))) return false;
+    TStockItems *items = quietStockItems();
+    if (!items) return false;
     const int index = items->findItem(typ, kod);
     if (index < 0) return false;
     *values = items->itemValues(index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/MemTable.h"
+#include "core/stock/StockMatch.h"
 
 #include <QHash>
 #include <QString>
@@ -51,6 +52,14 @@ struct TStockItemValues {
 // the list when Stock.dat exists and nothing asked for it yet; false when there is no such item.
 bool FindStockItemValues(int typ, const QString &kod, TStockItemValues *values);
 
+// How many times a stock list was loaded in this run: a window that shows what a newer list
+// changed looks again when it grows.
+int StockListGeneration();
+
+// The current job's materials (the rows of ZK) the stock list no longer holds as the job has
+// them; empty when there is no list (it is loaded without a question when Stock.dat exists).
+QVector<MaterialMatch> CurrentJobStockChanges();
+
 // What CheckSklad runs when the user wants a missing stock list downloaded (the download window).
 void SetStockListDownloader(std::function<bool()> download);
 
@@ -77,6 +86,7 @@ public:
     // The first item of that type and code (codes compared without trailing blanks); -1 when none.
     int findItem(int typ, const QString &kod) const;
     TStockItemValues itemValues(int index) const;
+    StockItemNow itemNow(int index) const;
 
 protected:
     QVector<TRow> readRows() override;

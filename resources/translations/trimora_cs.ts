@@ -661,6 +661,30 @@
         <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
         <translation>Výrobek %1, dílec %2: %3 %4 na straně %5, nejkratší hrana je %6</translation>
     </message>
+    <message>
+        <source>Materiál už nie je v zozname materiálu.</source>
+        <translation>Materiál už není v seznamu materiálu.</translation>
+    </message>
+    <message>
+        <source>Materiál sa v zozname materiálu zmenil: %1</source>
+        <translation>Materiál se v seznamu materiálu změnil: %1</translation>
+    </message>
+    <message>
+        <source>názov „%1“ je teraz „%2“</source>
+        <translation>název „%1“ je nyní „%2“</translation>
+    </message>
+    <message>
+        <source>hrúbka %1 je teraz %2</source>
+        <translation>tloušťka %1 je nyní %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu</source>
+        <translation>Výrobek %1, dílec %2: materiál %3 už není v seznamu materiálu</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4</source>
+        <translation>Výrobek %1, dílec %2: materiál %3 se v seznamu materiálu změnil: %4</translation>
+    </message>
 </context>
 <context>
     <name>TOrderHistory</name>
@@ -1099,6 +1123,14 @@
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
         <translation>Tento materiál už v zakázce je !</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu stiahnutý %1</source>
+        <translation>Seznam materiálu stažen %1</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu zmenený %1</source>
+        <translation>Seznam materiálu změněn %1</translation>
     </message>
 </context>
 <context>

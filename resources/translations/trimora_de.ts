@@ -661,6 +661,30 @@
         <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
         <translation>Produkt %1, Teil %2: %3 %4 an einer Seite von %5, die kürzeste Kante ist %6</translation>
     </message>
+    <message>
+        <source>Materiál už nie je v zozname materiálu.</source>
+        <translation>Das Material ist nicht mehr in der Materialliste.</translation>
+    </message>
+    <message>
+        <source>Materiál sa v zozname materiálu zmenil: %1</source>
+        <translation>Das Material hat sich in der Materialliste geändert: %1</translation>
+    </message>
+    <message>
+        <source>názov „%1“ je teraz „%2“</source>
+        <translation>Bezeichnung „%1“ lautet jetzt „%2“</translation>
+    </message>
+    <message>
+        <source>hrúbka %1 je teraz %2</source>
+        <translation>Stärke %1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu</source>
+        <translation>Produkt %1, Teil %2: Material %3 ist nicht mehr in der Materialliste</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4</source>
+        <translation>Produkt %1, Teil %2: Material %3 hat sich in der Materialliste geändert: %4</translation>
+    </message>
 </context>
 <context>
     <name>TOrderHistory</name>
@@ -1099,6 +1123,14 @@
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
         <translation>Dieses Material ist bereits im Auftrag enthalten !</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu stiahnutý %1</source>
+        <translation>Materialliste heruntergeladen am %1</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu zmenený %1</source>
+        <translation>Materialliste geändert am %1</translation>
     </message>
 </context>
 <context>

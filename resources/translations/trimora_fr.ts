@@ -661,6 +661,30 @@
         <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
         <translation>Produit %1, pièce %2&#x202f;: %3 %4 sur un côté de %5, le chant le plus court est %6</translation>
     </message>
+    <message>
+        <source>Materiál už nie je v zozname materiálu.</source>
+        <translation>Le matériau ne figure plus dans la liste des matériaux.</translation>
+    </message>
+    <message>
+        <source>Materiál sa v zozname materiálu zmenil: %1</source>
+        <translation>Le matériau a changé dans la liste des matériaux&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>názov „%1“ je teraz „%2“</source>
+        <translation>le nom «&#x202f;%1&#x202f;» est désormais «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>hrúbka %1 je teraz %2</source>
+        <translation>l&apos;épaisseur %1 est désormais %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu</source>
+        <translation>Produit %1, pièce %2&#x202f;: le matériau %3 ne figure plus dans la liste des matériaux</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4</source>
+        <translation>Produit %1, pièce %2&#x202f;: le matériau %3 a changé dans la liste des matériaux&#x202f;: %4</translation>
+    </message>
 </context>
 <context>
     <name>TOrderHistory</name>
@@ -1099,6 +1123,14 @@
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
         <translation>Ce matériau figure déjà dans le projet&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu stiahnutý %1</source>
+        <translation>Liste des matériaux téléchargée le %1</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu zmenený %1</source>
+        <translation>Liste des matériaux modifiée le %1</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,30 @@
         <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
         <translation>Produkt %1, formatka %2: %3 %4 na boku %5, najkrótsze obrzeże to %6</translation>
     </message>
+    <message>
+        <source>Materiál už nie je v zozname materiálu.</source>
+        <translation>Materiału nie ma już na liście materiałów.</translation>
+    </message>
+    <message>
+        <source>Materiál sa v zozname materiálu zmenil: %1</source>
+        <translation>Materiał zmienił się na liście materiałów: %1</translation>
+    </message>
+    <message>
+        <source>názov „%1“ je teraz „%2“</source>
+        <translation>nazwa „%1” to teraz „%2”</translation>
+    </message>
+    <message>
+        <source>hrúbka %1 je teraz %2</source>
+        <translation>grubość %1 to teraz %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu</source>
+        <translation>Produkt %1, formatka %2: materiału %3 nie ma już na liście materiałów</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4</source>
+        <translation>Produkt %1, formatka %2: materiał %3 zmienił się na liście materiałów: %4</translation>
+    </message>
 </context>
 <context>
     <name>TOrderHistory</name>
@@ -1099,6 +1123,14 @@
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
         <translation>Ten materiał jest już w zleceniu !</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu stiahnutý %1</source>
+        <translation>Lista materiałów pobrana %1</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu zmenený %1</source>
+        <translation>Lista materiałów zmieniona %1</translation>
     </message>
 </context>
 <context>

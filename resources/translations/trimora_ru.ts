@@ -661,6 +661,30 @@
         <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
         <translation>Изделие %1, деталь %2: %3 %4 на стороне %5, минимальная длина кромки %6</translation>
     </message>
+    <message>
+        <source>Materiál už nie je v zozname materiálu.</source>
+        <translation>Материала больше нет в списке материалов.</translation>
+    </message>
+    <message>
+        <source>Materiál sa v zozname materiálu zmenil: %1</source>
+        <translation>Материал изменился в списке материалов: %1</translation>
+    </message>
+    <message>
+        <source>názov „%1“ je teraz „%2“</source>
+        <translation>название «%1» теперь «%2»</translation>
+    </message>
+    <message>
+        <source>hrúbka %1 je teraz %2</source>
+        <translation>толщина %1 теперь %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu</source>
+        <translation>Изделие %1, деталь %2: материала %3 больше нет в списке материалов</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4</source>
+        <translation>Изделие %1, деталь %2: материал %3 изменился в списке материалов: %4</translation>
+    </message>
 </context>
 <context>
     <name>TOrderHistory</name>
@@ -1099,6 +1123,14 @@
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
         <translation>Этот материал уже есть в заказе !</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu stiahnutý %1</source>
+        <translation>Список материалов загружен %1</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu zmenený %1</source>
+        <translation>Список материалов изменён %1</translation>
     </message>
 </context>
 <context>

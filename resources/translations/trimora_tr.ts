@@ -661,6 +661,30 @@
         <source>Výrobok %1, dielec %2: %3 %4 na strane %5, najkratšia hrana je %6</source>
         <translation>Ürün %1, parça %2: %5 kenarda %3 %4, en kısa kenar bandı %6</translation>
     </message>
+    <message>
+        <source>Materiál už nie je v zozname materiálu.</source>
+        <translation>Malzeme artık malzeme listesinde yok.</translation>
+    </message>
+    <message>
+        <source>Materiál sa v zozname materiálu zmenil: %1</source>
+        <translation>Malzeme, malzeme listesinde değişti: %1</translation>
+    </message>
+    <message>
+        <source>názov „%1“ je teraz „%2“</source>
+        <translation>adı “%1” artık “%2”</translation>
+    </message>
+    <message>
+        <source>hrúbka %1 je teraz %2</source>
+        <translation>kalınlığı %1 artık %2</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu</source>
+        <translation>Ürün %1, parça %2: %3 malzemesi artık malzeme listesinde yok</translation>
+    </message>
+    <message>
+        <source>Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4</source>
+        <translation>Ürün %1, parça %2: %3 malzemesi malzeme listesinde değişti: %4</translation>
+    </message>
 </context>
 <context>
     <name>TOrderHistory</name>
@@ -1099,6 +1123,14 @@
         <source>Tento materiál sa už v zákazke nachádza !</source>
         <comment>IDS_1</comment>
         <translation>Bu malzeme projede zaten var !</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu stiahnutý %1</source>
+        <translation>Malzeme listesi indirildi: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam materiálu zmenený %1</source>
+        <translation>Malzeme listesi değişti: %1</translation>
     </message>
 </context>
 <context>

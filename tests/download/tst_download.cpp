@@ -1,6 +1,7 @@
 #include "HttpTestServer.h"
 #include "TestSupport.h"
 #include "core/stock/Download.h"
+#include "core/stock/StockListTime.h"
 
 #include "core/app/Language.h"
 #include "core/data/Tab_f.h"
@@ -85,11 +86,14 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    // Only Link.ini and Stock.dat may remain: no partial or temporary file is left behind.
-    void verifyFolderClean()
+    // Only Link.ini and Stock.dat (with its download record after a download) may remain: no
+    // partial or temporary file is left behind.
+    void verifyFolderClean(bool downloaded = false)
     {
         const QStringList files = QDir(ProgramDir).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(files, QStringList({QStringLiteral("Link.ini"), QStringLiteral("Stock.dat")}));
+        QStringList expected{QStringLiteral("Link.ini"), QStringLiteral("Stock.dat")};
+        if (downloaded) expected << QStringLiteral("Stock.ini");
+        QCOMPARE(files, expected);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -154,13 +158,23 @@ private Q_SLOTS:
             });
         });
 
+        const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-1);
         QVERIFY(DownloadStockList());
 
         QCOMPARE(recorder.messages, QStringList());
         QCOMPARE(watcher.shown, 1);
         QCOMPARE(server.requests, 1);
         QCOMPARE(stockBytes(), body);
-        verifyFolderClean();
+        verifyFolderClean(true);
+        // The list is dated by its download, also once its file's time changes.
+        {
+            QFile file(StockFileName);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5)), QFileDevice::FileModificationTime));
+        }
+        const StockListTime dated = ReadStockListTime(StockFileName);
+        QVERIFY(dated.downloaded);
+        QVERIFY(dated.time >= started && dated.time <= QDateTime::currentDateTimeUtc());
         QVERIFY(!values.isEmpty());
         QCOMPARE(values.last(), maximum);
         if (withLength) {

@@ -1,7 +1,9 @@
 #include "ModalScript.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
+#include "core/app/Language.h"
 #include "core/data/Tab_f.h"
+#include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
 #include "ui/controls/DlEdit.h"
 #include "ui/controls/ZTGrid.h"
@@ -11,8 +13,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +64,24 @@ QStringList contextMenu(TZTDBGrid *grid, int row, const QString &chosen = {})
     QTest::qWait(100);
     return entries;
 }
+// The tooltip the grid shows over a row; empty when none.
+QString rowToolTip(TZTDBGrid *grid, int row)
+{
+    QToolTip::hideText(); // it fades out: the last row's tip is still up for a moment
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    const QPoint pos = grid->visualRect(grid->model()->index(row, 2)).center();
+    QHelpEvent help(QEvent::ToolTip, pos, grid->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(grid->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Whether the row's first cell carries the red corner of a changed material.
+bool rowMarked(TZTDBGrid *grid, int row)
+{
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QColor c = picture.pixelColor(grid->visualRect(grid->model()->index(row, 0)).topLeft() + QPoint(1, 1));
+    return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+}
 } // namespace
 
 class MaterialsGridTest : public QObject
@@ -73,6 +95,7 @@ private Q_SLOTS:
         ProgramSettings = TProgramSettings();
     }
     void boardSizeFromTheContextMenu();
+    void materialsChangedInTheStockListAreMarked();
 };
 
 void MaterialsGridTest::boardSizeFromTheContextMenu()
@@ -130,6 +153,58 @@ void MaterialsGridTest::boardSizeFromTheContextMenu()
     QTRY_COMPARE(script.pending(), 0);
     QTRY_COMPARE(storedSize(1), u"nullxnull"_s);
     QCOMPARE(rec.messages, QStringList());
+}
+
+// A stock list loaded after the job was shown, without the strip and with the board renamed:
+// both rows are marked, each with its reason; the list as the job has it marks nothing.
+void MaterialsGridTest::materialsChangedInTheStockListAreMarked()
+{
+    TestProgramDir dir;
+    dir.exec(Job);
+    MessageRecorder rec;
+    RunningProgram p(dir); // no Stock.dat: nothing to match against
+    QVERIFY(p.show());
+    TZTDBGrid *gzk = p.grid("GZK");
+    p.pl->TimTimer();
+    QCOMPARE(rowToolTip(gzk, 0), QString());
+    QVERIFY(!rowMarked(gzk, 0));
+
+    WriteStockList(dir, {{u"Dosky"_s, 1, u"D1"_s, u"Doska sivá"_s, 1800}, {u"Hrany"_s, 3, u"H2"_s, u"Hrana"_s, 200}});
+    QVERIFY(CheckSklad(true));
+    p.pl->TimTimer();
+    QCOMPARE(rowToolTip(gzk, 0),
+             u"Materiál sa v zozname materiálu zmenil: názov „Doska biela“ je teraz „Doska sivá“"_s);
+    QCOMPARE(rowToolTip(gzk, 1), u"Materiál už nie je v zozname materiálu."_s);
+    QVERIFY(rowMarked(gzk, 0));
+    QVERIFY(rowMarked(gzk, 1));
+    QCOMPARE(rec.messages, QStringList());
+    // Pictures for a look, in Slovak and English, the strip's tip shown.
+    const QString screens = QCoreApplication::applicationDirPath() + u"/stockdate-screens/"_s;
+    QDir().mkpath(screens);
+    for (int language : {LanguageSlovak, LanguageEnglish}) {
+        TTab::CheckSetLng(language);
+        p.pl->TimTimer();
+        QVERIFY(!rowToolTip(gzk, 1).isEmpty());
+        // The window with the tip drawn where it shows.
+        QImage picture = p.pl->grab().toImage();
+        QPainter painter(&picture);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                painter.drawPixmap(w->pos() - p.pl->geometry().topLeft(), w->grab());
+        painter.end();
+        QVERIFY(picture.save(screens + u"main-"_s + QString::fromLatin1(LanguageAt(language).name) + u".png"_s));
+    }
+    TTab::CheckSetLng(LanguageSlovak);
+    p.pl->TimTimer();
+
+    // The board taken again as the list has it now: its mark goes, the strip's stays.
+    QSqlQuery q(Tab->DB());
+    QVERIFY(q.exec(u"UPDATE ZK SET NAZOV = 'Doska sivá' WHERE PC = 1"_s));
+    Tab->ZK->refresh();
+    p.pl->TimTimer();
+    QCOMPARE(rowToolTip(gzk, 0), QString());
+    QVERIFY(!rowMarked(gzk, 0));
+    QVERIFY(rowMarked(gzk, 1));
 }
 
 QTEST_MAIN(MaterialsGridTest)

@@ -160,8 +160,8 @@ template <typename T> T *child(QWidget *parent, const QString &name)
 // One line per finding: "kind product/part", with the edge or the limits where they matter.
 QStringList describe(const QVector<OrderIssue> &issues)
 {
-    static const char *const kinds[] = {"no parts in job", "no parts",  "zero size",
-                                        "zero pieces",     "too large", "short edge"};
+    static const char *const kinds[] = {"no parts in job", "no parts",   "zero size",    "zero pieces",
+                                        "too large",       "short edge", "not in stock", "changed in stock"};
     QStringList lines;
     for (const OrderIssue &i : issues) {
         QString line = QString::fromLatin1(kinds[int(i.kind)]);
@@ -170,15 +170,29 @@ QStringList describe(const QVector<OrderIssue> &issues)
         if (i.kind == OrderIssue::Kind::EdgeTooShort) line += u" edge "_s + QString::number(i.edge);
         if (i.kind == OrderIssue::Kind::LargerThanBoard)
             line += u" board "_s + QString::number(i.limit1) + u'x' + QString::number(i.limit2);
+        if (!i.stock.material.code.isEmpty()) line += u' ' + i.stock.material.code;
         lines << line;
     }
     return lines;
+}
+
+// A job material the stock list no longer holds as the job has it.
+MaterialMatch stockChange(int typ, const QString &code, int changes, const QString &nameNow = {},
+                          qint32 thicknessNow = 0)
+{
+    MaterialMatch m;
+    m.material = {typ * 10, typ, code, typ == 1 ? u"Doska"_s : u"Hrana"_s, typ == 1 ? 1800 : 200};
+    m.changes = changes;
+    m.now = {nameNow, thicknessNow};
+    return m;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(ExportOrder)
 Q_DECLARE_METATYPE(BoardSize)
+Q_DECLARE_METATYPE(QVector<MaterialMatch>)
+Q_DECLARE_METATYPE(QList<StockListItem>)
 
 class OrdersTest : public QObject
 {
@@ -212,6 +226,10 @@ private Q_SLOTS:
     void checks_data();
     void checks();
     void checksInWords();
+    void stockChecks_data();
+    void stockChecks();
+    void exportNamesStockChanges_data();
+    void exportNamesStockChanges();
     void exportStopsAtChecks_data();
     void exportStopsAtChecks();
 
@@ -348,12 +366,14 @@ void OrdersTest::everyExportIsKept()
     QCOMPARE(orders[1].filePath, QFileInfo(first).absoluteFilePath());
     QCOMPARE(orders[1].content, firstBytes);
     QVERIFY(orders[0].content != orders[1].content);
+    // The boards of the job's plan as it was sent: the first order's parts fit on one board.
+    QCOMPARE(orders[1].boards, 1);
+    QCOMPARE(orders[0].boards, PlannedBoards(*tab, 1));
     for (const SentOrder &o : orders) {
         QCOMPARE(o.job, 1);
         QCOMPARE(int(o.encoding), encodingIndex);
         QCOMPARE(o.mailed, mailed);
         QCOMPARE(o.parts, 3);
-        QCOMPARE(o.boards, -1);
         QVERIFY(o.sentAt >= before && o.sentAt <= QDateTime::currentDateTime());
         ExportOrder read;
         QVERIFY(o.read(&read));
@@ -665,6 +685,9 @@ void OrdersTest::historySavesEveryOrderAgain()
         ProgramSettings.SendByEmail = 1;
         exportTo(second, 5);
         secondBytes = readFile(second);
+        // The first one as an order sent before its boards were counted.
+        QSqlQuery q(tab->DB());
+        QVERIFY(q.exec(u"UPDATE SENT_ORDERS SET BOARDS = NULL WHERE FILE_PATH LIKE '%h1.csv'"_s));
     }
     QFile::remove(first);
     QFile::remove(second);
@@ -678,6 +701,8 @@ void OrdersTest::historySavesEveryOrderAgain()
     QCOMPARE(list->topLevelItem(0)->text(2), u"áno"_s);
     QCOMPARE(list->topLevelItem(1)->text(2), u"nie"_s);
     QCOMPARE(list->topLevelItem(1)->text(3), u"3"_s);
+    QCOMPARE(list->topLevelItem(0)->text(4), u"1"_s);
+    QCOMPARE(list->topLevelItem(1)->text(4), u"—"_s);
     QVERIFY(!child<QLabel>(&history, u"empty"_s)->isVisible());
     QVERIFY(child<QPushButton>(&history, u"BPrev"_s)->isEnabled()); // the latest has one before it
 
@@ -824,6 +849,89 @@ void OrdersTest::checksInWords()
              QStringList{u"Zákazka nemá žiadne dielce."_s});
 }
 
+void OrdersTest::stockChecks_data()
+{
+    QTest::addColumn<QVector<MaterialMatch>>("changed");
+    QTest::addColumn<QStringList>("issues");
+    using M = MaterialMatch;
+    // The base order: every part on board DTD18, the side B1 edged with ABS2 at the top and bottom.
+    QTest::newRow("the list holds every material") << QVector<MaterialMatch>() << QStringList();
+    QTest::newRow("board gone: each part on it")
+        << QVector<MaterialMatch>{stockChange(1, u"DTD18"_s, M::CodeGone)}
+        << QStringList{u"not in stock D1/B1 DTD18"_s, u"not in stock D1/B2 DTD18"_s, u"not in stock P1/P DTD18"_s};
+    QTest::newRow("strip renamed: once for two edges")
+        << QVector<MaterialMatch>{stockChange(3, u"ABS2"_s, M::NameChanged, u"Hrana biela"_s, 200)}
+        << QStringList{u"changed in stock D1/B1 ABS2"_s};
+    QTest::newRow("board thicker, strip gone")
+        << QVector<MaterialMatch>{stockChange(3, u"ABS2"_s, M::CodeGone),
+                                  stockChange(1, u"DTD18"_s, M::ThicknessChanged, u"Doska"_s, 1900)}
+        << QStringList{u"changed in stock D1/B1 DTD18"_s, u"not in stock D1/B1 ABS2"_s,
+                       u"changed in stock D1/B2 DTD18"_s, u"changed in stock P1/P DTD18"_s};
+    QTest::newRow("a board's code on a strip is another material")
+        << QVector<MaterialMatch>{stockChange(3, u"DTD18"_s, M::CodeGone), stockChange(1, u"ABS2"_s, M::CodeGone)}
+        << QStringList();
+}
+
+// Each part on a material the stock list no longer holds as the job has it is named, with the material.
+void OrdersTest::stockChecks()
+{
+    QFETCH(QVector<MaterialMatch>, changed);
+    QFETCH(QStringList, issues);
+    QCOMPARE(describe(CheckOrder(baseOrder(), BoardSize(), 0, changed)), issues);
+}
+
+void OrdersTest::exportNamesStockChanges_data()
+{
+    QTest::addColumn<QList<StockListItem>>("list");
+    QTest::addColumn<QStringList>("lines");
+    const StockListItem strip{u"Hrany"_s, 3, u"ABS2"_s, u"Hrana"_s, 200};
+    const QString nb = QString(QChar(0x00A0));
+    QTest::newRow("the list as the job has it")
+        << QList<StockListItem>{{u"Dosky"_s, 1, u"DTD18"_s, u"Doska"_s, 1800}, strip} << QStringList();
+    QTest::newRow("a list without the board")
+        << QList<StockListItem>{{u"Dosky"_s, 1, u"DTD19"_s, u"Doska"_s, 1800}, strip}
+        << QStringList{u"Výrobok D1 Skrinka, dielec B1 Bok: materiál DTD18 Doska už nie je v zozname materiálu"_s,
+                       u"Výrobok D1 Skrinka, dielec B2 Dno: materiál DTD18 Doska už nie je v zozname materiálu"_s,
+                       u"Výrobok P1 Polica, dielec P Polica: materiál DTD18 Doska už nie je v zozname materiálu"_s};
+    QTest::newRow("a list with the strip renamed and thicker")
+        << QList<StockListItem>{{u"Dosky"_s, 1, u"DTD18"_s, u"Doska"_s, 1800},
+                                {u"Hrany"_s, 3, u"ABS2"_s, u"Hrana biela"_s, 100}}
+        << QStringList{u"Výrobok D1 Skrinka, dielec B1 Bok: materiál ABS2 Hrana sa v zozname materiálu zmenil: "
+                       "názov „Hrana“ je teraz „Hrana biela“, hrúbka 2"_s +
+                           nb + u"mm je teraz 1"_s + nb + u"mm"_s,
+                       u"Výrobok P1 Polica, dielec P Polica: materiál ABS2 Hrana sa v zozname materiálu zmenil: "
+                       "názov „Hrana“ je teraz „Hrana biela“, hrúbka 2"_s +
+                           nb + u"mm je teraz 1"_s + nb + u"mm"_s};
+}
+
+// The Export command matches the job's materials against Stock.dat and names, before the save
+// dialog, each part on a material the list no longer holds as the job has it; nothing when it does.
+void OrdersTest::exportNamesStockChanges()
+{
+    QFETCH(QList<StockListItem>, list);
+    QFETCH(QStringList, lines);
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    WriteStockList(dir, list);
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    ProgramSettings.SendByEmail = 0;
+    ProgramSettings.DimensionUnit = 0;
+    ReviewStub review;
+    review.answers = {false};
+    DialogStub dialog;
+    dialog.answer = {true, m_out.filePath(u"stock.csv"_s), 0};
+    ExportCurrentJob(nullptr, nullptr);
+    if (lines.isEmpty()) {
+        QCOMPARE(review.titles, QStringList());
+    } else {
+        QCOMPARE(review.titles, QStringList{u"Kontrola pred exportom"_s});
+        QCOMPARE(review.lines, QList<QStringList>{lines});
+    }
+    QCOMPARE(rec.messages, QStringList());
+}
+
 void OrdersTest::exportStopsAtChecks_data()
 {
     QTest::addColumn<bool>("anyway");
@@ -884,6 +992,9 @@ void OrdersTest::windowsFitEveryLanguage()
     checked.products[1].parts[0].length = 300000;
     checked.products[0].parts[1].pieces = 0;
     checked.products.append({QString(), u"Stôl"_s, QString(), 1, {}});
+    const QVector<MaterialMatch> stockChanges{
+        stockChange(3, u"ABS2"_s, MaterialMatch::CodeGone),
+        stockChange(3, u"ABS1"_s, MaterialMatch::NameChanged | MaterialMatch::ThicknessChanged, u"Hrana biela"_s, 100)};
 
     TOrderHistory history(nullptr, 1, u"Kuchyňa"_s, QString());
     history.show();
@@ -895,7 +1006,7 @@ void OrdersTest::windowsFitEveryLanguage()
         TOrderReview changes(nullptr, TOrderChanges::Title(), TOrderChanges::Intro(QDateTime::currentDateTime(), true),
                              TOrderChanges::Lines(CompareOrders(baseOrder(), after)));
         TOrderReview checks(nullptr, TOrderChecks::Title(), TOrderChecks::Intro(),
-                            TOrderChecks::Lines(CheckOrder(checked, BoardSize(), 10000)));
+                            TOrderChecks::Lines(CheckOrder(checked, BoardSize(), 10000, stockChanges)));
         for (QWidget *w :
              {static_cast<QWidget *>(&changes), static_cast<QWidget *>(&checks), static_cast<QWidget *>(&history)}) {
             w->show();

@@ -3,6 +3,8 @@
 #include "core/stock/DataPacket.h"
 #include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
+#include "core/stock/StockListTime.h"
+#include "core/stock/StockMatch.h"
 
 #include <QtTest>
 
@@ -29,6 +31,10 @@ private Q_SLOTS:
     void loadedOncePerRun();
     void readAtFirstNeedNotAtStartup_data();
     void readAtFirstNeedNotAtStartup();
+    void listTime_data();
+    void listTime();
+    void materialMatching_data();
+    void materialMatching();
 };
 
 namespace
@@ -433,6 +439,116 @@ void StockTest::readAtFirstNeedNotAtStartup()
     QCOMPARE(rec.messages, QStringList());
     QCOMPARE(column(tab->S, QStringLiteral("Kod"), true), L("H1|H2"));
     QCOMPARE(column(tab->SSk, QStringLiteral("Nazov")), L("Hrany"));
+}
+
+void StockTest::listTime_data()
+{
+    QTest::addColumn<QByteArray>("list");     // Stock.dat; none when null
+    QTest::addColumn<QByteArray>("recorded"); // the list a download recorded; no record when null
+    QTest::addColumn<QByteArray>("record");   // the record's own text instead, when not null
+    QTest::addColumn<bool>("downloaded");
+    const QByteArray list("LIST-ONE"), none;
+    QTest::newRow("no list") << none << none << none << false;
+    QTest::newRow("no record: the file's time") << list << none << none << false;
+    QTest::newRow("record of this list") << list << list << none << true;
+    QTest::newRow("record of another list of the same size") << list << QByteArray("LIST-TWO") << none << false;
+    QTest::newRow("record of a shorter list") << list << QByteArray("LIST") << none << false;
+    QTest::newRow("record without a time")
+        << list << none
+        << QByteArray("[Download]\r\nSize=8\r\nSha1=" +
+                      QCryptographicHash::hash(list, QCryptographicHash::Sha1).toHex())
+        << false;
+    QTest::newRow("record that is no INI text")
+        << list << none << QByteArray("[Download\xFF\r\nTime==\r\n[[=") << false;
+}
+
+// A downloaded list is dated by its download, whatever its file's time; any other by its file.
+void StockTest::listTime()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, recorded);
+    QFETCH(QByteArray, record);
+    QFETCH(bool, downloaded);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Stock.dat"_s);
+    const QDateTime fileTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    const QDateTime downloadTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    if (!list.isNull()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(list);
+        QVERIFY(f.flush()); // else closing writes and dates the file anew
+        QVERIFY(f.setFileTime(fileTime, QFileDevice::FileModificationTime));
+    }
+    QString reason;
+    if (!recorded.isNull()) QVERIFY2(RecordStockDownload(path, recorded, downloadTime, &reason), qPrintable(reason));
+    if (!record.isNull()) {
+        QFile f(StockRecordFileName(path));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(record);
+    }
+    QCOMPARE(StockRecordFileName(path), dir.filePath(u"Stock.ini"_s));
+
+    const StockListTime time = ReadStockListTime(path);
+    QCOMPARE(time.downloaded, downloaded);
+    if (list.isNull())
+        QVERIFY(!time.time.isValid());
+    else
+        QCOMPARE(time.time, downloaded ? downloadTime : fileTime);
+}
+
+Q_DECLARE_METATYPE(JobMaterialCopy)
+
+void StockTest::materialMatching_data()
+{
+    QTest::addColumn<JobMaterialCopy>("material");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QString>("nameNow");
+    QTest::addColumn<int>("thicknessNow");
+    using M = MaterialMatch;
+    // The list: board D1 "Doska biela" 18 mm, strip H1 "Hrana biela" 2 mm.
+    QTest::newRow("as the list has it") << JobMaterialCopy{1, 1, u"D1"_s, u"Doska biela"_s, 1800} << 0
+                                        << u"Doska biela"_s << 1800;
+    QTest::newRow("blanks of the fixed-length columns")
+        << JobMaterialCopy{1, 1, u"D1    "_s, u"Doska biela     "_s, 1800} << 0 << u"Doska biela"_s << 1800;
+    QTest::newRow("code gone") << JobMaterialCopy{1, 1, u"D9"_s, u"Doska"_s, 1800} << int(M::CodeGone) << QString()
+                               << 0;
+    QTest::newRow("the code is another type's")
+        << JobMaterialCopy{2, 3, u"D1"_s, u"Doska biela"_s, 1800} << int(M::CodeGone) << QString() << 0;
+    QTest::newRow("renamed") << JobMaterialCopy{2, 3, u"H1"_s, u"Hrana"_s, 200} << int(M::NameChanged)
+                             << u"Hrana biela"_s << 200;
+    QTest::newRow("only the case differs")
+        << JobMaterialCopy{2, 3, u"H1"_s, u"HRANA BIELA"_s, 200} << int(M::NameChanged) << u"Hrana biela"_s << 200;
+    QTest::newRow("thicker") << JobMaterialCopy{1, 1, u"D1"_s, u"Doska biela"_s, 1600} << int(M::ThicknessChanged)
+                             << u"Doska biela"_s << 1800;
+    QTest::newRow("renamed and thicker") << JobMaterialCopy{1, 1, u"D1"_s, u"Doska"_s, 1600}
+                                         << int(M::NameChanged | M::ThicknessChanged) << u"Doska biela"_s << 1800;
+}
+
+// A job's material against the current stock list, matched by type and code.
+void StockTest::materialMatching()
+{
+    QFETCH(JobMaterialCopy, material);
+    QFETCH(int, changes);
+    QFETCH(QString, nameNow);
+    QFETCH(int, thicknessNow);
+    const QHash<QString, StockItemNow> list{{u"1|D1"_s, {u"Doska biela"_s, 1800}},
+                                            {u"3|H1"_s, {u"Hrana biela"_s, 200}}};
+    QStringList asked;
+    const StockItemLookup lookup = [&](int typ, const QString &code) -> std::optional<StockItemNow> {
+        const QString key = QString::number(typ) + u'|' + code;
+        asked << key;
+        if (!list.contains(key)) return std::nullopt;
+        return list.value(key);
+    };
+    const QVector<MaterialMatch> matches = MatchJobMaterials({material}, lookup);
+    QCOMPARE(matches.size(), 1);
+    QCOMPARE(asked, QStringList{QString::number(material.typ) + u'|' + material.code.trimmed()});
+    QCOMPARE(matches[0].changes, changes);
+    QCOMPARE(matches[0].material.key, material.key);
+    QCOMPARE(matches[0].now.name, nameNow);
+    QCOMPARE(matches[0].now.thickness, thicknessNow);
+    QCOMPARE(ChangedMaterials({material}, lookup).size(), changes == 0 ? 0 : 1);
 }
 
 QTEST_MAIN(StockTest)

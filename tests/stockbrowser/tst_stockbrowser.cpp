@@ -1,14 +1,17 @@
 #include "ModalScript.h"
 #include "TestSupport.h"
 #include "core/app/Busy.h"
+#include "core/app/Language.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
 #include "core/picture/ImageList.h"
 #include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
+#include "core/stock/StockListTime.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/controls/ZTGrid.h"
+#include "ui/windows/About_f.h"
 #include "ui/windows/Skl_f.h"
 
 #include <QBuffer>
@@ -148,6 +151,8 @@ private Q_SLOTS:
     void webLinkOpensOnlyWebAddresses();
     void contactLinksMailAndBrowse();
     void minimizingTakesTheProgramAlong();
+    void listDateInBrowserAndAbout_data();
+    void listDateInBrowserAndAbout();
 
 private:
     std::unique_ptr<TestProgramDir> m_dir;
@@ -527,6 +532,56 @@ void StockBrowserTest::minimizingTakesTheProgramAlong()
     program.setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(!skl.isMinimized());
     QVERIFY(skl.isVisible());
+}
+
+void StockBrowserTest::listDateInBrowserAndAbout_data()
+{
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("downloaded") << true << QStringLiteral("Zoznam materiálu stiahnutý ");
+    QTest::newRow("copied in by hand: the file's time") << false << QStringLiteral("Zoznam materiálu zmenený ");
+}
+
+// The browser's contact panel and the About box say when the list came, in the user's date format;
+// the pictures (Slovak, English) go to the build folder for a look.
+void StockBrowserTest::listDateInBrowserAndAbout()
+{
+    QFETCH(bool, downloaded);
+    QFETCH(QString, words);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const QDateTime fileTime(QDate(2026, 3, 4), QTime(5, 6)), downloadTime(QDate(2026, 11, 12), QTime(13, 14));
+    {
+        QFile f(StockFileName);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(fileTime, QFileDevice::FileModificationTime));
+        QString reason;
+        if (downloaded)
+            QVERIFY2(RecordStockDownload(StockFileName, f.readAll(), downloadTime, &reason), qPrintable(reason));
+    }
+    const QString expected = words + QLocale().toString(downloaded ? downloadTime : fileTime, QLocale::ShortFormat);
+    Tab->SSk->first();
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    QLabel *date = in<QLabel>(&skl, "LDate");
+    QCOMPARE(date->text(), expected);
+    QVERIFY2(date->width() >= date->sizeHint().width(), "the date is cut off");
+    TAbout about;
+    about.show();
+    QCOMPARE(in<QLabel>(&about, "LStock")->text(), expected);
+
+    const QString screens = QCoreApplication::applicationDirPath() + QStringLiteral("/stockdate-screens/");
+    QDir().mkpath(screens);
+    for (int language : {LanguageSlovak, LanguageEnglish}) {
+        TTab::CheckSetLng(language);
+        QCoreApplication::processEvents();
+        const QString name = QString::fromLatin1(LanguageAt(language).name) + (downloaded ? u"-downloaded" : u"-file");
+        QVERIFY(skl.grab().save(screens + QStringLiteral("browser-") + name + QStringLiteral(".png")));
+        QVERIFY(about.grab().save(screens + QStringLiteral("about-") + name + QStringLiteral(".png")));
+        QVERIFY2(date->width() >= date->sizeHint().width(), qPrintable(name + QStringLiteral(": the date is cut off")));
+    }
+    TTab::CheckSetLng(LanguageSlovak);
 }
 
 QTEST_MAIN(StockBrowserTest)

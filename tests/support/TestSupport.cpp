@@ -3,6 +3,8 @@
 #include "core/data/Database.h"
 #include "core/data/DbCreate.h"
 #include "core/data/Tab_f.h"
+#include "core/stock/DataPacketWriter.h"
+#include "core/stock/Sklad.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -81,4 +83,14 @@ std::unique_ptr<TTab> StartTab(const TestProgramDir &dir, bool askStockQuestion)
     if (askStockQuestion) return std::make_unique<TTab>(dir.path());
     DeclineQuestions decline;
     return std::make_unique<TTab>(dir.path());
+}
+
+void WriteStockList(const TestProgramDir &dir, const QList<StockListItem> &items)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    for (const StockListItem &i : items)
+        w.addRow({i.group, i.typ, i.code, i.name, QString(), i.thickness, 0xC0C0C0, 10.0, 9.0, QByteArray()});
+    QFile f(dir.path() + QStringLiteral("Stock.dat"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(w.toCompact()) < 0) qFatal("cannot write Stock.dat");
 }

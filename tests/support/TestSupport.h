@@ -45,6 +45,18 @@ private:
     bool m_valid = false;
 };
 
+// An item of a stock list written for a test; what it leaves out is plain.
+struct StockListItem {
+    QString group;
+    int typ = 1;
+    QString code;
+    QString name;
+    int thickness = 1800;
+};
+
+// Writes the folder's Stock.dat holding these items.
+void WriteStockList(const TestProgramDir &dir, const QList<StockListItem> &items);
+
 // Starts the data module on a program folder. A folder without Stock.dat makes the start-up
 // ask whether to download it; unless askStockQuestion, that question is answered No and not
 // recorded, so that tests see only the messages they are about.

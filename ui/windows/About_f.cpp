@@ -2,6 +2,7 @@
 
 #include "core/app/Globals.h"
 #include "core/units/Basic.h"
+#include "ui/windows/Skl_f.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,6 +25,9 @@ TAbout::TAbout(QWidget *parent) : QDialog(parent)
     LName->setObjectName(QStringLiteral("LName"));
     LVersion = new QLabel(this);
     LVersion->setObjectName(QStringLiteral("LVersion"));
+    LStock = new QLabel(this);
+    LStock->setObjectName(QStringLiteral("LStock"));
+    LStock->setTextFormat(Qt::PlainText);
     LNotice = new QLabel(this);
     LNotice->setObjectName(QStringLiteral("LNotice"));
     LNotice->setWordWrap(true);
@@ -41,6 +45,7 @@ TAbout::TAbout(QWidget *parent) : QDialog(parent)
 
     layout->addWidget(LName);
     layout->addWidget(LVersion);
+    layout->addWidget(LStock);
     layout->addWidget(LNotice);
     layout->addWidget(LLinks);
     layout->addStretch(1);
@@ -57,6 +62,8 @@ void TAbout::retranslateUi()
 {
     setWindowTitle(tr("O programe"));
     LVersion->setText(tr("Verzia %1").arg(ProgramVersion));
+    LStock->setText(TSkl::ListDate());
+    LStock->setVisible(!LStock->text().isEmpty());
     LNotice->setText(tr("Program pripraví zoznam dielcov zákazky pre dodávateľa dosiek a exportuje ho do súboru "
                         "pre jeho optimalizáciu rezania. Program používa knižnicu Qt a databázu Firebird podľa "
                         "ich licencií."));

@@ -21,6 +21,7 @@ private:
 
     QLabel *LName = nullptr;
     QLabel *LVersion = nullptr;
+    QLabel *LStock = nullptr;
     QLabel *LNotice = nullptr;
     QLabel *LLinks = nullptr;
     QPushButton *BClose = nullptr;

@@ -155,16 +155,18 @@ bool ReviewBeforeExport(QWidget *window)
 {
     ExportOrder now;
     QVector<SentOrder> orders;
+    QVector<MaterialMatch> stockChanges;
     try {
         const QSqlDatabase db = Tab->DB();
         const TDataSet &z = *Tab->Z;
         now = ReadJobOrder(db, z.key(), z.asString(u"NAZOV"_s), z.asString(u"POZN"_s));
         orders = SentOrdersOfJob(db, z.key());
+        stockChanges = CurrentJobStockChanges();
     } catch (const std::exception &e) {
         ShowMsg(AppendErrorText(e, TExport::ReadFailed()));
         return false;
     }
-    const QVector<OrderIssue> issues = CheckOrder(now, CheckBoard(), ProgramSettings.MinEdgeLength);
+    const QVector<OrderIssue> issues = CheckOrder(now, CheckBoard(), ProgramSettings.MinEdgeLength, stockChanges);
     if (!issues.isEmpty() &&
         !ConfirmOrderReview(window, TOrderChecks::Title(), TOrderChecks::Intro(), TOrderChecks::Lines(issues)))
         return false;
@@ -207,6 +209,11 @@ void ExportCurrentJob(QWidget *window, QTimer *refreshTimer)
             written = WriteFileAtomically(choice.path, kept.content, &reason);
         } catch (const std::exception &e) {
             readError = AppendErrorText(e, TExport::ReadFailed());
+        }
+        try {
+            if (written) kept.boards = PlannedBoards(*Tab, kept.job);
+        } catch (const std::exception &) {
+            // The count only fills the history's column: the order is kept without it.
         }
         if (timerWasActive) refreshTimer->start();
     }

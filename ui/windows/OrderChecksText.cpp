@@ -31,6 +31,22 @@ QString size(qint64 a, qint64 b)
 
 } // namespace
 
+QString TOrderChecks::StockNote(const MaterialMatch &match)
+{
+    if (match.gone()) return tr("Materiál už nie je v zozname materiálu.");
+    return tr("Materiál sa v zozname materiálu zmenil: %1").arg(StockChanges(match));
+}
+
+QString TOrderChecks::StockChanges(const MaterialMatch &match)
+{
+    QStringList changes;
+    if (match.changes & MaterialMatch::NameChanged)
+        changes << tr("názov „%1“ je teraz „%2“").arg(match.material.name.trimmed(), match.now.name.trimmed());
+    if (match.changes & MaterialMatch::ThicknessChanged)
+        changes << tr("hrúbka %1 je teraz %2").arg(length(match.material.thickness), length(match.now.thickness));
+    return changes.join(u", "_s);
+}
+
 QStringList TOrderChecks::Lines(const QVector<OrderIssue> &issues)
 {
     static constexpr OrderField edges[] = {OrderField::EdgeTop, OrderField::EdgeRight, OrderField::EdgeBottom,
@@ -65,6 +81,15 @@ QStringList TOrderChecks::Lines(const QVector<OrderIssue> &issues)
                               length(side), length(i.limit1));
             break;
         }
+        case OrderIssue::Kind::MaterialNotInStock:
+            lines << tr("Výrobok %1, dielec %2: materiál %3 už nie je v zozname materiálu")
+                         .arg(product, part, TOrderChanges::Label(i.stock.material.code, i.stock.material.name));
+            break;
+        case OrderIssue::Kind::MaterialChangedInStock:
+            lines << tr("Výrobok %1, dielec %2: materiál %3 sa v zozname materiálu zmenil: %4")
+                         .arg(product, part, TOrderChanges::Label(i.stock.material.code, i.stock.material.name),
+                              StockChanges(i.stock));
+            break;
         }
     }
     return lines;

@@ -14,4 +14,10 @@ public:
     static QString Title();
     static QString Intro();
     static QStringList Lines(const QVector<OrderIssue> &issues);
+    // What the stock list says now of a job's material, as a sentence of its own: gone, or its
+    // new name and thickness. The materials grid shows it on the material's row.
+    static QString StockNote(const MaterialMatch &match);
+
+private:
+    static QString StockChanges(const MaterialMatch &match);
 };

@@ -133,7 +133,8 @@ void TOrderHistory::fillList()
         item->setToolTip(ColFile, item->text(ColFile));
         item->setText(ColMailed, order.mailed ? tr("áno") : tr("nie"));
         item->setText(ColParts, QLocale().toString(order.parts));
-        item->setText(ColBoards, order.boards < 0 ? QString() : QLocale().toString(order.boards));
+        // Orders sent before the boards were counted have none.
+        item->setText(ColBoards, order.boards < 0 ? u"—"_s : QLocale().toString(order.boards));
         for (const int column : {ColParts, ColBoards})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -22,6 +22,7 @@
 #include "ui/windows/BoardSize_f.h"
 #include "ui/windows/Export.h"
 #include "ui/windows/LabelPreview.h"
+#include "ui/windows/OrderChecksText.h"
 #include "ui/windows/OrderHistory.h"
 #include "ui/windows/PartCsvExport.h"
 #include "ui/windows/PlanWindow.h"
@@ -46,6 +47,7 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +59,8 @@ namespace
 {
 // Widgets with this tag take the focus when the mouse moves over them.
 constexpr int HoverTag = 9;
+constexpr int StockMarkSize = 9;
+const QColor StockMarkColour(0xD0, 0x20, 0x20);
 
 // Pictures of the shared image lists.
 constexpr int SymNote = 11;     // IL16
@@ -429,6 +433,8 @@ void TPl::setupGrids()
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
 
+    connect(Tab->ZK, &TDataSet::rowsReset, this, [this] { m_stockMarksDue = true; });
+    connect(Tab->ZK, &TDataSet::rowChanged, this, [this] { m_stockMarksDue = true; });
     connect(GZK, &TZTDBGrid::ZTInsert, this, &TPl::BZKNewClick);
     connect(GZK, &TZTDBGrid::ZTEdit, this, &TPl::BZKEdClick);
     connect(GZK, &TZTDBGrid::ZTDelete, this, &TPl::BZKDelClick);
@@ -542,7 +548,10 @@ void TPl::fitCountColumns()
 
 void TPl::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        m_stockMarksDue = true; // the notes are in the language
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -600,6 +609,7 @@ void TPl::TimTimer()
     Tim->stop();
     const auto restart = qScopeGuard([this] { Tim->start(); });
     if (!isVisible() || !isActiveWindow()) return;
+    if (m_stockMarksDue || StockListGeneration() != m_stockGeneration) markStockChanges();
     const int z = Tab->Z->key();
     if (z != TimZ) {
         TimZ = z;
@@ -643,6 +653,9 @@ bool TPl::eventFilter(QObject *watched, QEvent *event)
 {
     // Moves reach the top-level window first and then, unless a widget grabs the mouse, the
     // widget under the pointer; either is enough, as only the screen position counts.
+    if (event->type() == QEvent::ToolTip && watched == GZK->viewport() &&
+        showStockNote(static_cast<QHelpEvent *>(event)))
+        return true;
     if (event->type() == QEvent::MouseMove) {
         hoverFocus(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
     } else if (event->type() == QEvent::Resize && m_stretchColumns) {
@@ -716,6 +729,18 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
     const int typ = f.TYP.intAt(row);
     if (column.ID == ZKTyp) {
         ImageLists::IL16()->draw(*painter, left + (right - left - 16) / 2, top + 1, typ + SymTypeBase);
+        // A material the stock list no longer holds as the job has it: a red corner, its reason in
+        // the row's tooltip.
+        if (m_stockNotes.contains(f.PC.intAt(row))) {
+            const QPoint corner(left, top);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(StockMarkColour);
+            painter->drawPolygon(
+                QPolygon{corner, corner + QPoint(StockMarkSize, 0), corner + QPoint(0, StockMarkSize)});
+            painter->restore();
+        }
     } else if (column.ID == ZKNazov) {
         // Sheets get a narrow tall swatch, strips a wide thin one.
         const QRect swatch = typ == 1 ? QRect(QPoint(right - 27, top + 3), QPoint(right - 3, bottom - 3))
@@ -726,6 +751,27 @@ void TPl::GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColum
         // The corners are the outline's outer pixels, the far ones excluded.
         painter->drawRect(QRect(swatch.topLeft(), QSize(swatch.width() - 2, swatch.height() - 2)));
     }
+}
+
+void TPl::markStockChanges()
+{
+    m_stockMarksDue = false;
+    m_stockNotes.clear();
+    for (const MaterialMatch &m : CurrentJobStockChanges())
+        m_stockNotes.insert(m.material.key, TOrderChecks::StockNote(m));
+    m_stockGeneration = StockListGeneration(); // read after the matching, which may load the list
+    GZK->viewport()->update();
+}
+
+bool TPl::showStockNote(QHelpEvent *event)
+{
+    const QModelIndex index = GZK->indexAt(event->pos());
+    const int row = index.row();
+    if (!index.isValid() || row >= Tab->ZK->recordCount()) return false;
+    const QString note = m_stockNotes.value(Tab->Fields.ZK.PC.intAt(row));
+    if (note.isEmpty()) return false;
+    QToolTip::showText(event->globalPos(), note, GZK->viewport(), GZK->visualRect(index));
+    return true;
 }
 
 void TPl::GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row)

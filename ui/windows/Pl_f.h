@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStyle>
 
 class QAbstractButton;
+class QHelpEvent;
 class QAction;
 class QLabel;
 class QPainter;
@@ -91,10 +93,16 @@ private:
     void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
+    // Matches the job's materials against the stock list; the grid marks those it changed.
+    void markStockChanges();
+    bool showStockNote(QHelpEvent *event);
 
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
     bool m_fittingColumns = false;
+    QHash<int, QString> m_stockNotes; // what the stock list changed, by the material's key
+    bool m_stockMarksDue = true;      // the job's materials changed since they were matched
+    int m_stockGeneration = -1;       // the stock list they were matched against
 
     QLabel *LZ = nullptr;
     QLabel *sLabel1 = nullptr;

@@ -7,6 +7,7 @@
 #include "core/output/Email.h"
 #include "core/picture/BlobPicture.h"
 #include "core/picture/ImageList.h"
+#include "core/stock/StockListTime.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/controls/PictureLabel.h"
 #include "ui/controls/ZTGrid.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,6 +186,10 @@ void TSkl::buildUi()
         kont->addWidget(rows[r].first, r, 0);
         kont->addWidget(rows[r].second, r, 1);
     }
+    LDate = new QLabel(PanKont);
+    LDate->setObjectName(QStringLiteral("LDate"));
+    LDate->setTextFormat(Qt::PlainText);
+    kont->addWidget(LDate, int(rows.size()), 0, 1, 2);
     LE->installEventFilter(this);
     LW->installEventFilter(this);
     band->addWidget(Logo);
@@ -308,6 +314,17 @@ void TSkl::retranslateUi()
     GS->SetColumnTitle(GSNazov, tr("Názov"));
     GS->SetColumnTitle(GSWT, tr("Hrúbka"));
     BSel->setToolTip(tr("Vyber materiál"));
+    LDate->setText(ListDate());
+    fitContacts();
+}
+
+QString TSkl::ListDate()
+{
+    const StockListTime list = ReadStockListTime(StockFileName);
+    if (!list.time.isValid()) return {};
+    const QString when = QLocale().toString(list.time.toLocalTime(), QLocale::ShortFormat);
+    return list.downloaded ? tr("Zoznam materiálu stiahnutý %1").arg(when)
+                           : tr("Zoznam materiálu zmenený %1").arg(when);
 }
 
 void TSkl::changeEvent(QEvent *event)
@@ -335,12 +352,20 @@ void TSkl::FormCreate()
     LT->setText(hasSupplier ? supplier.Tel.asString() : QString());
     LE->setText(hasSupplier ? supplier.Em.asString() : QString());
     LW->setText(hasSupplier ? supplier.WWW.asString() : QString());
+    fitContacts();
+}
+
+// The contacts take the width of their longest line; the list's date runs under the symbols too.
+void TSkl::fitContacts()
+{
     int widest = 0;
     for (QLabel *l : {LT, LE, LW}) {
         l->ensurePolished();
-        widest = qMax(widest, l->fontMetrics().horizontalAdvance(l->text()));
+        widest = qMax(widest, l->fontMetrics().horizontalAdvance(l->text()) + 38);
     }
-    PanKont->setFixedWidth(widest + 38);
+    LDate->ensurePolished();
+    widest = qMax(widest, LDate->fontMetrics().horizontalAdvance(LDate->text()) + 16);
+    PanKont->setFixedWidth(widest);
 }
 
 void TSkl::FormClose()

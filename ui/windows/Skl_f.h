@@ -40,6 +40,10 @@ public:
     int TimSSk = 0;
     int TimS = 0;
 
+    // When the stock list was downloaded or last changed, in the user's date format; empty when
+    // there is no list. The About box shows it too.
+    static QString ListDate();
+
     // Puts the browser into select mode: the select button shows and Enter or a double click
     // on an item chooses it.
     void setSelectMode();
@@ -68,11 +72,13 @@ private:
     void minimizeProgram();
     void fitItemColumns();
     bool hasDuplicate() const;
+    void fitContacts();
 
     QLabel *Logo = nullptr, *LDod = nullptr;
     QWidget *PanKont = nullptr;
     QLabel *I2 = nullptr, *I3 = nullptr, *I4 = nullptr;
     QLabel *LT = nullptr, *LE = nullptr, *LW = nullptr;
+    QLabel *LDate = nullptr;
     QSplitter *Spl = nullptr;
     QWidget *PanSk = nullptr, *PanR = nullptr;
     TZTDBGrid *GSk = nullptr, *GS = nullptr;
