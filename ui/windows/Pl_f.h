@@ -57,6 +57,9 @@ public Q_SLOTS:
     void BICloneClick();
     void BIEdClick();
     void BIDelClick();
+    // A part list imported into the current product: from a file, or from the clipboard (Ctrl+Shift+V).
+    void BIImportClick();
+    void BIPasteClick();
     void BPrintClick();
     void BExpClick();
     void BHistClick();
@@ -105,6 +108,7 @@ private:
     QAction *AZKSize = nullptr;
     TZTDBGrid *GI = nullptr;
     QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
+    QToolButton *BIImport = nullptr;
     QLabel *PoznI = nullptr;
     QPushButton *BStp = nullptr, *BAbout = nullptr;
     QTimer *Tim = nullptr;
