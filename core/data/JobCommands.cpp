@@ -2,9 +2,13 @@
 
 #include "core/app/ErrorText.h"
 #include "core/app/Msg.h"
+#include "core/data/PartImport.h"
 #include "core/data/Tab_f.h"
+#include "core/stock/Sklad.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace
 {
@@ -221,4 +225,95 @@ bool SetMaterialBoardSize(TTab &tab, qint32 length, qint32 width)
     if (!postOrCancel(tab, tab.ZK)) return false;
     tab.RereadTable(tab.ZK->tableName());
     return true;
+}
+
+namespace
+{
+void execPrepared(QSqlQuery &q)
+{
+    if (!q.exec()) throw DbError(q.lastError().text());
+}
+
+// The stock item added to the job as a new material (as AddMaterialFromStock copies it); its key.
+int addStockItemToJob(TTab &tab, QSqlQuery &insert, int item)
+{
+    auto *items = qobject_cast<TStockItems *>(tab.S);
+    if (items && !items->isActive()) CheckSklad(false);
+    if (!items || item < 0 || item >= items->itemCount()) throw DbError(TTab::Text(18));
+    const int key = tab.NewKey(tab.ZK->tableName(), 1);
+    if (key < 0) return -1;
+    const TRow row = items->itemRow(item);
+    const TStockItemFields &s = tab.Fields.S;
+    for (const QVariant &v : {QVariant(key), QVariant(tab.Z->key()), row.value(s.Typ.index()), row.value(s.Kod.index()),
+                              row.value(s.Nazov.index()), row.value(s.Popis.index()), row.value(s.WT.index()),
+                              row.value(s.Color.index()), row.value(s.Img.index())})
+        insert.addBindValue(v);
+    execPrepared(insert);
+    return key;
+}
+} // namespace
+
+bool ImportParts(TTab &tab, const QVector<TImportedPart> &parts, const std::function<void(int)> &progress)
+{
+    QVector<const TImportedPart *> stored;
+    for (const TImportedPart &p : parts) {
+        if (!p.errors.isEmpty()) return false;
+        if (!p.skipped) stored.append(&p);
+    }
+    const int job = tab.Z->key(), product = tab.ZV->key();
+    if (stored.isEmpty() || job <= 0 || product <= 0) return false;
+    const bool done = runCommand(tab, nullptr, TTab::Text(23), [&] {
+        QSqlQuery q(tab.DB());
+        q.setForwardOnly(true);
+        ExecSql(q, QStringLiteral("SELECT COUNT(*) FROM I WHERE PCZV = ?"), {product});
+        const int before = q.next() ? q.value(0).toInt() : 0;
+        q.finish();
+
+        QSqlQuery addMaterial(tab.DB());
+        addMaterial.prepare(QStringLiteral("INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, POPIS, WT, COLOR, IMG, KS, PLDL) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"));
+        QHash<int, int> fromStock; // stock item → its new job material
+        for (const TImportedPart *p : std::as_const(stored))
+            for (const TImportMaterial &m : {p->board, p->strips[0], p->strips[1], p->strips[2], p->strips[3]}) {
+                if (m.key > 0 || m.stockItem < 0 || fromStock.contains(m.stockItem)) continue;
+                const int key = addStockItemToJob(tab, addMaterial, m.stockItem);
+                if (key < 0) return false;
+                fromStock.insert(m.stockItem, key);
+            }
+        const auto keyOf = [&fromStock](const TImportMaterial &m) {
+            if (m.key > 0) return QVariant(m.key);
+            return m.stockItem >= 0 ? QVariant(fromStock.value(m.stockItem)) : QVariant(QMetaType(QMetaType::Int));
+        };
+
+        // One block of keys for all the parts.
+        const int last = tab.NewKey(tab.I->tableName(), int(stored.size()));
+        if (last < 0) return false;
+        int key = last - int(stored.size()) + 1;
+        QSqlQuery insert(tab.DB());
+        insert.prepare(
+            QStringLiteral("INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, "
+                           "PCP1, PCP2, PCP3, PCP4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        const auto text = [](const QString &s) {
+            return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+        };
+        int n = 0;
+        for (const TImportedPart *p : std::as_const(stored)) {
+            for (const QVariant &v :
+                 {QVariant(key++), QVariant(job), QVariant(product), QVariant(before + n + 1), text(p->code),
+                  text(p->name), text(p->note), QVariant(p->grain ? 1 : 0), QVariant(int(p->count)),
+                  QVariant(qint32(p->length)), QVariant(qint32(p->width)), keyOf(p->board), keyOf(p->strips[0]),
+                  keyOf(p->strips[1]), keyOf(p->strips[2]), keyOf(p->strips[3])})
+                insert.addBindValue(v);
+            execPrepared(insert);
+            ++n;
+            if (progress) progress(n);
+        }
+        return tab.RenumberParts() && tab.KalkulaciaZakazky();
+    });
+    if (!done) {
+        // The views may have read rows of the change before it was undone.
+        tab.RereadTable(tab.I->tableName());
+        tab.RereadTable(tab.ZK->tableName());
+    }
+    return done;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+
 class TTab;
+struct TImportedPart;
 
 // The data side of the main window's and the editors' commands. The windows ask the questions,
 // open the editors and show their own messages; these functions change the views and show the
@@ -52,3 +56,9 @@ bool ReplaceMaterialFromStock(TTab &tab);
 // The current board of ZK gets its own size for the cutting plan; 0 for either side goes back to
 // its stock item's or the settings' size. Every view of the job's materials is reread.
 bool SetMaterialBoardSize(TTab &tab, qint32 length, qint32 width);
+
+// Parts read from a list stored in the current product after its parts, with the stock items they
+// name added to the job's materials, then the product's parts renumbered and the job calculated
+// once: all of it one change. Skipped rows are left out; a part with errors refuses the whole
+// import. progress is told how many parts have been written.
+bool ImportParts(TTab &tab, const QVector<TImportedPart> &parts, const std::function<void(int)> &progress = {});

@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Chybí délka.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Chybí šířka.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>Délka „%1“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>Šířka „%1“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>Délka musí být od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>Šířka musí být od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Materiál „%1“ není v zakázce ani ve skladu.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Hrana „%1“ není v zakázce ani ve skladu.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Materiál „%1“ není v zakázce a nemá se převzít ze skladu.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Hrana „%1“ není v zakázce a nemá se převzít ze skladu.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Uvozovky nejsou uzavřené.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Chybí název.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Název je delší než %1 znaků.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Chybí množství.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>Množství „%1“ není celé číslo.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>Množství musí být od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Kód je delší než %1 znaků.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Kresba „%1“: zadejte ano, nebo ne.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import dílců</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Řádky ze schránky</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Soubor: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Oddělovač</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>čárka</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>středník</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulátor</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Desetinný oddělovač</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Kódování</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>První řádek jsou názvy sloupců</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>První řádky (v prvním řádku tabulky vyberte, co sloupec obsahuje):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Chybné řádky:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materiály ze skladu, které se přidají do zakázky:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Kresba</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Hrana nahoře</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Hrana vpravo</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Hrana dole</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Hrana vlevo</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Řádek</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>vynechán</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>V pořádku: %1, chybné: %2, vynechané: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(kontroluji…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Promiňte, nemohu připravit plán nářezu !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importuj dílce ze souboru CSV [ze schránky: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import dílců</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Seznamy dílců (*.csv *.tsv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Nemohu přečíst soubor %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Schránka neobsahuje žádné řádky k importu.</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Die Länge fehlt.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Die Breite fehlt.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>Die Länge „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>Die Breite „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>Die Länge muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>Die Breite muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Das Material „%1“ ist weder im Auftrag noch in der Lagerliste.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Die Kante „%1“ ist weder im Auftrag noch in der Lagerliste.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Das Material „%1“ ist nicht im Auftrag und soll nicht aus der Lagerliste übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Die Kante „%1“ ist nicht im Auftrag und soll nicht aus der Lagerliste übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Ein Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Die Bezeichnung fehlt.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Die Bezeichnung ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Die Menge fehlt.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>Die Menge „%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>Die Menge muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Der Code ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Maserung „%1“: Geben Sie ja oder nein an.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Teile importieren</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Zeilen aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>Erste Zeile enthält die Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Erste Zeilen (in der ersten Tabellenzeile wählen, was jede Spalte enthält):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Fehlerhafte Zeilen:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materialien aus der Lagerliste, die dem Auftrag hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Maserung</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Kante oben</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Kante rechts</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Kante unten</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Kante links</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>In Ordnung: %1, fehlerhaft: %2, übersprungen: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(wird geprüft…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Der Zuschnittplan kann nicht vorbereitet werden !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Teile aus CSV-Datei importieren [aus der Zwischenablage: Strg+Umschalt+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Teile importieren</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Teilelisten (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Die Zwischenablage enthält keine Zeilen zum Importieren.</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>The length is missing.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>The width is missing.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>The length “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>The width “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>The length must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>The width must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>The material “%1” is neither in the job nor in the stock list.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>The edging strip “%1” is neither in the job nor in the stock list.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>The material “%1” is not in the job and is not to be taken from the stock list.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>The edging strip “%1” is not in the job and is not to be taken from the stock list.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>A quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>The name is missing.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>The name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>The quantity is missing.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>The quantity “%1” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>The quantity must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>The code is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Grain “%1”: enter yes or no.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import parts</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Rows from the clipboard</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Decimal sign</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>First row holds the column names</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>First rows (choose in the table’s first row what each column holds):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Rows with errors:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materials from the stock list to be added to the job:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Edging top</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Edging right</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Edging bottom</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Edging left</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Correct: %1, with errors: %2, skipped: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(checking…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Sorry, the cutting plan cannot be prepared !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Import parts from a CSV file [from the clipboard: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import parts</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Part lists (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Cannot read the file %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>The clipboard holds no rows to import.</translation>
     </message>
 </context>
 <context>

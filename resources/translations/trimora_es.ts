@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Falta el largo.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Falta el ancho.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>El largo «%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>El ancho «%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>El largo debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>El ancho debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>El material «%1» no está ni en el proyecto ni en el almacén.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>El canto «%1» no está ni en el proyecto ni en el almacén.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>El material «%1» no está en el proyecto y no se tomará del almacén.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>El canto «%1» no está en el proyecto y no se tomará del almacén.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Las comillas no están cerradas.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Falta el nombre.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>El nombre tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Falta la cantidad.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>La cantidad «%1» no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>La cantidad debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>El código tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Veta «%1»: indique sí o no.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importar piezas</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Filas del portapapeles</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>La primera fila contiene los nombres de las columnas</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Primeras filas (en la primera fila de la tabla elija qué contiene cada columna):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Filas con errores:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materiales del almacén que se añadirán al proyecto:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Veta</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Canto superior</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Canto derecho</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Canto inferior</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Canto izquierdo</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>omitida</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Correctas: %1, con errores: %2, omitidas: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(comprobando…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>¡Lo sentimos, no se puede preparar el plan de corte!</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importar piezas de un archivo CSV [del portapapeles: Ctrl+Mayús+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importar piezas</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Listas de piezas (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>No se puede leer el archivo %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>El portapapeles no contiene filas para importar.</translation>
     </message>
 </context>
 <context>

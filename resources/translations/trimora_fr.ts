@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>La longueur manque.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>La largeur manque.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>La longueur «&#x202f;%1&#x202f;» n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>La largeur «&#x202f;%1&#x202f;» n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>La longueur doit être comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>La largeur doit être comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Le matériau «&#x202f;%1&#x202f;» n’est ni dans le projet ni dans le stock.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Le chant «&#x202f;%1&#x202f;» n’est ni dans le projet ni dans le stock.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Le matériau «&#x202f;%1&#x202f;» n’est pas dans le projet et ne doit pas être repris du stock.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Le chant «&#x202f;%1&#x202f;» n’est pas dans le projet et ne doit pas être repris du stock.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Les guillemets ne sont pas fermés.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Le nom manque.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Le nom dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>La quantité manque.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>La quantité «&#x202f;%1&#x202f;» n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>La quantité doit être comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Le code dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Sens du fil «&#x202f;%1&#x202f;»&#x202f;: indiquez oui ou non.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importer des pièces</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Lignes du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Fichier&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>La première ligne contient les noms des colonnes</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Premières lignes (choisissez dans la première ligne du tableau ce que contient chaque colonne)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Lignes erronées&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Matériaux du stock à ajouter au projet&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Sens du fil</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Chant haut</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Chant droit</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Chant bas</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Chant gauche</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Ligne %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>ignorée</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Correctes&#x202f;: %1, erronées&#x202f;: %2, ignorées&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(vérification…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Désolé, impossible de préparer le plan de découpe&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importer des pièces d’un fichier CSV [du presse-papiers&#x202f;: Ctrl+Maj+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importer des pièces</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Listes de pièces (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Impossible de lire le fichier %1&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Le presse-papiers ne contient aucune ligne à importer.</translation>
     </message>
 </context>
 <context>

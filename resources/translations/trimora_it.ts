@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Manca la lunghezza.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Manca la larghezza.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>La lunghezza «%1» non è un numero.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>La larghezza «%1» non è un numero.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>La lunghezza deve essere compresa tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>La larghezza deve essere compresa tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Il materiale «%1» non è né nella commessa né nel magazzino.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Il bordo «%1» non è né nella commessa né nel magazzino.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Il materiale «%1» non è nella commessa e non va preso dal magazzino.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Il bordo «%1» non è nella commessa e non va preso dal magazzino.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Le virgolette non sono chiuse.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Manca il nome.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Il nome supera %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Manca la quantità.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>La quantità «%1» non è un numero intero.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>La quantità deve essere compresa tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Il codice supera %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Venatura «%1»: indicare sì o no.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importa pezzi</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Righe dagli appunti</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>virgola</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Codifica</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>La prima riga contiene i nomi delle colonne</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Prime righe (nella prima riga della tabella scegliere il contenuto di ogni colonna):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Righe con errori:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materiali del magazzino da aggiungere alla commessa:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Venatura</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Bordo sopra</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Bordo destro</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Bordo sotto</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Bordo sinistro</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>saltata</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Corrette: %1, con errori: %2, saltate: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(verifica in corso…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Spiacenti, impossibile preparare il piano di taglio !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importa pezzi da un file CSV [dagli appunti: Ctrl+Maiusc+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importa pezzi</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Elenchi pezzi (*.csv *.tsv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Impossibile leggere il file %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Gli appunti non contengono righe da importare.</translation>
     </message>
 </context>
 <context>

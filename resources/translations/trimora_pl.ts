@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Brak długości.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Brak szerokości.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>Długość „%1” nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>Szerokość „%1” nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>Długość musi wynosić od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>Szerokość musi wynosić od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Materiału „%1” nie ma w zleceniu ani w magazynie.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Obrzeża „%1” nie ma w zleceniu ani w magazynie.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Materiału „%1” nie ma w zleceniu i nie ma być pobrany z magazynu.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Obrzeża „%1” nie ma w zleceniu i nie ma być pobrane z magazynu.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Cudzysłów nie jest zamknięty.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Brak nazwy.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Nazwa jest dłuższa niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Brak ilości.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>Ilość „%1” nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>Ilość musi wynosić od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Kod jest dłuższy niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Usłojenie „%1”: należy podać tak lub nie.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import formatek</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Wiersze ze schowka</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>przecinek</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>średnik</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Kodowanie</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>Pierwszy wiersz to nazwy kolumn</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Pierwsze wiersze (w pierwszym wierszu tabeli należy wybrać, co zawiera kolumna):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Błędne wiersze:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materiały z magazynu, które zostaną dodane do zlecenia:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Usłojenie</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Obrzeże góra</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Obrzeże prawe</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Obrzeże dół</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Obrzeże lewe</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Użyj</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>pominięty</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Poprawne: %1, błędne: %2, pominięte: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(sprawdzanie…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Przepraszamy, nie można przygotować planu rozkroju !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importuj formatki z pliku CSV [ze schowka: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import formatek</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Listy formatek (*.csv *.tsv *.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Nie można odczytać pliku %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Schowek nie zawiera wierszy do importu.</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Не указана длина.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Не указана ширина.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>Длина «%1» не является числом.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>Ширина «%1» не является числом.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>Длина должна быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>Ширина должна быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Материала «%1» нет ни в заказе, ни на складе.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Кромки «%1» нет ни в заказе, ни на складе.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Материала «%1» нет в заказе, а брать его со склада не выбрано.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Кромки «%1» нет в заказе, а брать её со склада не выбрано.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Кавычки не закрыты.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Не указано название.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Название длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Не указано количество.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>Количество «%1» не является целым числом.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>Количество должно быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Код длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Направление текстуры «%1»: укажите да или нет.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Импорт деталей</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Строки из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>запятая</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>точка с запятой</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>Первая строка — названия столбцов</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Первые строки (в первой строке таблицы выберите, что содержит столбец):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Строки с ошибками:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Материалы со склада, которые будут добавлены в заказ:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Направление текстуры</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Кромка сверху</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Кромка справа</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Кромка снизу</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Кромка слева</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>пропущена</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Верных: %1, с ошибками: %2, пропущено: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(проверка…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Извините, не удаётся подготовить карту раскроя !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Импорт деталей из файла CSV [из буфера обмена: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Импорт деталей</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Списки деталей (*.csv *.tsv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Не удаётся прочитать файл %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>В буфере обмена нет строк для импорта.</translation>
     </message>
 </context>
 <context>

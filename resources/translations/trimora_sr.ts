@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Nedostaje dužina.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Nedostaje širina.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>Dužina „%1“ nije broj.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>Širina „%1“ nije broj.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>Dužina mora biti od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>Širina mora biti od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Materijal „%1“ nije ni u radnom nalogu ni u magacinu.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>Kant traka „%1“ nije ni u radnom nalogu ni u magacinu.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Materijal „%1“ nije u radnom nalogu i ne preuzima se iz magacina.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>Kant traka „%1“ nije u radnom nalogu i ne preuzima se iz magacina.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Navodnici nisu zatvoreni.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Nedostaje naziv.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Naziv je duži od %1 znakova.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Nedostaje količina.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>Količina „%1“ nije ceo broj.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>Količina mora biti od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Šifra je duža od %1 znakova.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Šara „%1“: unesite da ili ne.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Uvoz delova</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Redovi iz međuspremnika</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Datoteka: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>zarez</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>tačka-zarez</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Decimalni separator</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Kodiranje</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>Prvi red sadrži nazive kolona</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>Prvi redovi (u prvom redu tabele izaberite šta kolona sadrži):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Redovi s greškama:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Materijali iz magacina koji se dodaju u radni nalog:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Uvezi</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Otkaži</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Dužina</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Šara</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Kant traka gore</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Kant traka desno</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Kant traka dole</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Kant traka levo</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Koristi</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Greška</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Red %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>preskočen</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Ispravnih: %1, s greškama: %2, preskočenih: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(provera…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Izvinite, ne mogu da pripremim plan krojenja !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Uvezi delove iz CSV datoteke [iz međuspremnika: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Uvoz delova</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Liste delova (*.csv *.tsv *.txt);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Ne mogu da pročitam datoteku %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Međuspremnik ne sadrži redove za uvoz.</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,221 @@
     </message>
 </context>
 <context>
+    <name>TPartImport</name>
+    <message>
+        <source>Chýba dĺžka.</source>
+        <translation>Uzunluk eksik.</translation>
+    </message>
+    <message>
+        <source>Chýba šírka.</source>
+        <translation>Genişlik eksik.</translation>
+    </message>
+    <message>
+        <source>Dĺžka „%1“ nie je číslo.</source>
+        <translation>Uzunluk “%1” bir sayı değil.</translation>
+    </message>
+    <message>
+        <source>Šírka „%1“ nie je číslo.</source>
+        <translation>Genişlik “%1” bir sayı değil.</translation>
+    </message>
+    <message>
+        <source>Dĺžka musí byť od %1 do %2.</source>
+        <translation>Uzunluk %1 ile %2 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Šírka musí byť od %1 do %2.</source>
+        <translation>Genişlik %1 ile %2 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>“%1” malzemesi ne projede ne de stok listesinde var.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke ani v sklade.</source>
+        <translation>“%1” kenar bandı ne projede ne de stok listesinde var.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>“%1” malzemesi projede yok ve stok listesinden alınmayacak.</translation>
+    </message>
+    <message>
+        <source>Hranovacia páska „%1“ nie je v zákazke a nemá sa prevziať zo skladu.</source>
+        <translation>“%1” kenar bandı projede yok ve stok listesinden alınmayacak.</translation>
+    </message>
+    <message>
+        <source>Úvodzovky nie sú uzavreté.</source>
+        <translation>Tırnak işareti kapatılmamış.</translation>
+    </message>
+    <message>
+        <source>Chýba názov.</source>
+        <translation>Ad eksik.</translation>
+    </message>
+    <message>
+        <source>Názov je dlhší ako %1 znakov.</source>
+        <translation>Ad %1 karakterden uzun.</translation>
+    </message>
+    <message>
+        <source>Chýba množstvo.</source>
+        <translation>Miktar eksik.</translation>
+    </message>
+    <message>
+        <source>Množstvo „%1“ nie je celé číslo.</source>
+        <translation>Miktar “%1” bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>Množstvo musí byť od %1 do %2.</source>
+        <translation>Miktar %1 ile %2 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Kód je dlhší ako %1 znakov.</source>
+        <translation>Kod %1 karakterden uzun.</translation>
+    </message>
+    <message>
+        <source>Kresba „%1“: zadajte áno alebo nie.</source>
+        <translation>Desen yönü “%1”: evet veya hayır girin.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Parça içe aktar</translation>
+    </message>
+    <message>
+        <source>Riadky zo schránky</source>
+        <translation>Panodaki satırlar</translation>
+    </message>
+    <message>
+        <source>Súbor: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
+    <message>
+        <source>Oddeľovač</source>
+        <translation>Ayırıcı</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>virgül</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>noktalı virgül</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>sekme</translation>
+    </message>
+    <message>
+        <source>Desatinný oddeľovač</source>
+        <translation>Ondalık ayırıcı</translation>
+    </message>
+    <message>
+        <source>Kódovanie</source>
+        <translation>Kodlama</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Birim</translation>
+    </message>
+    <message>
+        <source>Prvý riadok sú názvy stĺpcov</source>
+        <translation>İlk satır sütun adlarıdır</translation>
+    </message>
+    <message>
+        <source>Prvé riadky (v prvom riadku tabuľky vyberte, čo stĺpec obsahuje):</source>
+        <translation>İlk satırlar (tablonun ilk satırında her sütunun içeriğini seçin):</translation>
+    </message>
+    <message>
+        <source>Chybné riadky:</source>
+        <translation>Hatalı satırlar:</translation>
+    </message>
+    <message>
+        <source>Materiály zo skladu, ktoré sa pridajú do zákazky:</source>
+        <translation>Projeye eklenecek stok malzemeleri:</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Aktar</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Dĺžka</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Šírka</source>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Množstvo</source>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Malzeme</translation>
+    </message>
+    <message>
+        <source>Kresba</source>
+        <translation>Desen yönü</translation>
+    </message>
+    <message>
+        <source>Hrana hore</source>
+        <translation>Üst kenar bandı</translation>
+    </message>
+    <message>
+        <source>Hrana vpravo</source>
+        <translation>Sağ kenar bandı</translation>
+    </message>
+    <message>
+        <source>Hrana dole</source>
+        <translation>Alt kenar bandı</translation>
+    </message>
+    <message>
+        <source>Hrana vľavo</source>
+        <translation>Sol kenar bandı</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Použiť</source>
+        <translation>Kullan</translation>
+    </message>
+    <message>
+        <source>Riadok</source>
+        <translation>Satır</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Riadok %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>vynechaný</source>
+        <translation>atlandı</translation>
+    </message>
+    <message>
+        <source>V poriadku: %1, chybné: %2, vynechané: %3</source>
+        <translation>Doğru: %1, hatalı: %2, atlanan: %3</translation>
+    </message>
+    <message>
+        <source>(kontrolujem…)</source>
+        <translation>(denetleniyor…)</translation>
+    </message>
+</context>
+<context>
     <name>TPl</name>
     <message>
         <source>Zákazka</source>
@@ -1015,6 +1230,26 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Üzgünüz, kesim planı hazırlanamıyor !</translation>
+    </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>CSV dosyasından parça aktar [panodan: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Parça içe aktar</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Parça listeleri (*.csv *.tsv *.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>%1 dosyası okunamıyor:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Panoda aktarılacak satır yok.</translation>
     </message>
 </context>
 <context>

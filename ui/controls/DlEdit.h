@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/PartRules.h"
+
 #include <QChar>
 #include <QLineEdit>
 #include <QString>
@@ -16,8 +18,8 @@ namespace DimensionEdit
 {
 
 inline constexpr int UnitCount = 7;
-inline constexpr int MaxTextLength = 12;       // what the user may type or paste
-inline constexpr qint64 MaxValue = 99'999'999; // 999 999.99 mm; more is cleared at key-up
+inline constexpr int MaxTextLength = 12;                    // what the user may type or paste
+inline constexpr qint64 MaxValue = PartRules::MaxDimension; // more is cleared at key-up
 inline constexpr QChar InchMark = u'"';
 inline constexpr QChar FootMark = u'\'';
 

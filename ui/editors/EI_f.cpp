@@ -2,6 +2,7 @@
 
 #include "core/app/Globals.h"
 #include "core/data/JobCommands.h"
+#include "core/data/PartRules.h"
 #include "core/data/Tab_f.h"
 #include "core/picture/ImageList.h"
 #include "ui/controls/CountEdit.h"
@@ -97,8 +98,8 @@ void TEI::buildUi()
     sLabel2 = label("sLabel2", this);
     EMn = new TCountEdit(this);
     EMn->setObjectName(QStringLiteral("EMn"));
-    // The quantity is a small whole number in the database.
-    EMn->setRange(0, 32767);
+    // Below the least count the binder asks for the quantity; above it the edit refuses it.
+    EMn->setRange(0, PartRules::MaxCount);
     EMn->setMaxLength(15);
     EMn->setFixedWidth(90);
     top->addWidget(LMat, 0, 0);
@@ -229,13 +230,13 @@ void TEI::FormCreate()
     EW->SetJednotka(unit);
     // Bound in the order the store checks them: name, length, width.
     const TPartFields &f = Tab->Fields.I;
-    m_binder->text(ENaz, f.NAZOV, 60).required(tr("Zadajte názov !", "IDS_0"));
+    m_binder->text(ENaz, f.NAZOV, PartRules::NameMaxLength).required(tr("Zadajte názov !", "IDS_0"));
     m_binder->dimension(EL, f.L).required(tr("Zadajte dĺžku !", "IDS_1"));
     m_binder->dimension(EW, f.W).required(tr("Zadajte šírku !", "IDS_2"));
     m_binder->lookup(CBZ, f.PCMAT);
     m_binder->count(EMn, f.KS);
     m_binder->check(EKr, f.KR);
-    m_binder->text(EKod, f.KOD, 25);
+    m_binder->text(EKod, f.KOD, PartRules::CodeMaxLength);
     m_binder->memo(EPop, f.POPIS);
     for (size_t side = 0; side < 4; ++side)
         m_binder->lookup(m_strips[side], f.PCP[side]);

@@ -9,6 +9,7 @@
 #include "core/data/JobTotals.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
+#include "core/output/FileError.h"
 #include "core/output/Report.h"
 #include "core/picture/ImageList.h"
 #include "core/picture/PartPicture.h"
@@ -26,12 +27,18 @@
 #include "ui/windows/OrderHistory.h"
 #include "ui/windows/PartCsvExport.h"
 #include "ui/windows/PlanWindow.h"
+#include "ui/windows/PartImport.h"
 #include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
 
 #include <QApplication>
+
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,11 +51,13 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -335,7 +344,8 @@ void TPl::buildUi()
     BIClone = toolButton("BIClone", central, 38, 34, glyph(il24, GlyphClone24));
     BIEd = toolButton("BIEd", central, 38, 34, glyph(il24, GlyphEdit24));
     BIDel = toolButton("BIDel", central, 38, 34, glyph(il24, GlyphDelete24));
-    for (QToolButton *b : {BINew, BIClone, BIEd, BIDel}) {
+    BIImport = toolButton("BIImport", central, 38, 34, style()->standardIcon(QStyle::SP_DialogOpenButton));
+    for (QToolButton *b : {BINew, BIClone, BIEd, BIDel, BIImport}) {
         b->setIconSize(QSize(24, 24));
         bottom->addWidget(b);
     }
@@ -385,6 +395,10 @@ void TPl::buildUi()
     connect(BIEd, &QToolButton::clicked, this, &TPl::BIEdClick);
     connect(BIDel, &QToolButton::clicked, this, &TPl::BIDelClick);
     connect(BPlan, &QToolButton::clicked, this, &TPl::BPlanClick);
+    connect(BIImport, &QToolButton::clicked, this, &TPl::BIImportClick);
+    auto *paste = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    paste->setObjectName(QStringLiteral("SIPaste"));
+    connect(paste, &QShortcut::activated, this, &TPl::BIPasteClick);
     connect(BPrint, &QToolButton::clicked, this, &TPl::BPrintClick);
     connect(BExp, &QToolButton::clicked, this, &TPl::BExpClick);
     connect(ALabels, &QAction::triggered, this, &TPl::BLabelsClick);
@@ -505,6 +519,7 @@ void TPl::retranslateUi()
     BIClone->setToolTip(tr("Klonuj dielec [Ctrl+Ins]"));
     BIEd->setToolTip(tr("Edituj dielec [*]"));
     BIDel->setToolTip(tr("Vymaž dielec [-]"));
+    BIImport->setToolTip(tr("Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]"));
     BStp->setText(tr("Nastavenie programu"));
     BAbout->setText(tr("O programe"));
 
@@ -641,7 +656,7 @@ void TPl::UpdateButtons()
     const bool v = Tab->ZV->recNo() >= 0;
     const bool m = v && Tab->ZK->recNo() >= 0;
     const bool p = Tab->I->recNo() >= 0;
-    for (QToolButton *b : {BZVEd, BZVDel, BZKNew})
+    for (QToolButton *b : {BZVEd, BZVDel, BZKNew, BIImport})
         b->setEnabled(v);
     for (QToolButton *b : {BZKEd, BZKDel, BINew})
         b->setEnabled(m);
@@ -1013,6 +1028,49 @@ void TPl::BIDelClick()
     // The next "-" must not reach another part than the one that now stands where the user was: the
     // part that took the number, or the new last one.
     if (!i->locate(Tab->Fields.I.PCX, number) && number > 1) i->locate(Tab->Fields.I.PCX, number - 1);
+}
+
+namespace
+{
+// The import dialog on a list; the grid shows the parts it stored.
+void runPartImport(TPl *pl, TPartImport &dialog)
+{
+    if (dialog.exec() == QDialog::Accepted) pl->TimI = 0;
+}
+} // namespace
+
+void TPl::BIImportClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BIImportClick"));
+    if (Tab->ZV->recNo() < 0) return;
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import dielcov"), QString(),
+                                                          tr("Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) return;
+    QFile file(fileName);
+    errno = 0;
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    const int error = errno;
+    if (file.error() != QFileDevice::NoError) {
+        ShowMsg(tr("Nemôžem prečítať súbor %1:").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\r\n") +
+                FileErrorReason(file, error));
+        return;
+    }
+    TPartImport dialog(bytes, fileName, this);
+    runPartImport(this, dialog);
+}
+
+void TPl::BIPasteClick()
+{
+    Q_EMIT commandRun(QStringLiteral("BIPasteClick"));
+    if (Tab->ZV->recNo() < 0) return;
+    const QString text = QApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        ShowMsg(tr("Schránka neobsahuje žiadne riadky na import."));
+        return;
+    }
+    TPartImport dialog(text, this);
+    runPartImport(this, dialog);
 }
 
 void TPl::BPrintClick()

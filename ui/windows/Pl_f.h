@@ -60,6 +60,9 @@ public Q_SLOTS:
     void BIEdClick();
     void BIDelClick();
     void BPlanClick();
+    // A part list imported into the current product: from a file, or from the clipboard (Ctrl+Shift+V).
+    void BIImportClick();
+    void BIPasteClick();
     void BPrintClick();
     void BExpClick();
     // The job's part labels (the print button's menu) and its parts as CSV (the export button's).
@@ -118,6 +121,7 @@ private:
     QAction *ALabels = nullptr, *ACsv = nullptr;
     TZTDBGrid *GI = nullptr;
     QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
+    QToolButton *BIImport = nullptr;
     QLabel *PoznI = nullptr;
     QPushButton *BStp = nullptr, *BAbout = nullptr;
     QTimer *Tim = nullptr;
