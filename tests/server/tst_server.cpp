@@ -5,8 +5,13 @@
 #include "core/data/Database.h"
 #include "core/data/DbCreate.h"
 #include "core/data/Tab_f.h"
+#include "ui/windows/Connection.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -33,6 +38,8 @@ private Q_SLOTS:
     void upgradeWaitsForTheOtherComputers_data();
     void upgradeWaitsForTheOtherComputers();
     void twoComputersNeverTakeTheSameKey();
+    void dialogTestsAndMakesTheTables();
+    void makedbCreatesTheDatabaseOnTheServer();
 
 private:
     DbSettings admin() const;
@@ -337,5 +344,66 @@ void ServerTest::twoComputersNeverTakeTheSameKey()
     QVERIFY(!keys.contains(-1));
 }
 
-QTEST_GUILESS_MAIN(ServerTest)
+void ServerTest::dialogTestsAndMakesTheTables()
+{
+    QCOMPARE(m_server.createDatabase(QStringLiteral("dialog.fdb"), tester().user, tester().password), QString());
+    ConnectionSettings settings;
+    settings.host = m_server.host();
+    settings.port = m_server.port();
+    settings.database = m_server.databasePath(QStringLiteral("dialog.fdb"));
+    settings.user = tester().user;
+    TConnectionDialog dlg(settings);
+    auto *password = dlg.findChild<QLineEdit *>(QStringLiteral("EPassword"));
+    auto *test = dlg.findChild<QPushButton *>(QStringLiteral("BTest"));
+    auto *result = dlg.findChild<QLabel *>(QStringLiteral("LResult"));
+    QVERIFY(password && test && result);
+    MessageRecorder recorder;
+
+    password->setText(QStringLiteral("wrong"));
+    QTest::mouseClick(test, Qt::LeftButton);
+    QVERIFY2(result->text().contains(QStringLiteral("nesprávne meno alebo heslo")), qPrintable(result->text()));
+
+    // An empty database: declining leaves it empty, accepting makes the tables.
+    password->setText(tester().password);
+    recorder.answers = {false};
+    QTest::mouseClick(test, Qt::LeftButton);
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(result->text().contains(QStringLiteral("prázdna")), qPrintable(result->text()));
+    QCOMPARE(CheckConnection(settings.database, tester()).problem, ConnectionProblem::SchemaMissing);
+    recorder.answers = {true};
+    QTest::mouseClick(test, Qt::LeftButton);
+    QCOMPARE(recorder.messages.size(), 2);
+    QCOMPARE(result->text(), QStringLiteral("Spojenie je v poriadku."));
+    QCOMPARE(CheckConnection(settings.database, tester()).schemaVersion, LatestSchemaVersion());
+}
+
+void ServerTest::makedbCreatesTheDatabaseOnTheServer()
+{
+    QProcess makedb;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_USER"), tester().user);
+    env.insert(QStringLiteral("ISC_PASSWORD"), tester().password);
+    makedb.setProcessEnvironment(env);
+    const QString address = m_server.dsn(QStringLiteral("made.fdb"));
+    const QString tool = QStringLiteral(TOOLS_DIR "/trimora-makedb");
+    const QString schema = QStringLiteral(SOURCE_DIR "/resources/schema.sql");
+    makedb.start(tool, {address, schema});
+    QVERIFY(makedb.waitForFinished(120000));
+    QVERIFY2(makedb.exitCode() == 0, makedb.readAllStandardError().constData());
+    const ConnectionCheck check = CheckConnection(m_server.databasePath(QStringLiteral("made.fdb")), tester());
+    QCOMPARE(check.problem, ConnectionProblem::None);
+    QCOMPARE(check.schemaVersion, LatestSchemaVersion());
+
+    // A second run finds the database there and changes nothing; a wrong password creates nothing.
+    makedb.start(tool, {address, schema});
+    QVERIFY(makedb.waitForFinished(60000));
+    QCOMPARE(makedb.exitCode(), 1);
+    makedb.start(tool, {QStringLiteral("--password"), QStringLiteral("wrong"),
+                        m_server.dsn(QStringLiteral("other.fdb")), schema});
+    QVERIFY(makedb.waitForFinished(60000));
+    QCOMPARE(makedb.exitCode(), 1);
+    QVERIFY(!QFile::exists(m_server.databasePath(QStringLiteral("other.fdb"))));
+}
+
+QTEST_MAIN(ServerTest)
 #include "tst_server.moc"

@@ -38,6 +38,7 @@ private:
     void FormCloseQuery();
     // The plan's lengths follow the unit of part dimensions chosen above them.
     void CBMJChange();
+    void BDatabazaClick();
 
     QLabel *LN = nullptr;
     QLabel *LRoz = nullptr;
@@ -63,5 +64,6 @@ private:
     QCheckBox *ECenaDoska = nullptr;
     QCheckBox *ECenaSD = nullptr;
     QPushButton *BUloz = nullptr;
-    bool m_filled = false; // the language list holds every language
+    QPushButton *BDatabaza = nullptr; // opens the connection dialog: where the jobs are
+    bool m_filled = false;            // the language list holds every language
 };
