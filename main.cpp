@@ -1,4 +1,5 @@
 #include "core/app/CommandLine.h"
+#include "core/app/ConnectionSettings.h"
 #include "core/app/DataFolder.h"
 #include "core/app/Msg.h"
 #include "core/app/SingleInstance.h"
@@ -7,6 +8,7 @@
 #include "ui/app/Style.h"
 #include "ui/app/TerminationSignals.h"
 #include "ui/windows/BasicMsg_f.h"
+#include "ui/windows/Connection.h"
 #include "ui/windows/Pl_f.h"
 #include "ui/windows/Upd_f.h"
 
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+
+#include <memory>
 
 // A later start of the program shows this copy instead: its open dialog if there is one, else the
 // main window.
@@ -67,19 +71,41 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString dataDir = data.folder;
-    SingleInstance instance(dataDir);
-    if (!instance.start()) {
-        if (instance.outcome() == SingleInstance::Outcome::RunningCopyShown) return 0;
-        // The data's own language cannot be read while the other copy holds it.
-        TTab::CheckSetLng(0);
-        ShowMsg(instance.refusalText());
-        return 1;
-    }
-    QPointer<TPl> mainWindow;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &app,
-                     [&mainWindow] { bringToFront(mainWindow.data()); });
 
-    TTab tab(dataDir);
+    // The jobs are in Data.dat unless the settings or the command line name a server database.
+    ConnectionSettings server = ReadConnectionSettings();
+    if (request.hasDatabase) {
+        const QString user = server.user;
+        server = request.server;
+        server.user = user;
+    }
+    QString password;
+    if (server.isServer()) {
+        // The dialogs before the data module speak the system's language.
+        TTab::CheckSetLng(0);
+        if (!OpenServerDatabase(&server, &password)) return 1;
+    }
+
+    // Only the embedded engine needs one copy per Data.dat; a server serves every copy.
+    QPointer<TPl> mainWindow;
+    std::unique_ptr<SingleInstance> instance;
+    if (!server.isServer()) {
+        instance = std::make_unique<SingleInstance>(dataDir);
+        if (!instance->start()) {
+            if (instance->outcome() == SingleInstance::Outcome::RunningCopyShown) return 0;
+            // The data's own language cannot be read while the other copy holds it.
+            TTab::CheckSetLng(0);
+            ShowMsg(instance->refusalText());
+            return 1;
+        }
+        QObject::connect(instance.get(), &SingleInstance::activationRequested, &app,
+                         [&mainWindow] { bringToFront(mainWindow.data()); });
+    }
+
+    std::unique_ptr<TTab> tabOwner = server.isServer()
+                                         ? std::make_unique<TTab>(dataDir, server.database, server.dbSettings(password))
+                                         : std::make_unique<TTab>(dataDir);
+    TTab &tab = *tabOwner;
     if (tab.Terminated()) return 1;
     if (TerminationRequested()) return 0;
 

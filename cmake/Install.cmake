@@ -29,6 +29,9 @@ add_custom_command(OUTPUT ${TRIMORA_TEMPLATE_DIR}/Stock.dat
 add_custom_target(install-templates ALL DEPENDS ${TRIMORA_TEMPLATE_DIR}/Data.dat ${TRIMORA_TEMPLATE_DIR}/Stock.dat)
 
 install(TARGETS trimora-exporter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The tool that makes a workshop's database on a Firebird server, and the schema it reads.
+install(TARGETS trimora-makedb RUNTIME DESTINATION lib/trimora-exporter)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/schema.sql DESTINATION ${TRIMORA_DATA_INSTALL_DIR})
 install(FILES ${TRIMORA_TEMPLATE_DIR}/Data.dat ${TRIMORA_TEMPLATE_DIR}/Stock.dat
         DESTINATION ${TRIMORA_DATA_INSTALL_DIR} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${TRIMORA_APP_ID}.desktop

@@ -9,27 +9,6 @@
 
 #include <cstdio>
 
-CommandLineRequest ParseCommandLine(const QStringList &arguments)
-{
-    CommandLineRequest request;
-    bool help = false, version = false;
-    for (const QString &argument : arguments) {
-        if (argument == u"--help" || argument == u"-h")
-            help = true;
-        else if (argument == u"--version" || argument == u"-v")
-            version = true;
-        else if (argument.startsWith(u'-') && argument != u"-" && request.option.isEmpty())
-            request.option = argument;
-    }
-    if (!request.option.isEmpty())
-        request.action = CommandLineRequest::UnknownOption;
-    else if (help)
-        request.action = CommandLineRequest::ShowHelp;
-    else if (version)
-        request.action = CommandLineRequest::ShowVersion;
-    return request;
-}
-
 namespace
 {
 
@@ -47,10 +26,47 @@ QString CommandLine::help(const QString &programName)
               "optimalizáciu rezania dodávateľa.") +
            QStringLiteral("\n\n") + tr("Možnosti:") + u'\n' + QStringLiteral("  -h, --help     ") +
            tr("zobrazí tento návod a skončí") + u'\n' + QStringLiteral("  -v, --version  ") +
-           tr("zobrazí verziu programu a skončí") + u'\n';
+           tr("zobrazí verziu programu a skončí") + u'\n' + QStringLiteral("  --database ") +
+           tr("server[/port]:databáza") + QStringLiteral("\n                 ") +
+           tr("pracuje s databázou na serveri namiesto tej z nastavení") + u'\n';
 }
 
 } // namespace
+
+CommandLineRequest ParseCommandLine(const QStringList &arguments)
+{
+    CommandLineRequest request;
+    bool help = false, version = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--database" || argument.startsWith(u"--database=")) {
+            const bool joined = argument.startsWith(u"--database=");
+            const bool hasValue = joined || (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(u"--"));
+            const QString value = joined ? argument.mid(11) : hasValue ? arguments.at(++i) : QString();
+            request.hasDatabase = true;
+            if (!hasValue)
+                request.databaseError = CommandLine::tr("Za možnosťou --database chýba databáza v tvare %1.")
+                                            .arg(CommandLine::tr("server[/port]:databáza"));
+            else if (request.databaseError.isEmpty() &&
+                     !ParseServerAddress(value, &request.server, &request.databaseError))
+                request.databaseValue = value;
+        } else if (argument == u"--help" || argument == u"-h")
+            help = true;
+        else if (argument == u"--version" || argument == u"-v")
+            version = true;
+        else if (argument.startsWith(u'-') && argument != u"-" && request.option.isEmpty())
+            request.option = argument;
+    }
+    if (!request.option.isEmpty())
+        request.action = CommandLineRequest::UnknownOption;
+    else if (!request.databaseError.isEmpty())
+        request.action = CommandLineRequest::BadDatabase;
+    else if (help)
+        request.action = CommandLineRequest::ShowHelp;
+    else if (version)
+        request.action = CommandLineRequest::ShowVersion;
+    return request;
+}
 
 int AnswerCommandLine(const CommandLineRequest &request, const QString &programName)
 {
@@ -67,6 +83,18 @@ int AnswerCommandLine(const CommandLineRequest &request, const QString &programN
         return 0;
     case CommandLineRequest::UnknownOption:
         err << CommandLine::tr("Neznáma možnosť: %1").arg(request.option) << "\n\n" << CommandLine::help(programName);
+        return 2;
+    case CommandLineRequest::BadDatabase: {
+        // Parsed again now that the messages speak the user's language.
+        QString error = request.databaseError;
+        ConnectionSettings ignored;
+        if (!request.databaseValue.isEmpty())
+            ParseServerAddress(request.databaseValue, &ignored, &error);
+        else
+            error = CommandLine::tr("Za možnosťou --database chýba databáza v tvare %1.")
+                        .arg(CommandLine::tr("server[/port]:databáza"));
+        err << error << "\n\n" << CommandLine::help(programName);
+    }
         return 2;
     case CommandLineRequest::Run:
         break;

@@ -15,6 +15,11 @@ DbConnection::DbConnection(const QString &path, const DbSettings &settings)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
     // A local path with no host opens the file through the embedded engine.
     db.setDatabaseName(path);
+    if (!settings.host.isEmpty()) {
+        // The engine reads an IPv6 address only in brackets.
+        db.setHostName(settings.host.contains(u':') ? u'[' + settings.host + u']' : settings.host);
+        if (settings.port > 0) db.setPort(settings.port);
+    }
     db.setUserName(settings.user);
     db.setPassword(settings.password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));

@@ -22,19 +22,21 @@ private:
     QString m_message;
 };
 
-// Connection settings of the embedded engine. The password is a setting of the connection;
-// the embedded engine opens a local file for the user without checking it, so none is kept.
+// Connection settings. Without a host the embedded engine opens a local file for the user without
+// checking the password; with one, the database is on a Firebird server that checks both.
 struct DbSettings {
     QString user = QStringLiteral("SYSDBA");
     QString password;
+    QString host; // empty: the embedded engine
+    int port = 0; // 0: the server's standard port
 };
 
 // Called after every successful attach. The embedded engine installs signal handlers of its own
 // when it attaches; the windows use this to put theirs back on top.
 void SetAfterAttachHook(std::function<void()> hook);
 
-// One named connection to a database file through the embedded Firebird engine, closed and
-// removed when the object goes.
+// One named connection to a database, a file through the embedded Firebird engine or a path or
+// alias on a server, closed and removed when the object goes.
 class DbConnection
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Alter_f.h"
+#include "core/data/Database.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,17 @@ QStringList SplitSchemaScript(const QString &script);
 // already. Returns an empty string on success, else the reason.
 QString CreateDataFile(const QString &path, const QString &schemaScript,
                        const QVector<AlterStep> &steps = SchemaSteps());
+
+// Runs the schema statements and steps in an open database that has none of the program's tables
+// (an empty database on a server). Returns an empty string on success, else the reason.
+QString CreateSchema(const QSqlDatabase &db, const QString &schemaScript,
+                     const QVector<AlterStep> &steps = SchemaSteps());
+
+// Creates a new database on a server (database: its path or alias there) as the user of settings,
+// who needs the right to create databases, and makes the schema in it. A database that could not
+// be completed is dropped again. Returns an empty string on success, else the reason.
+QString CreateServerDatabase(const QString &database, const DbSettings &settings, const QString &schemaScript,
+                             const QVector<AlterStep> &steps = SchemaSteps());
 
 // Reads the schema script that the build knows about (resources/schema.sql).
 QString DefaultSchemaScript();

@@ -34,11 +34,13 @@ void TTab::ensureGenerator(const QString &table, const QString &gen)
         ExecSql(q, QStringLiteral("CREATE GENERATOR %1 START WITH %2").arg(gen).arg(max));
         return;
     }
-    // A generator left behind by an interrupted start of an older version would repeat keys.
+    // A generator left behind by an interrupted start of an older version would repeat keys. It is
+    // moved on by a step rather than set: another computer may take keys from it meanwhile.
     ExecSql(q, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(gen));
     const qint64 current = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
-    if (current < max) ExecSql(q, QStringLiteral("SET GENERATOR %1 TO %2").arg(gen).arg(max));
+    if (current < max)
+        ExecSql(q, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(gen).arg(max - current));
 }
 
 int TTab::NewKey(const QString &table, int step)

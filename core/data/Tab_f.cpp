@@ -5,6 +5,7 @@
 #include "core/app/Language.h"
 #include "core/app/Msg.h"
 #include "core/data/Alter_f.h"
+#include "core/data/ConnectionCheck.h"
 #include "core/stock/Sklad.h"
 
 #include <QDir>
@@ -51,6 +52,16 @@ QString TTab::Text(int id)
 }
 
 TTab::TTab(const QString &programDir, QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("Tab"));
+    Tab = this;
+    ProgramDir = QDir(programDir).absolutePath();
+    if (!ProgramDir.endsWith(u'/')) ProgramDir += u'/';
+    DataModuleCreate();
+}
+
+TTab::TTab(const QString &programDir, const QString &database, const DbSettings &server, QObject *parent)
+    : QObject(parent), m_database(database), m_server(server)
 {
     setObjectName(QStringLiteral("Tab"));
     Tab = this;
@@ -128,12 +139,13 @@ void TTab::DataModuleCreate()
     LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
     LastVerDB = LatestSchemaVersion();
     StockFileName = ProgramDir + QStringLiteral("Stock.dat");
-    const QString dbPath = DatabasePath();
+    const QString dbPath = OnServer() ? ConnectionString(m_database, m_server) : DatabasePath();
     try {
         QDir::setCurrent(ProgramDir);
         // The program never creates Data.dat; a missing file is reported like a broken one.
-        if (!QFileInfo::exists(dbPath)) throw DbError(QStringLiteral("File not found: %1").arg(dbPath));
-        m_conn = std::make_unique<DbConnection>(dbPath);
+        if (!OnServer() && !QFileInfo::exists(dbPath)) throw DbError(QStringLiteral("File not found: %1").arg(dbPath));
+        m_conn =
+            OnServer() ? std::make_unique<DbConnection>(m_database, m_server) : std::make_unique<DbConnection>(dbPath);
         QString error;
         if (!m_conn->open(&error)) throw DbError(error);
         createViews();
@@ -156,6 +168,10 @@ void TTab::DataModuleCreate()
             reads.commit();
             if (AktVerDB > LastVerDB) {
                 ShowMsg(Text(24));
+                terminate();
+                return;
+            }
+            if (OnServer() && !aloneForUpgrade()) {
                 terminate();
                 return;
             }
@@ -183,6 +199,16 @@ void TTab::DataModuleCreate()
     // it; only a missing one is asked about now, as the user expects at start.
     DefineStockTables();
     if (!QFileInfo::exists(StockFileName)) CheckSklad(false);
+}
+
+bool TTab::aloneForUpgrade()
+{
+    const QStringList others = OtherAttachments(DB());
+    if (others.isEmpty()) return true;
+    ShowMsg(tr("Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program "
+               "na týchto počítačoch a spustite ho znova:") +
+            u'\n' + others.join(u'\n'));
+    return false;
 }
 
 void TTab::DataModuleDestroy()

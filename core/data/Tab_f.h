@@ -23,6 +23,9 @@ class TTab : public QObject
 public:
     // Runs the start-up for a program folder (the executable's folder in the program).
     explicit TTab(const QString &programDir, QObject *parent = nullptr);
+    // The same with the jobs in a database on a Firebird server (database: its path or alias there);
+    // the program folder still holds the stock list.
+    TTab(const QString &programDir, const QString &database, const DbSettings &server, QObject *parent = nullptr);
     ~TTab() override;
 
     // True when the start-up failed and the program has to end.
@@ -34,6 +37,8 @@ public:
 
     QSqlDatabase DB() const;
     QString DatabasePath() const { return ProgramDir + QStringLiteral("Data.dat"); }
+    // Whether the jobs are on a server rather than in the embedded Data.dat.
+    bool OnServer() const { return !m_server.host.isEmpty(); }
 
     // Views of the database (name: table, what the rows are).
     TTable *Z = nullptr;    // Z: the jobs
@@ -157,7 +162,12 @@ private:
 
     QSet<QString> m_checkedGenerators;
 
+    // Before an upgrade on a server: false, with the message shown, while other computers are attached.
+    bool aloneForUpgrade();
+
     std::unique_ptr<DbConnection> m_conn;
+    QString m_database; // on a server: the path or alias there
+    DbSettings m_server;
     bool m_terminated = false;
 };
 

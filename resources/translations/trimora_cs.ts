@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Neznámá volba: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>server[/port]:databáze</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>pracuje s databází na serveru místo té z nastavení</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Za volbou --database chybí databáze ve tvaru %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Server %1 není dostupný. Zkontrolujte, zda je server zapnutý, zda na něm běží databázový server a zda síť propouští port %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Server odmítl uživatele %1: nesprávné jméno nebo heslo.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>Databáze %1 na serveru %2 neexistuje nebo ji server nesmí otevřít.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>Databázi už používá novější verze programu (verze databáze %1). Tento program ji nemůže otevřít; nainstalujte novější verzi programu.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>Databáze %1 je prázdná: nejsou v ní tabulky programu.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Spojení s databází se nepodařilo:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>tento počítač</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Zadejte databázi ve tvaru server[/port]:databáze.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Databáze není zadána.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>Adresa serveru v hranatých závorkách není uzavřená.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Chybí název serveru před dvojtečkou.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>Port „%1“ není číslo od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>„%1“ není název ani adresa serveru.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>„%1“ je cesta k souboru, chybí v ní název serveru.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Chybí cesta nebo alias databáze za dvojtečkou.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Databáze zakázek</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Zakázky v tomto počítači (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Zakázky na databázovém serveru dílny</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Databáze</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>cesta na serveru nebo alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Uživatel</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Otestovat spojení</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Zadejte název nebo adresu serveru.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Zadejte cestu k databázi na serveru nebo její alias.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Zadejte jméno uživatele.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Vytvořit v ní tabulky programu?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Tabulky programu se v databázi nepodařilo vytvořit:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>Spojení je v pořádku.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Nastavení se nepodařilo zapsat do souboru %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Heslo uživatele %1 na serveru %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Tisknout i plán nářezu</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Databáze…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Program bude pracovat s touto databází od příštího spuštění.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Soubor %1 zůstává uložen.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Databázi je třeba aktualizovat na novější verzi, ale používají ji i jiné počítače. Ukončete program na těchto počítačích a spusťte jej znovu:</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Unbekannte Option: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>Server[/Port]:Datenbank</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>arbeitet mit einer Datenbank auf einem Server statt der aus den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Nach der Option --database fehlt die Datenbank in der Form %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Der Server %1 ist nicht erreichbar. Prüfen Sie, ob der Server eingeschaltet ist, ob der Datenbankserver darauf läuft und ob das Netzwerk den Port %2 durchlässt.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Der Server hat den Benutzer %1 abgewiesen: falscher Name oder falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>Die Datenbank %1 gibt es auf dem Server %2 nicht, oder der Server darf sie nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>Die Datenbank wird bereits von einer neueren Programmversion verwendet (Datenbankversion %1). Diese ältere Programmversion kann sie nicht öffnen; installieren Sie die neuere Version.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>Die Datenbank %1 ist leer: Sie enthält keine Tabellen des Programms.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>dieser Computer</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Geben Sie die Datenbank in der Form Server[/Port]:Datenbank an.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Es ist keine Datenbank angegeben.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>Die Serveradresse in eckigen Klammern ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Vor dem Doppelpunkt fehlt der Servername.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>Der Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>„%1“ ist weder ein Servername noch eine Serveradresse.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>„%1“ ist ein Dateipfad, ihm fehlt der Servername.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Nach dem Doppelpunkt fehlt der Pfad oder Alias der Datenbank.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Auftragsdatenbank</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Aufträge auf diesem Computer (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Aufträge auf dem Datenbankserver der Werkstatt</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>Pfad auf dem Server oder Alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Geben Sie den Namen oder die Adresse des Servers ein.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Geben Sie den Pfad der Datenbank auf dem Server oder ihren Alias ein.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Geben Sie den Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Die Tabellen des Programms darin anlegen?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Die Tabellen des Programms konnten in der Datenbank nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>Die Verbindung funktioniert.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Die Einstellung konnte nicht in die Datei %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Passwort des Benutzers %1 auf dem Server %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Zuschnittplan mitdrucken</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Datenbank…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Das Programm arbeitet ab dem nächsten Start mit dieser Datenbank.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Die Datei %1 bleibt gespeichert.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Die Datenbank muss auf die neuere Version aktualisiert werden, wird aber auch von anderen Computern verwendet. Beenden Sie das Programm auf diesen Computern und starten Sie es erneut:</translation>
     </message>
 </context>
 <context>

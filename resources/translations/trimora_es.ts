@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Opción desconocida: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>servidor[/puerto]:base</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>trabaja con una base de datos en un servidor en lugar de la de la configuración</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Tras la opción --database falta la base de datos con la forma %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>No se puede acceder al servidor %1. Compruebe que el servidor está encendido, que en él funciona el servidor de base de datos y que la red deja pasar el puerto %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>El servidor ha rechazado al usuario %1: nombre o contraseña incorrectos.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>La base de datos %1 no existe en el servidor %2 o el servidor no puede abrirla.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>La base de datos ya la usa una versión más reciente del programa (versión de la base %1). Este programa no puede abrirla; instale la versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>La base de datos %1 está vacía: no contiene las tablas del programa.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>No se ha podido conectar con la base de datos:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>este ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Indique la base de datos con la forma servidor[/puerto]:base.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>No se ha indicado la base de datos.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>La dirección del servidor entre corchetes no está cerrada.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Falta el nombre del servidor antes de los dos puntos.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>El puerto «%1» no es un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>«%1» no es un nombre ni una dirección de servidor.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>«%1» es la ruta de un archivo, le falta el nombre del servidor.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Falta la ruta o el alias de la base de datos tras los dos puntos.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Base de datos de proyectos</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Proyectos en este ordenador (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Proyectos en el servidor de base de datos del taller</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>ruta en el servidor o alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Introduzca el nombre o la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Introduzca la ruta de la base de datos en el servidor o su alias.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Introduzca el nombre de usuario.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>¿Crear en ella las tablas del programa?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>No se han podido crear las tablas del programa en la base de datos:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>La conexión funciona.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>No se ha podido escribir la configuración en el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Contraseña del usuario %1 en el servidor %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Imprimir también el plan de corte</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Base de datos…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>El programa trabajará con esta base de datos a partir del próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>El archivo %1 queda guardado.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Hay que actualizar la base de datos a la versión más reciente, pero la usan también otros ordenadores. Cierre el programa en estos ordenadores e inícielo de nuevo:</translation>
     </message>
 </context>
 <context>

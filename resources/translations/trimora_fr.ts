@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Option inconnue&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>serveur[/port]:base</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>travaille avec une base de données sur un serveur au lieu de celle des paramètres</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Il manque après l’option --database la base de données sous la forme %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Le serveur %1 est injoignable. Vérifiez que le serveur est allumé, que le serveur de base de données y tourne et que le réseau laisse passer le port %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Le serveur a refusé l’utilisateur %1&#x202f;: nom ou mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>La base de données %1 n’existe pas sur le serveur %2, ou le serveur n’a pas le droit de l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>La base de données est déjà utilisée par une version plus récente du programme (version de la base %1). Ce programme ne peut pas l’ouvrir&#x202f;; installez la version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>La base de données %1 est vide&#x202f;: elle ne contient aucune table du programme.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Impossible de se connecter à la base de données&#x202f;:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>cet ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Indiquez la base de données sous la forme serveur[/port]:base.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Aucune base de données n’est indiquée.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>L’adresse du serveur entre crochets n’est pas fermée.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Il manque le nom du serveur avant les deux-points.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>Le port «&#x202f;%1&#x202f;» n’est pas un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est ni un nom ni une adresse de serveur.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>«&#x202f;%1&#x202f;» est un chemin de fichier, il y manque le nom du serveur.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Il manque le chemin ou l’alias de la base de données après les deux-points.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Base de données des projets</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Projets sur cet ordinateur (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Projets sur le serveur de base de données de l’atelier</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>chemin sur le serveur ou alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Saisissez le nom ou l’adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Saisissez le chemin de la base de données sur le serveur ou son alias.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Saisissez le nom d’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Y créer les tables du programme&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Impossible de créer les tables du programme dans la base de données&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>La connexion fonctionne.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Impossible d’écrire le paramètre dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Mot de passe de l’utilisateur %1 sur le serveur %2&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Imprimer aussi le plan de découpe</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Base de données…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Le programme travaillera avec cette base de données à partir du prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Le fichier %1 reste enregistré.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>La base de données doit être mise à jour vers la nouvelle version, mais d’autres ordinateurs l’utilisent. Fermez le programme sur ces ordinateurs et redémarrez-le&#x202f;:</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Opzione sconosciuta: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>server[/porta]:database</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>usa un database su un server al posto di quello delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Dopo l’opzione --database manca il database nella forma %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Il server %1 non è raggiungibile. Verificare che il server sia acceso, che vi sia avviato il server di database e che la rete lasci passare la porta %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Il server ha rifiutato l’utente %1: nome o password errati.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>Il database %1 non esiste sul server %2 oppure il server non può aprirlo.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>Il database è già usato da una versione più recente del programma (versione del database %1). Questo programma non può aprirlo; installare la versione più recente.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>Il database %1 è vuoto: non contiene le tabelle del programma.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Impossibile connettersi al database:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>questo computer</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Indicare il database nella forma server[/porta]:database.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Il database non è indicato.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>L’indirizzo del server tra parentesi quadre non è chiuso.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Manca il nome del server prima dei due punti.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>La porta «%1» non è un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>«%1» non è un nome né un indirizzo di server.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>«%1» è il percorso di un file, manca il nome del server.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Manca il percorso o l’alias del database dopo i due punti.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Database delle commesse</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Commesse su questo computer (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Commesse sul server di database del laboratorio</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>percorso sul server o alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Prova connessione</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Indicare il nome o l’indirizzo del server.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Indicare il percorso del database sul server o il suo alias.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Indicare il nome utente.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Creare le tabelle del programma?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Impossibile creare le tabelle del programma nel database:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>La connessione funziona.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Impossibile scrivere l’impostazione nel file %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Password dell’utente %1 sul server %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Stampare anche il piano di taglio</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Database…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Il programma userà questo database dal prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Il file %1 resta salvato.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Il database va aggiornato alla versione più recente, ma lo usano anche altri computer. Chiudere il programma su questi computer e riavviarlo:</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Nieznana opcja: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>serwer[/port]:baza</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>pracuje z bazą danych na serwerze zamiast tej z ustawień</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Po opcji --database brakuje bazy danych w postaci %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Serwer %1 jest niedostępny. Należy sprawdzić, czy serwer jest włączony, czy działa na nim serwer bazy danych i czy sieć przepuszcza port %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Serwer odrzucił użytkownika %1: błędna nazwa lub hasło.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>Baza danych %1 nie istnieje na serwerze %2 albo serwer nie może jej otworzyć.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>Baza danych jest już używana przez nowszą wersję programu (wersja bazy %1). Ten program nie może jej otworzyć; należy zainstalować nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>Baza danych %1 jest pusta: nie ma w niej tabel programu.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Nie udało się połączyć z bazą danych:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>ten komputer</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Bazę danych należy podać w postaci serwer[/port]:baza.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Nie podano bazy danych.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>Adres serwera w nawiasach kwadratowych nie jest zamknięty.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Brakuje nazwy serwera przed dwukropkiem.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>Port „%1” nie jest liczbą od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>„%1” nie jest nazwą ani adresem serwera.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>„%1” to ścieżka do pliku, brakuje w niej nazwy serwera.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Brakuje ścieżki lub aliasu bazy danych po dwukropku.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Baza zleceń</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Zlecenia na tym komputerze (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Zlecenia na serwerze bazy danych warsztatu</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Baza danych</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>ścieżka na serwerze lub alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Testuj połączenie</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Należy podać nazwę lub adres serwera.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Należy podać ścieżkę do bazy danych na serwerze lub jej alias.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Należy podać nazwę użytkownika.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Czy utworzyć w niej tabele programu?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Nie udało się utworzyć tabel programu w bazie danych:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>Połączenie działa.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Nie udało się zapisać ustawienia w pliku %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Hasło użytkownika %1 na serwerze %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Drukuj także plan rozkroju</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Baza danych…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Program będzie pracować z tą bazą danych od następnego uruchomienia.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Plik %1 pozostaje zapisany.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Bazę danych trzeba zaktualizować do nowszej wersji, ale używają jej też inne komputery. Należy zamknąć program na tych komputerach i uruchomić go ponownie:</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Неизвестный параметр: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>сервер[/порт]:база</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>работает с базой данных на сервере вместо указанной в настройках</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>После параметра --database не указана база данных в виде %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Сервер %1 недоступен. Проверьте, что сервер включён, на нём работает сервер баз данных и сеть пропускает порт %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Сервер отклонил пользователя %1: неверное имя или пароль.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>База данных %1 на сервере %2 не существует, или серверу запрещено её открывать.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>База данных уже используется более новой версией программы (версия базы %1). Эта устаревшая версия программы не может её открыть; установите новую версию программы.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>База данных %1 пуста: в ней нет таблиц программы.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Не удалось подключиться к базе данных:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>этот компьютер</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Укажите базу данных в виде сервер[/порт]:база.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>База данных не указана.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>Адрес сервера в квадратных скобках не закрыт.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Перед двоеточием не указано имя сервера.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>Порт «%1» не является числом от 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>«%1» не является ни именем, ни адресом сервера.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>«%1» — это путь к файлу, в нём нет имени сервера.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>После двоеточия не указан путь или псевдоним базы данных.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>База заказов</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Заказы на этом компьютере (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Заказы на сервере баз данных мастерской</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>путь на сервере или псевдоним</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Проверить соединение</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Введите имя или адрес сервера.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Введите путь к базе данных на сервере или её псевдоним.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Введите имя пользователя.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Создать в ней таблицы программы?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Не удалось создать таблицы программы в базе данных:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>Соединение в порядке.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Не удалось записать настройку в файл %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Пароль пользователя %1 на сервере %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Печатать также карту раскроя</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>База данных…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Программа будет работать с этой базой данных после следующего запуска.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Файл %1 остаётся сохранённым.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Базу данных нужно обновить до новой версии, но её используют и другие компьютеры. Закройте программу на этих компьютерах и запустите её снова:</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Nepoznata opcija: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>server[/port]:baza</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>radi sa bazom podataka na serveru umesto one iz podešavanja</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>Posle opcije --database nedostaje baza podataka u obliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>Server %1 nije dostupan. Proverite da li je server uključen, da li na njemu radi server baze podataka i da li mreža propušta port %2.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Server je odbio korisnika %1: pogrešno ime ili lozinka.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>Baza podataka %1 ne postoji na serveru %2 ili je server ne sme otvoriti.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>Bazu podataka već koristi novija verzija programa (verzija baze %1). Ovaj program je ne može otvoriti; instalirajte noviju verziju programa.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>Baza podataka %1 je prazna: u njoj nema tabela programa.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Povezivanje sa bazom podataka nije uspelo:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>ovaj računar</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Unesite bazu podataka u obliku server[/port]:baza.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Baza podataka nije uneta.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>Adresa servera u uglastim zagradama nije zatvorena.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>Nedostaje naziv servera ispred dvotačke.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>Port „%1“ nije broj od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>„%1“ nije ni naziv ni adresa servera.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>„%1“ je putanja do datoteke, nedostaje naziv servera.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>Nedostaje putanja ili alias baze podataka posle dvotačke.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>Otkaži</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>Baza radnih naloga</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>Radni nalozi na ovom računaru (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>Radni nalozi na serveru baze podataka radionice</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Baza podataka</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>putanja na serveru ili alias</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Korisnik</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Lozinka</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Testiraj vezu</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Sačuvaj</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Otkaži</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Unesite naziv ili adresu servera.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Unesite putanju do baze podataka na serveru ili njen alias.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Unesite korisničko ime.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Napraviti u njoj tabele programa?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Tabele programa nije bilo moguće napraviti u bazi podataka:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>Veza je u redu.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Podešavanje nije bilo moguće upisati u datoteku %1.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>Lozinka korisnika %1 na serveru %2:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Štampaj i plan krojenja</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Baza podataka…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Program će raditi sa ovom bazom podataka od sledećeg pokretanja.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Datoteka %1 ostaje sačuvana.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Bazu podataka treba ažurirati na noviju verziju, ali je koriste i drugi računari. Zatvorite program na ovim računarima i ponovo ga pokrenite:</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,84 @@
         <source>Neznáma možnosť: %1</source>
         <translation>Bilinmeyen seçenek: %1</translation>
     </message>
+    <message>
+        <source>server[/port]:databáza</source>
+        <translation>sunucu[/port]:veritabanı</translation>
+    </message>
+    <message>
+        <source>pracuje s databázou na serveri namiesto tej z nastavení</source>
+        <translation>ayarlardaki yerine bir sunucudaki veritabanıyla çalışır</translation>
+    </message>
+    <message>
+        <source>Za možnosťou --database chýba databáza v tvare %1.</source>
+        <translation>--database seçeneğinden sonra %1 biçiminde veritabanı eksik.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <source>Server %1 nie je dostupný. Skontrolujte, či je server zapnutý, či na ňom beží databázový server a či sieť prepúšťa port %2.</source>
+        <translation>%1 sunucusuna ulaşılamıyor. Sunucunun açık olduğunu, üzerinde veritabanı sunucusunun çalıştığını ve ağın %2 numaralı porta izin verdiğini kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Server odmietol používateľa %1: nesprávne meno alebo heslo.</source>
+        <translation>Sunucu %1 kullanıcısını reddetti: kullanıcı adı veya parola yanlış.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 na serveri %2 neexistuje alebo ju server nesmie otvoriť.</source>
+        <translation>%1 veritabanı %2 sunucusunda yok veya sunucunun onu açma izni yok.</translation>
+    </message>
+    <message>
+        <source>Databázu už používa novšia verzia programu (verzia databázy %1). Tento program ju nemôže otvoriť; nainštalujte novšiu verziu programu.</source>
+        <translation>Veritabanını programın daha yeni bir sürümü kullanıyor (veritabanı sürümü %1). Bu program onu açamaz; programın yeni sürümünü kurun.</translation>
+    </message>
+    <message>
+        <source>Databáza %1 je prázdna: nie sú v nej tabuľky programu.</source>
+        <translation>%1 veritabanı boş: içinde programın tabloları yok.</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo:</source>
+        <translation>Veritabanına bağlanılamadı:</translation>
+    </message>
+    <message>
+        <source>tento počítač</source>
+        <translation>bu bilgisayar</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionSettings</name>
+    <message>
+        <source>Zadajte databázu v tvare server[/port]:databáza.</source>
+        <translation>Veritabanını sunucu[/port]:veritabanı biçiminde girin.</translation>
+    </message>
+    <message>
+        <source>Databáza nie je zadaná.</source>
+        <translation>Veritabanı girilmedi.</translation>
+    </message>
+    <message>
+        <source>Adresa servera v hranatých zátvorkách nie je uzavretá.</source>
+        <translation>Köşeli parantez içindeki sunucu adresi kapatılmamış.</translation>
+    </message>
+    <message>
+        <source>Chýba názov servera pred dvojbodkou.</source>
+        <translation>İki noktadan önce sunucu adı eksik.</translation>
+    </message>
+    <message>
+        <source>Port „%1“ nie je číslo od 1 do 65535.</source>
+        <translation>“%1” portu 1 ile 65535 arasında bir sayı değil.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je názov ani adresa servera.</source>
+        <translation>“%1” bir sunucu adı veya adresi değil.</translation>
+    </message>
+    <message>
+        <source>„%1“ je cesta k súboru, chýba v nej názov servera.</source>
+        <translation>“%1” bir dosya yolu, içinde sunucu adı yok.</translation>
+    </message>
+    <message>
+        <source>Chýba cesta alebo alias databázy za dvojbodkou.</source>
+        <translation>İki noktadan sonra veritabanı yolu veya takma adı eksik.</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -169,6 +247,89 @@
     <message>
         <source>Zrušiť</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionDialog</name>
+    <message>
+        <source>Databáza zákaziek</source>
+        <translation>İş emri veritabanı</translation>
+    </message>
+    <message>
+        <source>Zákazky v tomto počítači (Data.dat)</source>
+        <translation>İş emirleri bu bilgisayarda (Data.dat)</translation>
+    </message>
+    <message>
+        <source>Zákazky na databázovom serveri dielne</source>
+        <translation>İş emirleri atölyenin veritabanı sunucusunda</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Sunucu</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Veritabanı</translation>
+    </message>
+    <message>
+        <source>cesta na serveri alebo alias</source>
+        <translation>sunucudaki yol veya takma ad</translation>
+    </message>
+    <message>
+        <source>Používateľ</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Otestovať spojenie</source>
+        <translation>Bağlantıyı sına</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Zadajte názov alebo adresu servera.</source>
+        <translation>Sunucunun adını veya adresini girin.</translation>
+    </message>
+    <message>
+        <source>Zadajte cestu k databáze na serveri alebo jej alias.</source>
+        <translation>Sunucudaki veritabanı yolunu veya takma adını girin.</translation>
+    </message>
+    <message>
+        <source>Zadajte meno používateľa.</source>
+        <translation>Kullanıcı adını girin.</translation>
+    </message>
+    <message>
+        <source>Vytvoriť v nej tabuľky programu?</source>
+        <translation>Programın tabloları içinde oluşturulsun mu?</translation>
+    </message>
+    <message>
+        <source>Tabuľky programu sa v databáze nepodarilo vytvoriť:</source>
+        <translation>Programın tabloları veritabanında oluşturulamadı:</translation>
+    </message>
+    <message>
+        <source>Spojenie je v poriadku.</source>
+        <translation>Bağlantı çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Nastavenie sa nepodarilo zapísať do súboru %1.</source>
+        <translation>Ayar %1 dosyasına yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Heslo používateľa %1 na serveri %2:</source>
+        <translation>%2 sunucusundaki %1 kullanıcısının parolası:</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1619,14 @@
         <source>Tlačiť aj plán rezania</source>
         <translation>Kesim planını da yazdır</translation>
     </message>
+    <message>
+        <source>Databáza…</source>
+        <translation>Veritabanı…</translation>
+    </message>
+    <message>
+        <source>Program bude pracovať s touto databázou od ďalšieho spustenia.</source>
+        <translation>Program bir sonraki açılışından itibaren bu veritabanıyla çalışacak.</translation>
+    </message>
 </context>
 <context>
     <name>TTab</name>
@@ -1595,6 +1764,10 @@
     <message>
         <source>Súbor %1 zostáva uložený.</source>
         <translation>%1 dosyası kayıtlı kalır.</translation>
+    </message>
+    <message>
+        <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
+        <translation>Veritabanının yeni sürüme güncellenmesi gerekiyor, ancak onu başka bilgisayarlar da kullanıyor. Programı bu bilgisayarlarda kapatın ve yeniden başlatın:</translation>
     </message>
 </context>
 <context>

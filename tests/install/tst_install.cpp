@@ -563,6 +563,9 @@ void InstallTest::installedFiles()
                          QStringLiteral("share/man/man1/trimora-exporter.1.gz")};
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
+    // A workshop's server database is made with the installed tool and schema.
+    expected << QStringLiteral("lib/trimora-exporter/trimora-makedb")
+             << QStringLiteral("share/trimora-exporter/schema.sql");
     for (const QString &file : expected) {
         QVERIFY2(QFileInfo(prefixPath(file)).isFile(), qPrintable(file));
         if (file.endsWith(QStringLiteral(".png"))) {
@@ -593,7 +596,7 @@ void InstallTest::installedFiles()
     const QByteArray manual = unzipped(expected[7]);
     QVERIFY(manual.startsWith(".TH TRIMORA-EXPORTER 1 "));
     QVERIFY(manual.contains(QByteArray("\"Trimora Exporter " + ProgramVersion.toUtf8() + '"')));
-    for (const char *option : {"\\-\\-help", "\\-\\-version", "XDG_DATA_HOME", "EXIT STATUS"})
+    for (const char *option : {"\\-\\-help", "\\-\\-version", "\\-\\-database", "XDG_DATA_HOME", "EXIT STATUS"})
         QVERIFY2(manual.contains(option), option);
     const QByteArray copyright = readFile(prefixPath(expected[5]));
     QVERIFY(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));

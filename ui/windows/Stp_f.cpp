@@ -1,10 +1,12 @@
 #include "ui/windows/Stp_f.h"
 
 #include "core/app/Language.h"
+#include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 #include "core/picture/ImageList.h"
 #include "core/units/Basic.h"
 #include "ui/controls/DlEdit.h"
+#include "ui/windows/Connection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +135,10 @@ void TStp::buildUi()
     BUloz->setDefault(true);
     BUloz->setMinimumSize(80, 32);
     connect(BUloz, &QPushButton::clicked, this, &QDialog::accept);
+    BDatabaza = new QPushButton(this);
+    BDatabaza->setObjectName(QStringLiteral("BDatabaza"));
+    BDatabaza->setMinimumHeight(32);
+    connect(BDatabaza, &QPushButton::clicked, this, &TStp::BDatabazaClick);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -179,6 +185,7 @@ void TStp::buildUi()
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(ESendEm);
     bottom->addStretch(1);
+    bottom->addWidget(BDatabaza);
     bottom->addWidget(BUloz);
 
     auto *layout = new QVBoxLayout(this);
@@ -216,6 +223,7 @@ void TStp::retranslateUi()
     ECenaSD->setText(tr("Počítať s druhou cenou dodávateľa"));
     ETlacPlan->setText(tr("Tlačiť aj plán rezania"));
     BUloz->setText(QStringLiteral("OK"));
+    BDatabaza->setText(tr("Databáza…"));
     const QString units[DimensionUnitCount] = {tr("milimetre"),       tr("centimetre"), tr("decimetre"),    tr("metre"),
                                                tr("decimálne palce"), tr("palce"),      tr("stopy a palce")};
     for (int i = 0; i < DimensionUnitCount; ++i)
@@ -306,4 +314,12 @@ void TStp::done(int result)
 {
     FormCloseQuery();
     QDialog::done(result);
+}
+
+void TStp::BDatabazaClick()
+{
+    const ConnectionSettings before = ReadConnectionSettings();
+    TConnectionDialog dialog(before, {}, this);
+    if (dialog.exec() == QDialog::Accepted && !(dialog.settings() == before))
+        ShowMsg(tr("Program bude pracovať s touto databázou od ďalšieho spustenia."));
 }

@@ -39,6 +39,7 @@ private:
     void FormCloseQuery();
     // The plan's lengths follow the unit of part dimensions chosen above them.
     void CBMJChange();
+    void BDatabazaClick();
 
     QLabel *LN = nullptr;
     QLabel *LRoz = nullptr;
@@ -65,5 +66,6 @@ private:
     QCheckBox *ECenaSD = nullptr;
     QCheckBox *ETlacPlan = nullptr;
     QPushButton *BUloz = nullptr;
-    bool m_filled = false; // the language list holds every language
+    QPushButton *BDatabaza = nullptr; // opens the connection dialog: where the jobs are
+    bool m_filled = false;            // the language list holds every language
 };
