@@ -2,10 +2,15 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 static QAtomicInt connectionCounter;
 
@@ -38,8 +43,29 @@ void SetAfterAttachHook(std::function<void()> hook)
     g_afterAttach = std::move(hook);
 }
 
+// The embedded engine keeps its lock files in /tmp/firebird. Installing the server package makes
+// that folder the server's own (owner firebird, mode 0770), and the engine then cannot attach for
+// anybody else: such a user gets a lock folder of their own. The engine reads the variable once,
+// at its first attach.
+static void ChooseEngineLockFolder()
+{
+    static bool chosen = false;
+    if (chosen) return;
+    chosen = true;
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK")) return;
+    const QByteArray shared = QByteArrayLiteral("/tmp/firebird");
+    if (::access(shared.constData(), F_OK) != 0 || ::access(shared.constData(), R_OK | W_OK | X_OK) == 0) return;
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) base = QDir::tempPath();
+    const QString own = base + QStringLiteral("/trimora-firebird-") + QString::number(::getuid());
+    if (!QDir().mkpath(own)) return;
+    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(own));
+}
+
 bool DbConnection::open(QString *error)
 {
+    ChooseEngineLockFolder();
     QSqlDatabase db = database();
     if (!db.isValid()) {
         if (error) *error = QStringLiteral("The Firebird database driver is not available");
