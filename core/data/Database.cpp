@@ -100,6 +100,15 @@ void ExecRowWrite(const QSqlDatabase &db, RowWrite kind, const QString &sql, con
     throw TRowCountError(QCoreApplication::translate("TTable", "Záznam už v databáze nie je."));
 }
 
+bool IsUpdateConflict(const QString &errorText)
+{
+    static const char *const texts[] = {"update conflicts with concurrent update", "deadlock", "lock conflict",
+                                        "lock time-out"};
+    for (const char *text : texts)
+        if (errorText.contains(QLatin1String(text), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 QString TextFromBlob(const QVariant &v)
 {
     if (v.isNull()) return {};

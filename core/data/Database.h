@@ -66,6 +66,30 @@ public:
     using DbError::DbError;
 };
 
+// A row stored or deleted after another connection changed it (TRowChangedError) or deleted it
+// (TRowDeletedError) since it was read; the message names the row.
+class TRowConflictError : public TRowCountError
+{
+public:
+    using TRowCountError::TRowCountError;
+};
+
+class TRowChangedError : public TRowConflictError
+{
+public:
+    using TRowConflictError::TRowConflictError;
+};
+
+class TRowDeletedError : public TRowConflictError
+{
+public:
+    using TRowConflictError::TRowConflictError;
+};
+
+// Whether an error text is the engine's refusal to write a row that another transaction has
+// changed or still holds (an update conflict, a lock conflict or a lock wait that ran out).
+bool IsUpdateConflict(const QString &errorText);
+
 // What a statement run by ExecRowWrite does to its one row.
 enum class RowWrite { Insert, Update, Delete };
 

@@ -7,6 +7,7 @@
 #include "core/data/JobCommands.h"
 #include "core/data/JobPlanInput.h"
 #include "core/data/JobTotals.h"
+#include "core/data/JobWatch.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
@@ -150,6 +151,9 @@ TPl::TPl(QWidget *parent) : QMainWindow(parent)
     connect(Tim, &QTimer::timeout, this, &TPl::TimTimer);
 
     FormCreate();
+    m_watch = new TJobWatch(*Tab, this);
+    connect(m_watch, &TJobWatch::reread, this, &TPl::watchRereadViews);
+    connect(m_watch, &TJobWatch::jobDeleted, this, &TPl::watchJobDeleted);
     qApp->installEventFilter(this);
     Tim->start();
 }
@@ -592,6 +596,29 @@ void TPl::TimTimer()
         PoznI->setText(Tab->I->isEmpty() ? QString() : f.POPIS.asString());
         UpdateButtons();
     }
+}
+
+void TPl::watchRereadViews()
+{
+    CBZ->reload();
+    CBZV->reload();
+    CBZ->setKeyValue(Tab->Z->key());
+    CBZV->setKeyValue(Tab->ZV->key());
+    // The current part may hold other values under the same key: its picture is drawn again.
+    TimI = 0;
+    UpdateButtons();
+}
+
+void TPl::watchJobDeleted(const QString &name)
+{
+    watchRereadViews();
+    if (Tab->Z->isEmpty()) {
+        ShowMsg(tr("Zákazku „%1“ vymazal iný počítač.").arg(name));
+        BZNewClick();
+        return;
+    }
+    ShowMsg(
+        tr("Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.").arg(name, Tab->Fields.Z.NAZOV.asString()));
 }
 
 void TPl::UpdateButtons()

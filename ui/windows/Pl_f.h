@@ -12,6 +12,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TDataSet;
+class TJobWatch;
 class TDataSetModel;
 class TLookupCombo;
 class TZTDBGrid;
@@ -87,6 +88,9 @@ private:
     void GZKDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GIDrawColumnCell(QPainter *painter, const QRect &rect, const TZTColumn &column, int row);
     void GICellDblClick(TZTDBGrid *grid, const TZTColumn &column);
+    // Other computers' changes: the reread views shown anew; a deleted job named.
+    void watchRereadViews();
+    void watchJobDeleted(const QString &name);
 
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
@@ -108,4 +112,5 @@ private:
     QLabel *PoznI = nullptr;
     QPushButton *BStp = nullptr, *BAbout = nullptr;
     QTimer *Tim = nullptr;
+    TJobWatch *m_watch = nullptr;
 };
