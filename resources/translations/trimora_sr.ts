@@ -865,6 +865,14 @@
         <source>Rozmer dosky...</source>
         <translation>Dimenzija ploče...</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Drugi računar je obrisao radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Drugi računar je obrisao radni nalog „%1“. Prikazuje se radni nalog „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1194,6 +1202,50 @@
         <source>Súbor %1 zostáva uložený.</source>
         <translation>Datoteka %1 ostaje sačuvana.</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Vaši podaci su ostali u prozoru, ali se više ne mogu sačuvati.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Vaši podaci su ostali u prozoru. Ako ih ponovo sačuvate, zameniće tu izmenu.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao deo „%1“.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio deo „%1“.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao proizvod „%1“.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio proizvod „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao materijal „%1“.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio materijal „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Drugi računar upravo menja ovaj radni nalog. Pokušajte ponovo za trenutak.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1204,6 +1256,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Zapis nije upisan u bazu podataka.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao zapis.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio zapis.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,14 @@
         <source>Rozmer dosky...</source>
         <translation>Levha ölçüsü...</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>“%1” projesi başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>“%1” projesi başka bir bilgisayar tarafından silindi. Şimdi “%2” projesi gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1194,6 +1202,50 @@
         <source>Súbor %1 zostáva uložený.</source>
         <translation>%1 dosyası kayıtlı kalır.</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Girdiğiniz veriler pencerede kaldı, ancak artık kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Girdiğiniz veriler pencerede kaldı. Yeniden kaydederseniz bu değişikliğin yerine geçer.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” parçası bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” parçası bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” ürünü bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” ürünü bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” projesi bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” projesi bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” malzemesi bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” malzemesi bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Bu proje şu anda başka bir bilgisayarda değiştiriliyor. Biraz sonra yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1204,6 +1256,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Kayıt veritabanına yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Kayıt bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Kayıt bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
     </message>
 </context>
 <context>
