@@ -33,6 +33,13 @@ void SetAfterAttachHook(std::function<void()> hook)
     g_afterAttach = std::move(hook);
 }
 
+static std::function<void()> g_beforeCommit;
+
+void SetBeforeCommitHook(std::function<void()> hook)
+{
+    g_beforeCommit = std::move(hook);
+}
+
 bool DbConnection::open(QString *error)
 {
     QSqlDatabase db = database();
@@ -204,6 +211,7 @@ void DbTransaction::commit()
         rollback();
         throw DbError(QStringLiteral("the transaction was rolled back by a failed step"));
     }
+    if (g_beforeCommit) g_beforeCommit();
     if (!m_db.commit()) {
         const QString err = m_db.lastError().text().trimmed();
         rollback();

@@ -33,6 +33,10 @@ struct DbSettings {
 // when it attaches; the windows use this to put theirs back on top.
 void SetAfterAttachHook(std::function<void()> hook);
 
+// Called when the outermost transaction of a connection is about to commit, every statement of it
+// run: tests end a process there to show that nothing of the change stays.
+void SetBeforeCommitHook(std::function<void()> hook);
+
 // One named connection to a database file through the embedded Firebird engine, closed and
 // removed when the object goes.
 class DbConnection

@@ -1,4 +1,5 @@
 #include "RunningProgram.h"
+#include "TestFirebirdServer.h"
 #include "TestSupport.h"
 #include "core/data/Alter_f.h"
 #include "core/data/DbCreate.h"
@@ -9,10 +10,15 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <QProcess>
+#include <QSqlRecord>
+
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -32,6 +38,12 @@ private Q_SLOTS:
     void jobDeletedElsewhereMovesToAnother_data();
     void jobDeletedElsewhereMovesToAnother();
     void mainWindowSaysWhichJobWasDeleted();
+
+    void killedInTheMiddleLeavesAllOld_data();
+    void killedInTheMiddleLeavesAllOld();
+
+    // Two clients of a Firebird server.
+    void serverClientsSeeEachOthersChanges();
 };
 
 // Jobs 1, 2, 3; job 1 holds product 10 with parts 100 (on board 4) and 101, and the board 4.
@@ -369,5 +381,171 @@ void SyncTest::mainWindowSaysWhichJobWasDeleted()
     QCOMPARE(program.combo("CBZV"), QStringLiteral("Zrkadlo"));
 }
 
-QTEST_MAIN(SyncTest)
+// The schema of Data.dat made on a server database, with the rows of threeJobs().
+static QString makeServerSchema(const TestFirebirdServer &server, const DbSettings &user)
+{
+    if (const QString error = server.createDatabase(QStringLiteral("jobs.fdb")); !error.isEmpty()) return error;
+    DbConnection conn(server.dsn(QStringLiteral("jobs.fdb")), user);
+    QString error;
+    if (!conn.open(&error)) return error;
+    QStringList statements = SplitSchemaScript(DefaultSchemaScript());
+    for (const AlterStep &step : SchemaSteps())
+        statements << step.statements;
+    statements << threeJobs();
+    for (const QString &statement : std::as_const(statements)) {
+        QSqlQuery q(conn.database());
+        if (!q.exec(statement)) return q.lastError().text() + u'\n' + statement;
+    }
+    return {};
+}
+
+// The events reach another client of the server, and a part stored there refuses this one's store.
+void SyncTest::serverClientsSeeEachOthersChanges()
+{
+    if (!TestFirebirdServer::isInstalled()) QSKIP(qPrintable(TestFirebirdServer::notInstalledReason()));
+    TestFirebirdServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    const DbSettings user{QString::fromLatin1(TestFirebirdServer::AdminUser),
+                          QString::fromLatin1(TestFirebirdServer::AdminPassword)};
+    QCOMPARE(makeServerSchema(server, user), QString());
+    DbConnection mine(server.dsn(QStringLiteral("jobs.fdb")), user);
+    DbConnection theirs(server.dsn(QStringLiteral("jobs.fdb")), user);
+    QString error;
+    QVERIFY2(mine.open(&error), qPrintable(error));
+    QVERIFY2(theirs.open(&error), qPrintable(error));
+    QSqlDriver *driver = mine.database().driver();
+    QVERIFY(driver->subscribeToNotification(TJobWatch::jobsEvent()));
+    QVERIFY(driver->subscribeToNotification(TJobWatch::jobEvent(1)));
+    QSignalSpy events(driver, &QSqlDriver::notification);
+
+    TTable myParts(QStringLiteral("I"), QStringLiteral("I"));
+    myParts.setDatabase(mine.database());
+    myParts.setConflictText(&TTab::ConflictText);
+    myParts.open();
+    TTable theirParts(QStringLiteral("I"), QStringLiteral("I"));
+    theirParts.setDatabase(theirs.database());
+    theirParts.open();
+    QVERIFY(myParts.locate(QStringLiteral("PC"), 100));
+    QVERIFY(theirParts.locate(QStringLiteral("PC"), 100));
+
+    // A part stored there: the job's event arrives here within a second.
+    QElapsedTimer clock;
+    clock.start();
+    theirParts.edit();
+    theirParts.setValue(QStringLiteral("NAZOV"), QStringLiteral("stored there"));
+    theirParts.post();
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 1000);
+    QCOMPARE(events.at(0).at(0).toString(), TJobWatch::jobEvent(1));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    // The same part stored here is refused, naming it, and keeps the typed value.
+    myParts.edit();
+    myParts.setValue(QStringLiteral("NAZOV"), QStringLiteral("typed here"));
+    try {
+        myParts.post();
+        QFAIL("the store passed");
+    } catch (const TRowChangedError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Dielec „Bok“ medzitým zmenil iný počítač."));
+    }
+    QCOMPARE(myParts.state(), TDataSet::State::Edit);
+    QCOMPARE(myParts.asString(QStringLiteral("NAZOV")), QStringLiteral("typed here"));
+    myParts.cancel();
+
+    // A job made there is announced to the job list here.
+    events.clear();
+    QSqlQuery q(theirs.database());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO Z (PC, NAZOV) VALUES (9, 'Spálňa')")));
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 1000);
+    QStringList names;
+    for (const QList<QVariant> &event : std::as_const(events))
+        names << event.at(0).toString();
+    QVERIFY2(names.contains(TJobWatch::jobsEvent()), qPrintable(names.join(u',')));
+    for (const QString &name : driver->subscribedToNotifications())
+        driver->unsubscribeFromNotification(name);
+}
+
+// The child process: runs a command on the program folder and ends itself by SIGKILL when the
+// command's transaction is about to commit.
+static int runKilledCommand(const QString &folder, const QString &command)
+{
+    MessageRecorder rec;
+    TTab tab(folder);
+    if (tab.Terminated()) return 2;
+    TTab::FindPC(1, tab.Z);
+    TTab::FindPC(10, tab.ZV);
+    TTab::FindPC(100, tab.I);
+    SetBeforeCommitHook([] { ::raise(SIGKILL); });
+    if (command == u"part save") {
+        if (!tab.TryEdit(tab.I)) return 3;
+        tab.Fields.I.L.setValue(990);
+        tab.Fields.I.KS.setValue(9);
+        tab.Fields.I.PCX.setValue(3); // after the second part: both renumbered
+        StorePart(tab);
+    } else if (command == u"renumbering") {
+        tab.RenumberParts();
+    } else if (command == u"job deletion") {
+        QString error;
+        tab.DeleteJob(1, &error);
+    }
+    return 4; // not killed: the hook was not reached
+}
+
+void SyncTest::killedInTheMiddleLeavesAllOld_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("setup");
+    QTest::newRow("part save") << "part save" << QStringList();
+    // A gap in the numbers, as an interrupted program of an older version could leave.
+    QTest::newRow("renumbering") << "renumbering" << QStringList{QStringLiteral("UPDATE I SET PCX = 5 WHERE PC = 101")};
+    QTest::newRow("job deletion") << "job deletion" << QStringList();
+}
+
+// A client killed after every statement of its command ran, before the commit: whoever opens the
+// jobs next sees them as they were, to the last row.
+void SyncTest::killedInTheMiddleLeavesAllOld()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, setup);
+    TestProgramDir dir;
+    dir.exec(threeJobs() + setup);
+    const auto snapshot = [&dir] {
+        DbConnection conn(dir.dataFile());
+        QString error;
+        if (!conn.open(&error)) return QStringList{error};
+        QStringList rows;
+        QSqlQuery q(conn.database());
+        for (const char *sql :
+             {"SELECT PC, NAZOV, RV FROM Z ORDER BY PC", "SELECT PC, PCZ, KS, RV FROM ZV ORDER BY PC",
+              "SELECT PC, PCX, KS, L, RV FROM I ORDER BY PC", "SELECT PC, KS, PLDL, RV FROM ZK ORDER BY PC"}) {
+            q.exec(QLatin1String(sql));
+            while (q.next()) {
+                QStringList values;
+                for (int c = 0; c < q.record().count(); ++c)
+                    values << q.value(c).toString().trimmed();
+                rows << values.join(u',');
+            }
+        }
+        return rows;
+    };
+    const QStringList before = snapshot();
+    QVERIFY(before.size() > 5);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--killed-in"), dir.path(), command});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(snapshot(), before);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--killed-in") == 0) {
+        QCoreApplication app(argc, argv);
+        TTab::SetSystemLanguageOverride(0x1B);
+        return runKilledCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QApplication app(argc, argv);
+    SyncTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_sync.moc"

@@ -600,11 +600,8 @@ void TPl::TimTimer()
 
 void TPl::watchRereadViews()
 {
-    CBZ->reload();
-    CBZV->reload();
-    CBZ->setKeyValue(Tab->Z->key());
-    CBZV->setKeyValue(Tab->ZV->key());
-    // The current part may hold other values under the same key: its picture is drawn again.
+    // The lists and grids follow their views; the current part may hold other values under the
+    // same key, so its picture is drawn again.
     TimI = 0;
     UpdateButtons();
 }
