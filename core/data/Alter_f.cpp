@@ -17,6 +17,20 @@ const QVector<AlterStep> &SchemaSteps()
                               "EXECUTE STATEMENT 'ALTER TABLE %1 ADD %2 %3'; END")
             .arg(QLatin1String(table), QLatin1String(column), QLatin1String(type));
     };
+    // Every update of a row counts its version up, whoever writes it.
+    auto versionTrigger = [](const char *table) {
+        return QStringLiteral("CREATE OR ALTER TRIGGER %1_RV FOR %1 BEFORE UPDATE AS BEGIN "
+                              "NEW.RV = COALESCE(OLD.RV, 0) + 1; END")
+            .arg(QLatin1String(table));
+    };
+    // A change of a job's row tells whoever shows that job, once per transaction.
+    auto jobEventTrigger = [](const char *table) {
+        return QStringLiteral("CREATE OR ALTER TRIGGER %1_EVENTS FOR %1 AFTER INSERT OR UPDATE OR DELETE AS BEGIN "
+                              "IF (NEW.PCZ IS NOT NULL) THEN POST_EVENT 'JOB_' || NEW.PCZ; "
+                              "IF (OLD.PCZ IS NOT NULL AND OLD.PCZ IS DISTINCT FROM NEW.PCZ) THEN "
+                              "POST_EVENT 'JOB_' || OLD.PCZ; END")
+            .arg(QLatin1String(table));
+    };
     static const QVector<AlterStep> steps{
         // 2: a job's board keeps its own board size for the cutting plan.
         {2, {addColumn("ZK", "DLZKA", "INTEGER"), addColumn("ZK", "SIRKA", "INTEGER")}},
@@ -36,6 +50,20 @@ const QVector<AlterStep> &SchemaSteps()
                          ")"),
           QStringLiteral("CREATE INDEX SENT_ORDERS_PCZ ON SENT_ORDERS (PCZ)"),
           QStringLiteral("CREATE GENERATOR SENT_ORDERS_GEN")}},
+        // 4: two computers on one job. A row version refuses storing a row someone else changed
+        // since it was read; events tell the other computers which job changed.
+        {4,
+         {addColumn("Z", "RV", "INTEGER DEFAULT 0 NOT NULL"), addColumn("ZV", "RV", "INTEGER DEFAULT 0 NOT NULL"),
+          addColumn("I", "RV", "INTEGER DEFAULT 0 NOT NULL"), addColumn("ZK", "RV", "INTEGER DEFAULT 0 NOT NULL"),
+          // Rows that were there before the column get 0 rather than the NULL an added column holds.
+          QStringLiteral("UPDATE Z SET RV = 0 WHERE RV IS NULL"),
+          QStringLiteral("UPDATE ZV SET RV = 0 WHERE RV IS NULL"),
+          QStringLiteral("UPDATE I SET RV = 0 WHERE RV IS NULL"),
+          QStringLiteral("UPDATE ZK SET RV = 0 WHERE RV IS NULL"), versionTrigger("Z"), versionTrigger("ZV"),
+          versionTrigger("I"), versionTrigger("ZK"),
+          QStringLiteral("CREATE OR ALTER TRIGGER Z_EVENTS FOR Z AFTER INSERT OR UPDATE OR DELETE AS BEGIN "
+                         "POST_EVENT 'JOBS'; POST_EVENT 'JOB_' || COALESCE(NEW.PC, OLD.PC); END"),
+          jobEventTrigger("ZV"), jobEventTrigger("I"), jobEventTrigger("ZK")}},
     };
     return steps;
 }

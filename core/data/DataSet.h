@@ -232,7 +232,8 @@ protected:
     // on the first read.
     virtual QVector<TRow> readRows() = 0;
     virtual void writeInsert(TRow &row) = 0;
-    virtual void writeUpdate(const TRow &oldRow, const TRow &row) = 0;
+    // May change values of row that the database sets itself (a row version).
+    virtual void writeUpdate(const TRow &oldRow, TRow &row) = 0;
     virtual void writeDelete(const TRow &row) = 0;
     void setFields(const QVector<TField> &fields);
     QVariant masterValue() const;

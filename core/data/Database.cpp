@@ -63,6 +63,13 @@ static void ChooseEngineLockFolder()
     qputenv("FIREBIRD_LOCK", QFile::encodeName(own));
 }
 
+static std::function<void()> g_beforeCommit;
+
+void SetBeforeCommitHook(std::function<void()> hook)
+{
+    g_beforeCommit = std::move(hook);
+}
+
 bool DbConnection::open(QString *error)
 {
     ChooseEngineLockFolder();
@@ -129,6 +136,15 @@ void ExecRowWrite(const QSqlDatabase &db, RowWrite kind, const QString &sql, con
     if (kind == RowWrite::Insert)
         throw TRowCountError(QCoreApplication::translate("TTable", "Záznam sa do databázy nezapísal."));
     throw TRowCountError(QCoreApplication::translate("TTable", "Záznam už v databáze nie je."));
+}
+
+bool IsUpdateConflict(const QString &errorText)
+{
+    static const char *const texts[] = {"update conflicts with concurrent update", "deadlock", "lock conflict",
+                                        "lock time-out"};
+    for (const char *text : texts)
+        if (errorText.contains(QLatin1String(text), Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 QString TextFromBlob(const QVariant &v)
@@ -226,6 +242,7 @@ void DbTransaction::commit()
         rollback();
         throw DbError(QStringLiteral("the transaction was rolled back by a failed step"));
     }
+    if (g_beforeCommit) g_beforeCommit();
     if (!m_db.commit()) {
         const QString err = m_db.lastError().text().trimmed();
         rollback();

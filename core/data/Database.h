@@ -35,6 +35,10 @@ struct DbSettings {
 // when it attaches; the windows use this to put theirs back on top.
 void SetAfterAttachHook(std::function<void()> hook);
 
+// Called when the outermost transaction of a connection is about to commit, every statement of it
+// run: tests end a process there to show that nothing of the change stays.
+void SetBeforeCommitHook(std::function<void()> hook);
+
 // One named connection to a database, a file through the embedded Firebird engine or a path or
 // alias on a server, closed and removed when the object goes.
 class DbConnection
@@ -67,6 +71,30 @@ class TRowCountError : public DbError
 public:
     using DbError::DbError;
 };
+
+// A row stored or deleted after another connection changed it (TRowChangedError) or deleted it
+// (TRowDeletedError) since it was read; the message names the row.
+class TRowConflictError : public TRowCountError
+{
+public:
+    using TRowCountError::TRowCountError;
+};
+
+class TRowChangedError : public TRowConflictError
+{
+public:
+    using TRowConflictError::TRowConflictError;
+};
+
+class TRowDeletedError : public TRowConflictError
+{
+public:
+    using TRowConflictError::TRowConflictError;
+};
+
+// Whether an error text is the engine's refusal to write a row that another transaction has
+// changed or still holds (an update conflict, a lock conflict or a lock wait that ran out).
+bool IsUpdateConflict(const QString &errorText);
 
 // What a statement run by ExecRowWrite does to its one row.
 enum class RowWrite { Insert, Update, Delete };

@@ -40,7 +40,7 @@ bool runCommand(TTab &tab, TDataSet *stored, const QString &commitFailure, const
     const TDataSet::PendingRow pending = stored ? stored->pendingRow() : TDataSet::PendingRow();
     bool done = false;
     try {
-        DbTransaction tr(tab.DB());
+        TJobTransaction tr(tab, tab.Z->key());
         if (steps()) {
             tr.commit();
             done = true;

@@ -36,7 +36,7 @@ bool TTab::KalkulaciaZakazky()
     try {
         // Read and written in one transaction: the totals belong to one state of the job, and a
         // failure writes none of them.
-        DbTransaction tr(DB());
+        TJobTransaction tr(*this, job);
         QSqlQuery q(DB());
         q.setForwardOnly(true);
         QVector<int> materials;

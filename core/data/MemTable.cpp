@@ -81,7 +81,7 @@ void TMemTable::writeInsert(TRow &row)
         m_allByKey.insert(stored.at(kf).toLongLong(), m_all.size() - 1);
 }
 
-void TMemTable::writeUpdate(const TRow &oldRow, const TRow &row)
+void TMemTable::writeUpdate(const TRow &oldRow, TRow &row)
 {
     const int i = indexInAll(oldRow);
     if (i < 0) throw DbError(QStringLiteral("%1: the row is gone").arg(name()));

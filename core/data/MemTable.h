@@ -21,7 +21,7 @@ public:
 protected:
     QVector<TRow> readRows() override;
     void writeInsert(TRow &row) override;
-    void writeUpdate(const TRow &oldRow, const TRow &row) override;
+    void writeUpdate(const TRow &oldRow, TRow &row) override;
     void writeDelete(const TRow &row) override;
 
 private:

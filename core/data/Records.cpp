@@ -5,8 +5,12 @@
 #include "core/app/Msg.h"
 #include "core/data/Tab_f.h"
 
+#include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
+#include <algorithm>
 #include <limits>
 
 bool TTab::FindPC(int key, TDataSet *dataSet)
@@ -108,6 +112,17 @@ bool TTab::TryPost(TDataSet *dataSet)
     }
     try {
         dataSet->post();
+    } catch (const TRowConflictError &e) {
+        // The database's row is shown now, while the editor keeps what the user typed.
+        const bool deleted = dynamic_cast<const TRowDeletedError *>(&e) != nullptr;
+        const bool editing = dataSet->state() == TDataSet::State::Edit;
+        QString text = e.message();
+        if (editing && deleted)
+            text += u'\n' + tr("Vaše údaje zostali v okne, uložiť ich už nemožno.");
+        else if (editing)
+            text += u'\n' + tr("Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.");
+        ShowMsg(text);
+        return false;
     } catch (const std::exception &e) {
         // The engine may still hold the key of a row whose commit failed: the next try takes a new one.
         if (keyGiven && dataSet->isEditing()) dataSet->setValue(pcField, QVariant());
@@ -149,7 +164,8 @@ bool TTab::RenumberParts(int pcZV, QString *error)
 {
     if (refusePending(I, error)) return false;
     const int p = I->key();
-    return runChange([&] { renumberPartsOf(DB(), pcZV); }, {I}, error, [&] { FindPC(p, I); });
+    return runChange(
+        Z->key(), [&] { renumberPartsOf(DB(), pcZV); }, {I}, error, [&] { FindPC(p, I); });
 }
 
 bool TTab::RenumberParts()
@@ -213,12 +229,12 @@ void TTab::CheckLastMat()
     check(LastMat, 1);
 }
 
-bool TTab::runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
-                     const std::function<void()> &afterReread)
+bool TTab::runChange(int job, const std::function<void()> &change, std::initializer_list<TDataSet *> views,
+                     QString *error, const std::function<void()> &afterReread)
 {
     QString failure;
     try {
-        DbTransaction tr(DB());
+        TJobTransaction tr(*this, job);
         change();
         tr.commit();
     } catch (const DbError &e) {
@@ -247,6 +263,7 @@ bool TTab::DeleteJob(int pcZ, QString *error)
     if (refusePending(Z, error)) return false;
     BusyCursor busy;
     return runChange(
+        pcZ,
         [&] {
             QSqlQuery q(DB());
             // Details before their masters.
@@ -254,8 +271,8 @@ bool TTab::DeleteJob(int pcZ, QString *error)
             ExecSql(q, QStringLiteral("DELETE FROM ZV WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM ZK WHERE PCZ = ?"), {pcZ});
             ExecSql(q, QStringLiteral("DELETE FROM SENT_ORDERS WHERE PCZ = ?"), {pcZ});
-            ExecRowWrite(DB(), RowWrite::Delete, QStringLiteral("DELETE FROM Z WHERE PC = ?"), {pcZ},
-                         QStringLiteral("Z"), QStringLiteral("PC"), pcZ);
+            // A job another computer changed since it was read stays.
+            Z->deleteStoredRow(pcZ);
         },
         {Z}, error);
 }
@@ -265,11 +282,11 @@ bool TTab::DeleteProduct(int pcZV, QString *error)
     if (refusePending(ZV, error)) return false;
     BusyCursor busy;
     return runChange(
+        Z->key(),
         [&] {
             QSqlQuery q(DB());
             ExecSql(q, QStringLiteral("DELETE FROM I WHERE PCZV = ?"), {pcZV});
-            ExecRowWrite(DB(), RowWrite::Delete, QStringLiteral("DELETE FROM ZV WHERE PC = ?"), {pcZV},
-                         QStringLiteral("ZV"), QStringLiteral("PC"), pcZV);
+            ZV->deleteStoredRow(pcZV);
         },
         {ZV}, error);
 }
@@ -279,15 +296,15 @@ bool TTab::DeletePartAndRenumber(int pcI, QString *error)
     if (refusePending(I, error)) return false;
     BusyCursor busy;
     return runChange(
+        Z->key(),
         [&] {
             QSqlQuery q(DB());
             q.setForwardOnly(true);
             ExecSql(q, QStringLiteral("SELECT PCZV FROM I WHERE PC = ?"), {pcI});
             const int product = q.next() ? q.value(0).toInt() : 0;
             q.finish();
-            // A part another program has deleted already fails here.
-            ExecRowWrite(DB(), RowWrite::Delete, QStringLiteral("DELETE FROM I WHERE PC = ?"), {pcI},
-                         QStringLiteral("I"), QStringLiteral("PC"), pcI);
+            // A part another program has deleted or changed already fails here.
+            I->deleteStoredRow(pcI);
             renumberPartsOf(DB(), product);
         },
         {I}, error);
@@ -308,5 +325,63 @@ bool TTab::MaterialInUse(int pcZ, int pcMat, bool *used, QString *error)
     } catch (const DbError &e) {
         if (error) *error = e.message().trimmed();
         return false;
+    }
+}
+
+QString TTab::ConflictText(const TTable &view, const TRow &row, bool deleted)
+{
+    auto column = [&](const char *name) {
+        const int f = view.fieldIndex(QLatin1String(name));
+        return f >= 0 && f < row.size() ? row.at(f).toString().trimmed() : QString();
+    };
+    const QString table = view.tableName().toUpper();
+    QString name = column("NAZOV");
+    if (table == u"I") {
+        if (name.isEmpty()) name = column("KOD");
+        if (name.isEmpty()) name = Text(15) + column("PCX");
+        return deleted ? tr("Dielec „%1“ medzitým vymazal iný počítač.").arg(name)
+                       : tr("Dielec „%1“ medzitým zmenil iný počítač.").arg(name);
+    }
+    if (table == u"ZV")
+        return deleted ? tr("Výrobok „%1“ medzitým vymazal iný počítač.").arg(name)
+                       : tr("Výrobok „%1“ medzitým zmenil iný počítač.").arg(name);
+    if (table == u"Z")
+        return deleted ? tr("Zákazku „%1“ medzitým vymazal iný počítač.").arg(name)
+                       : tr("Zákazku „%1“ medzitým zmenil iný počítač.").arg(name);
+    return deleted ? tr("Materiál „%1“ medzitým vymazal iný počítač.").arg(name)
+                   : tr("Materiál „%1“ medzitým zmenil iný počítač.").arg(name);
+}
+
+TJobTransaction::TJobTransaction(TTab &tab, int job)
+{
+    QSqlDatabase db = tab.DB();
+    const bool joins = DbTransaction::isActive(db);
+    // A transaction of its own starts again while another computer's holds the job, for a few
+    // seconds; each new start sees what the other one stored.
+    QElapsedTimer waited;
+    waited.start();
+    for (int attempt = 1;; ++attempt) {
+        m_tr.emplace(db);
+        if (job <= 0) return;
+        try {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            ExecSql(q, QStringLiteral("SELECT PC FROM Z WHERE PC = ? WITH LOCK"), {job});
+            // The engine takes the lock when the row is fetched, and a conflict fails the fetch.
+            if (q.next()) return;
+            if (q.lastError().isValid()) throw DbError(q.lastError().text().trimmed());
+            const int row = tab.Z->findRow(tab.Z->keyField(), job);
+            const TRow shown = row >= 0 ? tab.Z->row(row) : TRow(tab.Z->fieldCount());
+            throw TRowDeletedError(TTab::ConflictText(*tab.Z, shown, true));
+        } catch (const TRowDeletedError &) {
+            throw;
+        } catch (const DbError &e) {
+            if (!IsUpdateConflict(e.message())) throw;
+            if (joins) throw;
+            if (waited.elapsed() > JobLockPatienceMs)
+                throw DbError(TTab::tr("Zákazku práve mení iný počítač. Skúste to o chvíľu znova."));
+        }
+        m_tr.reset();
+        QThread::msleep(std::min(10 * attempt, 100));
     }
 }

@@ -107,6 +107,8 @@ void TTab::createViews()
     ZKHP->setFilter(QStringLiteral("TYP"), 3);
     I = table(QStringLiteral("I"), QStringLiteral("I"));
     I->setMaster(ZV, QStringLiteral("PCZV"));
+    for (TTable *view : {Z, ZV, I, ZK, ZKPM, ZKHP})
+        view->setConflictText(&TTab::ConflictText);
 
     SSk = new TMemTable(QStringLiteral("SSk"), this);
     S = new TStockItems(QStringLiteral("S"), this); // read from the stock packet, not copied

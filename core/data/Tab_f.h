@@ -14,6 +14,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 
 // The data module: owns the connection, the shared views and the language state, and runs the
 // start-up.
@@ -146,6 +147,10 @@ public:
     // Texts of the module's table, in the active language.
     static QString Text(int id);
 
+    // The message of a row of a job's view (Z, ZV, I, ZK) that another computer changed or deleted
+    // since this one read it, naming the row.
+    static QString ConflictText(const TTable &view, const TRow &row, bool deleted);
+
 private:
     void DataModuleCreate();
     void DataModuleDestroy();
@@ -157,8 +162,8 @@ private:
     void resolveFields();
     void ensureGenerator(const QString &table, const QString &gen);
     // Runs change in one transaction, then rereads views (and runs afterReread), whatever the outcome.
-    bool runChange(const std::function<void()> &change, std::initializer_list<TDataSet *> views, QString *error,
-                   const std::function<void()> &afterReread = {});
+    bool runChange(int job, const std::function<void()> &change, std::initializer_list<TDataSet *> views,
+                   QString *error, const std::function<void()> &afterReread = {});
 
     QSet<QString> m_checkedGenerators;
 
@@ -169,6 +174,22 @@ private:
     QString m_database; // on a server: the path or alias there
     DbSettings m_server;
     bool m_terminated = false;
+};
+
+// A transaction that first locks the row of a job (when the job is stored), so that commands of two
+// computers on one job run one after the other: the second starts again until the first has ended,
+// then works on what it stored; after JobLockPatienceMs it gives up with a message. Joins a running
+// transaction as DbTransaction does. Throws DbError; TRowDeletedError when the job is gone.
+class TJobTransaction
+{
+public:
+    TJobTransaction(TTab &tab, int job);
+    // How long a command tries before it gives up with a message.
+    static constexpr int JobLockPatienceMs = 5000;
+    void commit() { m_tr->commit(); }
+
+private:
+    std::optional<DbTransaction> m_tr;
 };
 
 extern TTab *Tab;

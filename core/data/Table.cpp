@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 TTable::TTable(const QString &name, const QString &table, QObject *parent) : TDataSet(name, parent), m_table(table) {}
 
 namespace
@@ -186,14 +188,26 @@ void TTable::writeRow(RowWrite kind, const QString &sql, const QVariantList &val
     tr.commit();
 }
 
+int TTable::versionIndex() const
+{
+    return fieldIndex(QStringLiteral("RV"));
+}
+
+bool TTable::hasRowVersion() const
+{
+    return versionIndex() >= 0;
+}
+
 void TTable::writeInsert(TRow &row)
 {
     const int kf = keyIndex();
+    const int rv = versionIndex();
     QStringList cols, marks;
     QVariantList values;
     const QVector<TField> &fs = fields();
     for (int i = 0; i < fs.size(); ++i) {
-        if (fs.at(i).calculated) continue;
+        // A new row starts at the version the column's default gives it.
+        if (fs.at(i).calculated || i == rv) continue;
         cols << fs.at(i).name;
         marks << QStringLiteral("?");
         values << toDb(i, row.at(i));
@@ -202,34 +216,106 @@ void TTable::writeInsert(TRow &row)
              QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',') +
                  QStringLiteral(") VALUES (") + marks.join(u',') + u')',
              values, toDb(kf, row.at(kf)));
+    if (rv >= 0) row[rv] = 0;
 }
 
-void TTable::writeUpdate(const TRow &oldRow, const TRow &row)
+void TTable::writeUpdate(const TRow &oldRow, TRow &row)
 {
     const int kf = keyIndex();
+    const int rv = versionIndex();
     QStringList sets;
     QVariantList values;
     const QVector<TField> &fs = fields();
     for (int i = 0; i < fs.size(); ++i) {
-        if (fs.at(i).calculated) continue;
+        if (fs.at(i).calculated || i == rv) continue;
         sets << fs.at(i).name + QStringLiteral(" = ?");
         values << toDb(i, row.at(i));
     }
     const QVariant key = toDb(kf, oldRow.at(kf));
     values << key;
-    // Storing an edited row that is no longer in the database must not pass as success.
-    writeRow(RowWrite::Update,
-             QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(u',') +
-                 QStringLiteral(" WHERE ") + fs.at(kf).name + QStringLiteral(" = ?"),
-             values, key);
+    const QString sql = QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(u',') +
+                        QStringLiteral(" WHERE ") + fs.at(kf).name + QStringLiteral(" = ?");
+    if (rv < 0) {
+        // Storing an edited row that is no longer in the database must not pass as success.
+        writeRow(RowWrite::Update, sql, values, key);
+        return;
+    }
+    row[rv] = writeVersionedRow(sql, values, oldRow, key, false) + 1;
 }
 
 void TTable::writeDelete(const TRow &row)
 {
     const int kf = keyIndex();
     const QVariant key = toDb(kf, row.at(kf));
+    const QString sql = QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
+                        QStringLiteral(" = ?");
+    if (versionIndex() < 0)
+        writeRow(RowWrite::Delete, sql, {key}, key);
+    else
+        writeVersionedRow(sql, {key}, row, key, true);
+}
+
+void TTable::deleteStoredRow(const QVariant &key)
+{
+    ensureStructure();
+    const int at = findRow(keyIndex(), key);
+    if (at >= 0) {
+        writeDelete(row(at));
+        return;
+    }
     writeRow(RowWrite::Delete,
-             QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(kf).name +
+             QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(keyIndex()).name +
                  QStringLiteral(" = ?"),
              {key}, key);
+}
+
+int TTable::writeVersionedRow(const QString &sql, QVariantList values, const TRow &oldRow, const QVariant &key,
+                              bool isDelete)
+{
+    const int version = std::max(oldRow.at(versionIndex()).toInt(), m_toldVersions.value(key.toString(), -1));
+    values << version;
+    DbTransaction tr(m_db);
+    // A refused write leaves the views rereading what the database holds.
+    rereadOnRollback(m_db);
+    QSqlQuery q(m_db);
+    try {
+        ExecSql(q, sql + QStringLiteral(" AND RV = ?"), values);
+    } catch (const DbError &e) {
+        // Another transaction changed the row after this one began, or holds it still.
+        if (IsUpdateConflict(e.message())) throwConflict(oldRow, key);
+        throw;
+    }
+    int changed = q.numRowsAffected();
+    if (changed < 0) {
+        // The driver cannot tell: a deleted row is gone, an updated one holds the next version.
+        QSqlQuery check(m_db);
+        check.setForwardOnly(true);
+        ExecSql(check,
+                QStringLiteral("SELECT RV FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(keyIndex()).name +
+                    QStringLiteral(" = ?"),
+                {key});
+        const bool found = check.next();
+        changed = isDelete ? int(!found) : int(found && check.value(0).toInt() == version + 1);
+    }
+    if (changed == 0) throwConflict(oldRow, key);
+    tr.commit();
+    m_toldVersions.remove(key.toString());
+    return version;
+}
+
+void TTable::throwConflict(const TRow &oldRow, const QVariant &key)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    ExecSql(q,
+            QStringLiteral("SELECT RV FROM ") + m_table + QStringLiteral(" WHERE ") + fields().at(keyIndex()).name +
+                QStringLiteral(" = ?"),
+            {key});
+    const bool deleted = !q.next();
+    if (!deleted) m_toldVersions.insert(key.toString(), q.value(0).toInt());
+    const QString text = m_conflictText ? m_conflictText(*this, oldRow, deleted)
+                         : deleted      ? tr("Záznam medzitým vymazal iný počítač.")
+                                        : tr("Záznam medzitým zmenil iný počítač.");
+    if (deleted) throw TRowDeletedError(text);
+    throw TRowChangedError(text);
 }

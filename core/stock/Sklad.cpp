@@ -221,7 +221,7 @@ void TStockItems::writeInsert(TRow &)
     throw DbError(QStringLiteral("%1: the stock list is read-only").arg(name()));
 }
 
-void TStockItems::writeUpdate(const TRow &, const TRow &)
+void TStockItems::writeUpdate(const TRow &, TRow &)
 {
     throw DbError(QStringLiteral("%1: the stock list is read-only").arg(name()));
 }

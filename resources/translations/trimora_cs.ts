@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Schránka neobsahuje žádné řádky k importu.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Zakázku „%1“ smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Zakázku „%1“ smazal jiný počítač. Zobrazuje se zakázka „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Databázi je třeba aktualizovat na novější verzi, ale používají ji i jiné počítače. Ukončete program na těchto počítačích a spusťte jej znovu:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Vaše údaje zůstaly v okně, uložit je už nelze.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Vaše údaje zůstaly v okně. Pokud je uložíte znovu, nahradí tuto změnu.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Dílec „%1“ mezitím smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Dílec „%1“ mezitím změnil jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Výrobek „%1“ mezitím smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Výrobek „%1“ mezitím změnil jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Zakázku „%1“ mezitím smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Zakázku „%1“ mezitím změnil jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Materiál „%1“ mezitím smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Materiál „%1“ mezitím změnil jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Zakázku právě mění jiný počítač. Zkuste to za chvíli znovu.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Záznam se do databáze nezapsal.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Záznam mezitím smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Záznam mezitím změnil jiný počítač.</translation>
     </message>
 </context>
 <context>

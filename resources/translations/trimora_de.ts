@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Die Zwischenablage enthält keine Zeilen zum Importieren.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat den Auftrag „%1“ gelöscht.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Ein anderer Computer hat den Auftrag „%1“ gelöscht. Angezeigt wird jetzt der Auftrag „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Die Datenbank muss auf die neuere Version aktualisiert werden, wird aber auch von anderen Computern verwendet. Beenden Sie das Programm auf diesen Computern und starten Sie es erneut:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Ihre Eingaben bleiben im Fenster, speichern lassen sie sich nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Ihre Eingaben bleiben im Fenster. Wenn Sie sie erneut speichern, ersetzen sie diese Änderung.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat das Teil „%1“ inzwischen gelöscht.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Ein anderer Computer hat das Teil „%1“ inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat das Produkt „%1“ inzwischen gelöscht.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Ein anderer Computer hat das Produkt „%1“ inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat den Auftrag „%1“ inzwischen gelöscht.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Ein anderer Computer hat den Auftrag „%1“ inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat das Material „%1“ inzwischen gelöscht.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Ein anderer Computer hat das Material „%1“ inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Ein anderer Computer ändert gerade diesen Auftrag. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Der Datensatz wurde nicht in die Datenbank geschrieben.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat den Datensatz inzwischen gelöscht.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Ein anderer Computer hat den Datensatz inzwischen geändert.</translation>
     </message>
 </context>
 <context>

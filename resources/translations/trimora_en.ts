@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>The clipboard holds no rows to import.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Another computer has deleted the job “%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Another computer has deleted the job “%1”. Now showing the job “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>The database must be upgraded to the newer version, but other computers are using it. Close the program on these computers and start it again:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Your entries stay in the window; they can no longer be stored.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Your entries stay in the window. If you store them again, they replace that change.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Another computer has deleted the part “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Another computer has changed the part “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Another computer has deleted the product “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Another computer has changed the product “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Another computer has deleted the job “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Another computer has changed the job “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Another computer has deleted the material “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Another computer has changed the material “%1” in the meantime.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Another computer is changing this job right now. Try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>The record was not written to the database.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Another computer has deleted the record in the meantime.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Another computer has changed the record in the meantime.</translation>
     </message>
 </context>
 <context>

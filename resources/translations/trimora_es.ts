@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>El portapapeles no contiene filas para importar.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado el proyecto «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Otro ordenador ha eliminado el proyecto «%1». Se muestra el proyecto «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Hay que actualizar la base de datos a la versión más reciente, pero la usan también otros ordenadores. Cierre el programa en estos ordenadores e inícielo de nuevo:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Los datos introducidos siguen en la ventana, pero ya no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Los datos introducidos siguen en la ventana. Si los guarda de nuevo, sustituirán ese cambio.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado entretanto la pieza «%1».</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Otro ordenador ha modificado entretanto la pieza «%1».</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado entretanto el producto «%1».</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Otro ordenador ha modificado entretanto el producto «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado entretanto el proyecto «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Otro ordenador ha modificado entretanto el proyecto «%1».</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado entretanto el material «%1».</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Otro ordenador ha modificado entretanto el material «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Otro ordenador está modificando este proyecto ahora mismo. Vuelva a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>El registro no se escribió en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado entretanto el registro.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Otro ordenador ha modificado entretanto el registro.</translation>
     </message>
 </context>
 <context>

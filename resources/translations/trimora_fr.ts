@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Le presse-papiers ne contient aucune ligne à importer.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a supprimé le projet «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Un autre ordinateur a supprimé le projet «&#x202f;%1&#x202f;». Le projet «&#x202f;%2&#x202f;» est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>La base de données doit être mise à jour vers la nouvelle version, mais d’autres ordinateurs l’utilisent. Fermez le programme sur ces ordinateurs et redémarrez-le&#x202f;:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Vos saisies restent dans la fenêtre, mais ne peuvent plus être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Vos saisies restent dans la fenêtre. Si vous les enregistrez à nouveau, elles remplaceront cette modification.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps supprimé la pièce «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps modifié la pièce «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps supprimé le produit «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps modifié le produit «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps supprimé le projet «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps modifié le projet «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps supprimé le matériau «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps modifié le matériau «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Un autre ordinateur modifie ce projet en ce moment. Réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>L&apos;enregistrement n&apos;a pas été écrit dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps supprimé l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Un autre ordinateur a entre-temps modifié l’enregistrement.</translation>
     </message>
 </context>
 <context>

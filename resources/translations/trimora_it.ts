@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Gli appunti non contengono righe da importare.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Un altro computer ha eliminato la commessa «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Un altro computer ha eliminato la commessa «%1». Ora è visualizzata la commessa «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Il database va aggiornato alla versione più recente, ma lo usano anche altri computer. Chiudere il programma su questi computer e riavviarlo:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>I dati inseriti restano nella finestra, ma non si possono più salvare.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>I dati inseriti restano nella finestra. Salvandoli di nuovo, sostituiscono questa modifica.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha eliminato il pezzo «%1».</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha modificato il pezzo «%1».</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha eliminato il prodotto «%1».</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha modificato il prodotto «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha eliminato la commessa «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha modificato la commessa «%1».</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha eliminato il materiale «%1».</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha modificato il materiale «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Un altro computer sta modificando questa commessa. Riprovare tra poco.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Il record non è stato scritto nel database.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha eliminato il record.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Nel frattempo un altro computer ha modificato il record.</translation>
     </message>
 </context>
 <context>

@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Schowek nie zawiera wierszy do importu.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Inny komputer usunął zlecenie „%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Inny komputer usunął zlecenie „%1”. Wyświetlane jest zlecenie „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Bazę danych trzeba zaktualizować do nowszej wersji, ale używają jej też inne komputery. Należy zamknąć program na tych komputerach i uruchomić go ponownie:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Wprowadzone dane pozostały w oknie, nie można ich już zapisać.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Wprowadzone dane pozostały w oknie. Ponowne zapisanie zastąpi tę zmianę.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Inny komputer w międzyczasie usunął formatkę „%1”.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Inny komputer w międzyczasie zmienił formatkę „%1”.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Inny komputer w międzyczasie usunął produkt „%1”.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Inny komputer w międzyczasie zmienił produkt „%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Inny komputer w międzyczasie usunął zlecenie „%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Inny komputer w międzyczasie zmienił zlecenie „%1”.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Inny komputer w międzyczasie usunął materiał „%1”.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Inny komputer w międzyczasie zmienił materiał „%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Inny komputer właśnie zmienia to zlecenie. Można spróbować ponownie za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Rekord nie został zapisany w bazie danych.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Inny komputer w międzyczasie usunął rekord.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Inny komputer w międzyczasie zmienił rekord.</translation>
     </message>
 </context>
 <context>

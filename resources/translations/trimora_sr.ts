@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Međuspremnik ne sadrži redove za uvoz.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Drugi računar je obrisao radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Drugi računar je obrisao radni nalog „%1“. Prikazuje se radni nalog „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Bazu podataka treba ažurirati na noviju verziju, ali je koriste i drugi računari. Zatvorite program na ovim računarima i ponovo ga pokrenite:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Vaši podaci su ostali u prozoru, ali se više ne mogu sačuvati.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Vaši podaci su ostali u prozoru. Ako ih ponovo sačuvate, zameniće tu izmenu.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao deo „%1“.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio deo „%1“.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao proizvod „%1“.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio proizvod „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao materijal „%1“.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio materijal „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Drugi računar upravo menja ovaj radni nalog. Pokušajte ponovo za trenutak.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Zapis nije upisan u bazu podataka.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu obrisao zapis.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Drugi računar je u međuvremenu izmenio zapis.</translation>
     </message>
 </context>
 <context>

@@ -1412,6 +1412,14 @@
         <source>Schránka neobsahuje žiadne riadky na import.</source>
         <translation>Panoda aktarılacak satır yok.</translation>
     </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>“%1” projesi başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>“%1” projesi başka bir bilgisayar tarafından silindi. Şimdi “%2” projesi gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>TReportPreview</name>
@@ -1769,6 +1777,50 @@
         <source>Databázu treba aktualizovať na novšiu verziu, ale používajú ju aj iné počítače. Ukončite program na týchto počítačoch a spustite ho znova:</source>
         <translation>Veritabanının yeni sürüme güncellenmesi gerekiyor, ancak onu başka bilgisayarlar da kullanıyor. Programı bu bilgisayarlarda kapatın ve yeniden başlatın:</translation>
     </message>
+    <message>
+        <source>Vaše údaje zostali v okne, uložiť ich už nemožno.</source>
+        <translation>Girdiğiniz veriler pencerede kaldı, ancak artık kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>Vaše údaje zostali v okne. Ak ich uložíte znova, nahradia túto zmenu.</source>
+        <translation>Girdiğiniz veriler pencerede kaldı. Yeniden kaydederseniz bu değişikliğin yerine geçer.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” parçası bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Dielec „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” parçası bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” ürünü bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Výrobok „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” ürünü bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” projesi bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” projesi bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým vymazal iný počítač.</source>
+        <translation>“%1” malzemesi bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Materiál „%1“ medzitým zmenil iný počítač.</source>
+        <translation>“%1” malzemesi bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>Zákazku práve mení iný počítač. Skúste to o chvíľu znova.</source>
+        <translation>Bu proje şu anda başka bir bilgisayarda değiştiriliyor. Biraz sonra yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>TTable</name>
@@ -1779,6 +1831,14 @@
     <message>
         <source>Záznam sa do databázy nezapísal.</source>
         <translation>Kayıt veritabanına yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým vymazal iný počítač.</source>
+        <translation>Kayıt bu arada başka bir bilgisayar tarafından silindi.</translation>
+    </message>
+    <message>
+        <source>Záznam medzitým zmenil iný počítač.</source>
+        <translation>Kayıt bu arada başka bir bilgisayar tarafından değiştirildi.</translation>
     </message>
 </context>
 <context>

@@ -578,16 +578,17 @@ void RecordsTest::writesOfARowDeletedElsewhereFail_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("gone");
     QTest::newRow("edited product stored") << "post"
-                                           << "ZV" << 11;
+                                           << "ZV" << 11 << "Výrobok „v11“ medzitým vymazal iný počítač.";
     QTest::newRow("material deleted") << "remove"
-                                      << "ZK" << 21;
+                                      << "ZK" << 21 << "Materiál „strip“ medzitým vymazal iný počítač.";
     QTest::newRow("product deleted with its parts") << "DeleteProduct"
-                                                    << "ZV" << 11;
+                                                    << "ZV" << 11 << "Výrobok „v11“ medzitým vymazal iný počítač.";
     QTest::newRow("part deleted and renumbered") << "DeletePartAndRenumber"
-                                                 << "I" << 101;
+                                                 << "I" << 101 << "Dielec „b“ medzitým vymazal iný počítač.";
     QTest::newRow("job deleted") << "DeleteJob"
-                                 << "Z" << 2;
+                                 << "Z" << 2 << "Zákazku „B“ medzitým vymazal iný počítač.";
 }
 
 // Another program deleted the row meanwhile: a write that changes no row is a failure, not a
@@ -597,6 +598,7 @@ void RecordsTest::writesOfARowDeletedElsewhereFail()
     QFETCH(QString, operation);
     QFETCH(QString, table);
     QFETCH(int, key);
+    QFETCH(QString, gone);
     TestProgramDir dir;
     dir.exec(twoJobs());
     MessageRecorder rec;
@@ -615,18 +617,23 @@ void RecordsTest::writesOfARowDeletedElsewhereFail()
         QSqlQuery q(other.database());
         QVERIFY(q.exec(QStringLiteral("DELETE FROM %1 WHERE PC = %2").arg(table).arg(key)));
     }
-    const QString gone = QStringLiteral("Záznam už v databáze nie je.");
     QString error;
     if (operation == u"post") {
         QVERIFY(!tab->TryPost(tab->ZV));
-        QCOMPARE(rec.messages, QStringList{TTab::Text(23) + QStringLiteral("\r\n(") + gone + u')'});
+        QCOMPARE(rec.messages,
+                 QStringList{gone + QStringLiteral("\nVaše údaje zostali v okne, uložiť ich už nemožno.")});
         QCOMPARE(tab->ZV->state(), TDataSet::State::Edit);
         QCOMPARE(tab->Fields.ZV.NAZOV.asString(), QStringLiteral("edited"));
         return;
     }
     if (operation == u"remove") {
         QVERIFY(TTab::FindPC(key, tab->ZK));
-        QVERIFY_THROWS_EXCEPTION(TRowCountError, tab->ZK->remove());
+        try {
+            tab->ZK->remove();
+            QFAIL("the removal passed");
+        } catch (const TRowDeletedError &e) {
+            QCOMPARE(e.message(), gone);
+        }
         return;
     }
     bool ok = true;

@@ -7,6 +7,7 @@
 #include "core/data/JobCommands.h"
 #include "core/data/JobPlanInput.h"
 #include "core/data/JobTotals.h"
+#include "core/data/JobWatch.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/FileError.h"
@@ -169,6 +170,9 @@ TPl::TPl(QWidget *parent) : QMainWindow(parent)
     connect(Tim, &QTimer::timeout, this, &TPl::TimTimer);
 
     FormCreate();
+    m_watch = new TJobWatch(*Tab, this);
+    connect(m_watch, &TJobWatch::reread, this, &TPl::watchRereadViews);
+    connect(m_watch, &TJobWatch::jobDeleted, this, &TPl::watchJobDeleted);
     qApp->installEventFilter(this);
     Tim->start();
 }
@@ -649,6 +653,26 @@ void TPl::TimTimer()
         PoznI->setText(Tab->I->isEmpty() ? QString() : f.POPIS.asString());
         UpdateButtons();
     }
+}
+
+void TPl::watchRereadViews()
+{
+    // The lists and grids follow their views; the current part may hold other values under the
+    // same key, so its picture is drawn again.
+    TimI = 0;
+    UpdateButtons();
+}
+
+void TPl::watchJobDeleted(const QString &name)
+{
+    watchRereadViews();
+    if (Tab->Z->isEmpty()) {
+        ShowMsg(tr("Zákazku „%1“ vymazal iný počítač.").arg(name));
+        BZNewClick();
+        return;
+    }
+    ShowMsg(
+        tr("Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.").arg(name, Tab->Fields.Z.NAZOV.asString()));
 }
 
 void TPl::UpdateButtons()

@@ -14,6 +14,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TDataSet;
+class TJobWatch;
 class TDataSetModel;
 class TLookupCombo;
 class TZTDBGrid;
@@ -99,6 +100,9 @@ private:
     // Matches the job's materials against the stock list; the grid marks those it changed.
     void markStockChanges();
     bool showStockNote(QHelpEvent *event);
+    // Other computers' changes: the reread views shown anew; a deleted job named.
+    void watchRereadViews();
+    void watchJobDeleted(const QString &name);
 
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
@@ -125,4 +129,5 @@ private:
     QLabel *PoznI = nullptr;
     QPushButton *BStp = nullptr, *BAbout = nullptr;
     QTimer *Tim = nullptr;
+    TJobWatch *m_watch = nullptr;
 };
