@@ -7,6 +7,7 @@
 #include "ui/windows/PlanWindow.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QScrollBar>
 
 #include <memory>
@@ -44,6 +45,15 @@ const std::vector<JobPlanMaterial> &input()
 
 std::unique_ptr<TPlanWindow> g_window;
 
+// Drawn into an image: the offscreen platform paints nothing that is not exposed.
+void paintView()
+{
+    QWidget *viewport = g_window->boardView()->viewport();
+    static QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    viewport->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 TPlanWindow &window()
 {
     if (!g_window) {
@@ -68,7 +78,7 @@ void BM_PaintView(benchmark::State &state)
     QAbstractScrollArea *view = window().boardView();
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
     for (auto _ : state)
-        view->viewport()->repaint();
+        paintView();
 }
 BENCHMARK(BM_PaintView)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +89,7 @@ void BM_ScrollPage(benchmark::State &state)
     bar->setValue(0);
     for (auto _ : state) {
         bar->setValue(bar->value() + bar->pageStep() > bar->maximum() ? 0 : bar->value() + bar->pageStep());
-        window().boardView()->viewport()->repaint();
+        paintView();
     }
 }
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMillisecond);

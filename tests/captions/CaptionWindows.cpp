@@ -7,6 +7,7 @@
 #include "ui/windows/BasicMsg_f.h"
 #include "ui/windows/Export.h"
 #include "ui/windows/Pl_f.h"
+#include "ui/windows/PlanWindow.h"
 #include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
@@ -51,5 +52,6 @@ QList<CaptionWindow> CaptionWindows()
         {u"product editor"_s, [] { return new TEZV; }},
         {u"stock browser"_s, [] { return new TSkl; }},
         {u"settings dialog"_s, [] { return new TStp; }},
+        {u"cutting plan window"_s, [] { return new TPlanWindow; }},
     };
 }

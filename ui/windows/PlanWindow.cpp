@@ -268,6 +268,8 @@ void TPlanWindow::buildUi()
     LBMat = new QListWidget(this);
     LBMat->setObjectName(u"LBMat"_s);
     LBMat->setMinimumWidth(180);
+    LBMat->setTextElideMode(Qt::ElideRight);
+    LBMat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LSum = new QLabel(this);
     LSum->setObjectName(u"LSum"_s);
     LSum->setWordWrap(true);
