@@ -6,6 +6,8 @@
 #include "core/data/Table.h"
 #include "core/data/ViewFields.h"
 
+#include <QHash>
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QSet>
@@ -14,6 +16,11 @@
 #include <functional>
 
 #include <memory>
+
+// A material's cutting-plan texts (JobPlanFollower.h).
+struct TMaterialPlanTexts {
+    QString boards, yield, cost;
+};
 
 // The data module: owns the connection, the shared views and the language state, and runs the
 // start-up.
@@ -117,8 +124,14 @@ public:
     // Whether a part of the job uses the material as its board or as a strip on any edge.
     bool MaterialInUse(int pcZ, int pcMat, bool *used, QString *error);
 
+    // The cutting plan's texts of the current job's materials by key (TJobPlanFollower keeps
+    // them), shown by the derived fields xDosky, xVyt and xCena of ZK.
+    QHash<int, TMaterialPlanTexts> PlanTexts;
+    int PlanTextsJob = 0;
+
     // Derived fields of the parts and products views and the display texts of numeric columns.
     void ICalcFields(TDataSet &set);
+    void ZKCalcFields(TDataSet &set);
     void ZVCalcFields(TDataSet &set);
     static QString GetRozmer(const TDataSet &set, int row, const QVariant &value);
     static QString GetKusy(const TDataSet &set, int row, const QVariant &value);

@@ -73,6 +73,7 @@ private Q_SLOTS:
         ProgramSettings = TProgramSettings();
     }
     void boardSizeFromTheContextMenu();
+    void boardsFollowAnEdit();
 };
 
 void MaterialsGridTest::boardSizeFromTheContextMenu()
@@ -129,6 +130,27 @@ void MaterialsGridTest::boardSizeFromTheContextMenu()
     contextMenu(gzk, 0, entry);
     QTRY_COMPARE(script.pending(), 0);
     QTRY_COMPARE(storedSize(1), u"nullxnull"_s);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// The grid shows the job's boards, computed in the background, and follows an edit of the parts.
+void MaterialsGridTest::boardsFollowAnEdit()
+{
+    TestProgramDir dir;
+    dir.exec(Job);
+    MessageRecorder rec;
+    RunningProgram p(dir);
+    QVERIFY(p.show());
+    TZTDBGrid *gzk = p.grid("GZK");
+    auto boards = [&] { return gzk->model()->index(0, 6).data().toString(); };
+    // Two sides of 720 × 560 mm fit one board of 2800 × 2070 mm.
+    QTRY_COMPARE(boards(), u"1"_s);
+    QVERIFY(Tab->TryEdit(Tab->I));
+    Tab->Fields.I.KS.setValue(20);
+    QVERIFY(Tab->TryPost(Tab->I));
+    // 20 of them take two boards.
+    QTRY_COMPARE(boards(), u"2"_s);
+    QVERIFY(p.child<QLabel>("LPlan")->text().contains(u"Dosky: 2"_s));
     QCOMPARE(rec.messages, QStringList());
 }
 

@@ -5,6 +5,7 @@
 #include "core/app/ErrorText.h"
 #include "core/app/Msg.h"
 #include "core/data/JobCommands.h"
+#include "core/data/JobPlanFollower.h"
 #include "core/data/JobPlanInput.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
@@ -65,7 +66,7 @@ constexpr int GlyphPrint32 = 6; // IL32 button glyphs
 constexpr int GlyphExport32 = 7;
 
 // Grid column identities.
-enum ZKColumn { ZKTyp = 0, ZKKod, ZKNazov, ZKWT, ZKKs, ZKPlDl };
+enum ZKColumn { ZKTyp = 0, ZKKod, ZKNazov, ZKWT, ZKKs, ZKPlDl, ZKDosky, ZKVyt, ZKCena };
 enum IColumn { IPcx = 0, IKod, INazov, IL, IW, IKr, IKs, IxMat };
 
 // A colour stored the Windows way: red in the low byte.
@@ -132,6 +133,9 @@ TPl::TPl(QWidget *parent) : QMainWindow(parent)
     Tim->setObjectName(QStringLiteral("Tim"));
     Tim->setInterval(100);
     connect(Tim, &QTimer::timeout, this, &TPl::TimTimer);
+    m_plan = new TJobPlanFollower(*Tab, this);
+    connect(m_plan, &TJobPlanFollower::updated, this, &TPl::ShowPlanTotals);
+    m_plan->schedule();
 
     FormCreate();
     qApp->installEventFilter(this);
@@ -239,7 +243,14 @@ void TPl::buildUi()
     middle->addWidget(picturePanel);
     GZK = new TZTDBGrid(central);
     GZK->setObjectName(QStringLiteral("GZK"));
-    middle->addWidget(GZK, 1);
+    LPlan = new QLabel(central);
+    LPlan->setObjectName(QStringLiteral("LPlan"));
+    LPlan->setContentsMargins(2, 2, 2, 0);
+    auto *materials = new QVBoxLayout;
+    materials->setSpacing(0);
+    materials->addWidget(GZK, 1);
+    materials->addWidget(LPlan);
+    middle->addLayout(materials, 1);
     auto *zkButtons = new QVBoxLayout;
     zkButtons->setSpacing(0);
     BZKNew = toolButton("BZKNew", central, 26, 26, glyph(il16, GlyphNew16));
@@ -331,6 +342,7 @@ void TPl::setupGrids()
     const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
 
     const TMaterialFields &zk = Tab->Fields.ZK;
+    ResolveFields(Tab->ZK, {{&m_planFields[0], "xDosky"}, {&m_planFields[1], "xVyt"}, {&m_planFields[2], "xCena"}});
     TZTColumn typ = column(ZKTyp, zk.TYP, 35, left, left);
     typ.QuickDraw = false;
     typ.Color = QColor(0xF3, 0xF3, 0xF3);
@@ -339,7 +351,10 @@ void TPl::setupGrids()
     GZK->setDataSet(Tab->ZK);
     // The thickness column is 80 wide, not 63, so that its title fits in every language.
     GZK->setColumns({typ, kod, column(ZKNazov, zk.NAZOV, 150, left, left), column(ZKWT, zk.WT, 80, centre, right),
-                     column(ZKKs, zk.KS, 66, centre, right), column(ZKPlDl, zk.PLDL, 100, centre, right)});
+                     column(ZKKs, zk.KS, 66, centre, right), column(ZKPlDl, zk.PLDL, 100, centre, right),
+                     column(ZKDosky, m_planFields[0], 52, centre, right),
+                     column(ZKVyt, m_planFields[1], 70, centre, right),
+                     column(ZKCena, m_planFields[2], 100, centre, right)});
 
     const TPartFields &i = Tab->Fields.I;
     TZTColumn kr = column(IKr, i.KR, 35, centre, centre);
@@ -430,6 +445,10 @@ void TPl::retranslateUi()
     GZK->SetColumnTitle(ZKWT, tr("Hrúbka"));
     GZK->SetColumnTitle(ZKKs, tr("Ks"));
     GZK->SetColumnTitle(ZKPlDl, tr("Množstvo"));
+    GZK->SetColumnTitle(ZKDosky, tr("Dosky"));
+    GZK->SetColumnTitle(ZKVyt, tr("Výťažnosť"));
+    GZK->SetColumnTitle(ZKCena, tr("Cena"));
+    ShowPlanTotals();
     GI->SetColumnTitle(IPcx, QStringLiteral("#"));
     GI->SetColumnTitle(IKod, tr("Kód"));
     GI->SetColumnTitle(INazov, tr("Názov"));
@@ -897,6 +916,13 @@ void TPl::BStpClick()
     }
     // Values shown in a changed unit or language are drawn anew.
     Tab->RedisplayAll();
+}
+
+void TPl::ShowPlanTotals()
+{
+    if (!m_plan) return;
+    const TPlanTotals &totals = m_plan->totals();
+    LPlan->setText(totals.job == Tab->Z->key() && totals.job > 0 ? TJobPlanFollower::SummaryText(totals) : QString());
 }
 
 void TPl::BAboutClick()
