@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -55,6 +56,14 @@ struct TReportProduct {
 struct TReportMaterial {
     QImage picture;
     QString code, name, thickness, pieces, total;
+    QString boards, yield, cost; // the cutting plan's
+};
+
+// The job's line under its materials: the plan's boards, yield and cost, and what the cost leaves
+// out. No line without a title.
+struct TReportSum {
+    QString title, boards, yield, cost;
+    QString note;
 };
 
 struct TReportData {
@@ -63,6 +72,8 @@ struct TReportData {
     QVector<TReportMaterial> materials;
     QString footer;          // Tx0
     QString materialsHeader; // Tx11
+    QStringList planTitles;  // above the boards, yield and cost columns
+    TReportSum sum;
     QDateTime printed;
 };
 
@@ -89,7 +100,7 @@ inline constexpr double FooterHeight = 6.9;
 inline constexpr double BodyBottom = Height - MarginBottom - FooterHeight;
 } // namespace ReportPage
 
-enum class TBandKind { Title, Product, Part, MaterialsHeader, Material };
+enum class TBandKind { Title, Product, Part, MaterialsHeader, Material, MaterialsSum };
 
 struct TPlacedBand {
     TBandKind kind = TBandKind::Title;
@@ -135,7 +146,7 @@ public:
     TReportLayout take();
 
 private:
-    enum class Stage { Title, Products, MaterialsHeader, Materials, Done };
+    enum class Stage { Title, Products, MaterialsHeader, Materials, MaterialsSum, Done };
     void placeNext();
     void place(TPlacedBand band);
     void placeTallPart(TPlacedBand band, const QString &note);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "core/data/DataSet.h"
+
 class QAbstractButton;
 class QAction;
 class QLabel;
@@ -13,6 +15,7 @@ class QTimer;
 class QToolButton;
 class TDataSet;
 class TDataSetModel;
+class TJobPlanFollower;
 class TLookupCombo;
 class TZTDBGrid;
 struct TZTColumn;
@@ -36,6 +39,8 @@ public:
     void ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4);
 
     TZTDBGrid *gridZK() const { return GZK; }
+    // The job's boards and cost, computed in the background after every edit.
+    TJobPlanFollower *planFollower() const { return m_plan; }
     TZTDBGrid *gridI() const { return GI; }
 
 public Q_SLOTS:
@@ -63,6 +68,8 @@ public Q_SLOTS:
     void BStpClick();
     void BAboutClick();
     void CBZChange();
+    // The job's line under the materials grid.
+    void ShowPlanTotals();
 
 Q_SIGNALS:
     // Names the command handler that has just started (BINewClick, BZKEdClick, …).
@@ -103,6 +110,9 @@ private:
     TZTDBGrid *GZK = nullptr;
     QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;
     QAction *AZKSize = nullptr;
+    QLabel *LPlan = nullptr;
+    TJobPlanFollower *m_plan = nullptr;
+    TFieldRef m_planFields[3]; // ZK's xDosky, xVyt, xCena
     TZTDBGrid *GI = nullptr;
     QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
     QLabel *PoznI = nullptr;
