@@ -182,8 +182,9 @@ TPl::~TPl()
 
 void TPl::buildUi()
 {
-    resize(761, 510);
-    setMinimumSize(700, 500);
+    // Wide enough for every column of the materials grid, the plan's included.
+    resize(1000, 532);
+    setMinimumSize(700, 522);
     // The program's style sheet sets every font size, so the form's fonts are style sheet rules too.
     setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: bold; }"
                                  "QTableView { font-weight: normal; gridline-color: silver; }"
@@ -317,7 +318,7 @@ void TPl::buildUi()
     middle->addLayout(zkButtons);
     auto *middleBand = new QWidget(central);
     middleBand->setObjectName(QStringLiteral("middleBand"));
-    middleBand->setFixedHeight(128);
+    middleBand->setFixedHeight(150);
     middleBand->setLayout(middle);
     main->addWidget(middleBand);
     main->addSpacing(8);
@@ -561,6 +562,7 @@ void TPl::fitCountColumns()
         if (!c.title.isEmpty())
             needed = std::max(needed, h->fontMetrics().horizontalAdvance(c.title) +
                                           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4);
+        m_leastWidth[grid].insert(logical, needed);
         if (h->sectionSize(logical) >= needed) continue;
         m_fittingColumns = true;
         h->resizeSection(logical, needed);
@@ -691,7 +693,7 @@ void TPl::stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth)
     for (int v = 0; v < h->count(); ++v) {
         const int logical = h->logicalIndex(v);
         if (!h->isSectionHidden(logical))
-            h->resizeSection(logical, qMax(h->minimumSectionSize(), h->sectionSize(logical) * newWidth / oldWidth));
+            h->resizeSection(logical, qMax(leastWidth(grid, logical), h->sectionSize(logical) * newWidth / oldWidth));
     }
     m_fittingColumns = false;
     fillLastColumn(grid);
@@ -711,8 +713,14 @@ void TPl::fillLastColumn(TZTDBGrid *grid)
     }
     if (last < 0) return;
     m_fittingColumns = true;
-    h->resizeSection(last, qMax(h->minimumSectionSize(), grid->viewport()->width() - others));
+    h->resizeSection(last, qMax(leastWidth(grid, last), grid->viewport()->width() - others));
     m_fittingColumns = false;
+}
+
+// A column fitted to its widest value is never narrowed below it: the grid scrolls instead.
+int TPl::leastWidth(TZTDBGrid *grid, int logical) const
+{
+    return qMax(grid->horizontalHeader()->minimumSectionSize(), m_leastWidth.value(grid).value(logical));
 }
 
 void TPl::hoverFocus(const QPoint &globalPos)

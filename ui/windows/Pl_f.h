@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStyle>
@@ -98,6 +99,8 @@ private:
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
     bool m_fittingColumns = false;
+    QHash<TZTDBGrid *, QHash<int, int>> m_leastWidth; // by grid and logical column: what fitCountColumns found
+    int leastWidth(TZTDBGrid *grid, int logical) const;
 
     QLabel *LZ = nullptr;
     QLabel *sLabel1 = nullptr;
