@@ -191,8 +191,11 @@ void readMaterials(TTab &tab, TReportData &data)
         data.sum.title = TReportTexts::tr("Spolu");
         data.sum.boards = plan.sum.boards;
         data.sum.yield = plan.sum.yield;
-        data.sum.cost = TJobPlanFollower::SumCostText(plan);
-        data.sum.note = plan.notes.join(u" · "_s);
+        data.sum.cost = plan.sum.cost;
+        // The amount's cell is narrow: that it leaves something out goes on the line below.
+        QStringList notes = plan.notes;
+        if (plan.incomplete) notes.prepend(TJobPlanFollower::tr("%1 (neúplná)").arg(TJobPlanFollower::tr("Cena")));
+        data.sum.note = notes.join(u" · "_s);
     }
 }
 } // namespace

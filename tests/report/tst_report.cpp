@@ -412,8 +412,8 @@ void ReportTest::planColumnsOfTheMaterials()
     QCOMPARE(QStringList({strip.boards, strip.yield, strip.cost}), QStringList({QString(), QString(), u"bez ceny"_s}));
     QCOMPARE(d.sum.title, u"Spolu"_s);
     QCOMPARE(d.sum.boards, u"1"_s);
-    QCOMPARE(d.sum.cost, FormatMoney(5796, u"EUR"_s) + u" (neúplná)"_s);
-    QCOMPARE(d.sum.note, u"Bez ceny: ABS2"_s);
+    QCOMPARE(d.sum.cost, FormatMoney(5796, u"EUR"_s));
+    QCOMPARE(d.sum.note, u"Cena (neúplná) · Bez ceny: ABS2"_s);
 
     const TReportLayout layout = LayoutReport(d);
     const QStringList texts = pageTexts(d, layout, int(layout.size()) - 1);
@@ -698,7 +698,7 @@ void ReportTest::numbersFitTheirCells()
     strip.total = length;
     d.materials << strip;
     // The plan's widest: every piece on a board of its own, a board used in full, a billion in a
-    // three-letter currency, no price, and a sum that leaves something out.
+    // three-letter currency, no price.
     TPlanTotals totals;
     totals.job = 1;
     JobPlanMaterial planned;
@@ -716,7 +716,7 @@ void ReportTest::numbersFitTheirCells()
     d.materials[0].cost = full.cost;
     d.materials[1].cost = plan.materials.value(2).cost;
     d.planTitles = TJobPlanFollower::ColumnTitles();
-    d.sum = TReportSum{u"Spolu"_s, plan.sum.boards, plan.sum.yield, TJobPlanFollower::SumCostText(plan), QString()};
+    d.sum = TReportSum{u"Spolu"_s, plan.sum.boards, plan.sum.yield, plan.sum.cost, QString()};
     QSet<QString> numbers = {pieces,    dimension,           area,      length, full.boards, full.yield,
                              full.cost, d.materials[1].cost, d.sum.cost};
     for (const QString &title : d.planTitles)
