@@ -62,6 +62,18 @@ void TTab::ICalcFields(TDataSet &set)
         set.setCalcValue(p.xP[e].index(), lookupText(strips.PC, strips.KOD, set.value(p.PCP[e].index()).toInt()));
 }
 
+void TTab::ZKCalcFields(TDataSet &set)
+{
+    if (!CanCalc) return;
+    // Texts of another job wait for the current job's plan.
+    const TMaterialPlanTexts texts = PlanTexts.job == Z->key() && Fields.ZK.PC.isValid()
+                                         ? PlanTexts.materials.value(set.value(Fields.ZK.PC.index()).toInt())
+                                         : TMaterialPlanTexts();
+    set.setCalcValue(QStringLiteral("xDosky"), texts.boards);
+    set.setCalcValue(QStringLiteral("xVyt"), texts.yield);
+    set.setCalcValue(QStringLiteral("xCena"), texts.cost);
+}
+
 void TTab::ZVCalcFields(TDataSet &set)
 {
     const TProductFields &f = Fields.ZV;
@@ -82,6 +94,9 @@ void TTab::installDerivedFields()
     // first, the parts show the new job's materials.
     I->addLookupSource(ZKPM);
     I->addLookupSource(ZKHP);
+    for (const char *f : {"xDosky", "xVyt", "xCena"})
+        ZK->addCalcField(QString::fromLatin1(f));
+    ZK->setCalcHandler([this](TDataSet &set) { ZKCalcFields(set); });
     ZV->addCalcField(QStringLiteral("xNazov"));
     ZV->setCalcHandler([this](TDataSet &set) { ZVCalcFields(set); });
 

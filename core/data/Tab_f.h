@@ -7,14 +7,28 @@
 #include "core/data/ViewFields.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 #include <memory>
 #include <optional>
+
+// The cutting plan's texts of a material or of the whole job (JobPlanFollower.h).
+struct TMaterialPlanTexts {
+    QString boards, yield, cost;
+};
+struct TPlanTexts {
+    int job = 0;
+    QHash<int, TMaterialPlanTexts> materials; // by the material's key
+    TMaterialPlanTexts sum;
+    bool incomplete = false; // the sum leaves something out: a material without a price, a part not planned
+    QStringList notes;       // why: the materials without a price, parts too large, too many pieces
+};
 
 // The data module: owns the connection, the shared views and the language state, and runs the
 // start-up.
@@ -123,8 +137,13 @@ public:
     // Whether a part of the job uses the material as its board or as a strip on any edge.
     bool MaterialInUse(int pcZ, int pcMat, bool *used, QString *error);
 
+    // The cutting plan's texts of the current job (TJobPlanFollower keeps them), shown by the
+    // derived fields xDosky, xVyt and xCena of ZK and by the cutting list.
+    TPlanTexts PlanTexts;
+
     // Derived fields of the parts and products views and the display texts of numeric columns.
     void ICalcFields(TDataSet &set);
+    void ZKCalcFields(TDataSet &set);
     void ZVCalcFields(TDataSet &set);
     static QString GetRozmer(const TDataSet &set, int row, const QVariant &value);
     static QString GetKusy(const TDataSet &set, int row, const QVariant &value);

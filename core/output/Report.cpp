@@ -1,5 +1,6 @@
 #include "core/output/Report.h"
 
+#include "core/data/JobPlanFollower.h"
 #include "core/data/Tab_f.h"
 #include "core/data/Table.h"
 #include "core/picture/BlobPicture.h"
@@ -63,6 +64,7 @@ QString TReportTexts::Text(int id)
         return tr("Materiál", "IDS_14");
     case 17:
         return tr("Zoznam materiálu", "IDS_17");
+
     default:
         return TTab::Text(id);
     }
@@ -90,6 +92,7 @@ TReportData readHead(TTab &tab)
     TReportData data;
     data.footer = Tx(0);
     data.materialsHeader = Tx(11);
+    data.planTitles = TJobPlanFollower::ColumnTitles();
     data.printed = QDateTime::currentDateTime();
     data.title = tab.Z->asString(u"NAZOV"_s);
     // The products view holds the job's products in key order; its rows are read where they are.
@@ -166,7 +169,9 @@ void readMaterials(TTab &tab, TReportData &data)
 {
     TDataSet *zk = tab.ZK;
     const int fImg = zk->fieldIndex(u"IMG"_s), fKod = zk->fieldIndex(u"KOD"_s), fNaz = zk->fieldIndex(u"NAZOV"_s),
-              fWt = zk->fieldIndex(u"WT"_s), fPcs = zk->fieldIndex(u"KS"_s), fTotal = zk->fieldIndex(u"PLDL"_s);
+              fWt = zk->fieldIndex(u"WT"_s), fPcs = zk->fieldIndex(u"KS"_s), fTotal = zk->fieldIndex(u"PLDL"_s),
+              fBoards = zk->fieldIndex(u"xDosky"_s), fYield = zk->fieldIndex(u"xVyt"_s),
+              fCost = zk->fieldIndex(u"xCena"_s);
     data.materials.reserve(zk->recordCount());
     for (int r = 0; r < zk->recordCount(); ++r) {
         TReportMaterial m;
@@ -176,7 +181,22 @@ void readMaterials(TTab &tab, TReportData &data)
         m.thickness = zk->displayText(r, fWt);
         m.pieces = zk->displayText(r, fPcs);
         m.total = zk->displayText(r, fTotal);
+        m.boards = zk->displayText(r, fBoards);
+        m.yield = zk->displayText(r, fYield);
+        m.cost = zk->displayText(r, fCost);
         data.materials.append(std::move(m));
+    }
+    // The plan's sum when its texts are the current job's (TJobPlanFollower keeps them).
+    const TPlanTexts &plan = tab.PlanTexts;
+    if (plan.job > 0 && plan.job == tab.Z->key() && !data.materials.isEmpty()) {
+        data.sum.title = TReportTexts::tr("Spolu");
+        data.sum.boards = plan.sum.boards;
+        data.sum.yield = plan.sum.yield;
+        data.sum.cost = plan.sum.cost;
+        // The amount's cell is narrow: that it leaves something out goes on the line below.
+        QStringList notes = plan.notes;
+        if (plan.incomplete) notes.prepend(TJobPlanFollower::tr("%1 (neúplná)").arg(TJobPlanFollower::tr("Cena")));
+        data.sum.note = notes.join(u" · "_s);
     }
 }
 } // namespace
@@ -317,6 +337,15 @@ constexpr double ProductHeight = 17, ProductNameHeight = 6, ProductNoteHeight = 
 constexpr double PartHeight = 9.6, PartNameHeight = 5;
 constexpr double HeaderHeight = 15;
 constexpr double MaterialHeight = 9.5, MaterialNameHeight = 4.5;
+constexpr double SumHeight = 7, SumNoteTop = 6.5;
+
+// The material list's columns: where each starts and how wide it is, from the band's left edge.
+struct Column {
+    double x, w;
+};
+constexpr Column MaterialName{13.1, 52}, Thickness{66, 15}, Pieces{81, 19}, Total{100, 24}, Boards{124, 12},
+    Yield{136, 15}, Cost{151, 24};
+constexpr Column SumNote{13.1, BandWidth - 13.1};
 
 QFont titleFont()
 {
@@ -380,8 +409,17 @@ TPlacedBand materialBand(const TReportMaterial &m, int index)
     TPlacedBand b;
     b.kind = TBandKind::Material;
     b.index = index;
-    b.grow = growth(m.name, materialNameFont(), 84, MaterialNameHeight);
+    b.grow = growth(m.name, materialNameFont(), MaterialName.w, MaterialNameHeight);
     b.height = MaterialHeight + b.grow;
+    return b;
+}
+
+TPlacedBand sumBand(const TReportSum &sum)
+{
+    TPlacedBand b;
+    b.kind = TBandKind::MaterialsSum;
+    b.grow = textHeight(sum.note, partNoteFont(), SumNote.w);
+    b.height = SumHeight + b.grow;
     return b;
 }
 } // namespace
@@ -457,7 +495,7 @@ void TReportLayouter::placeTallPart(TPlacedBand band, const QString &note)
 }
 
 // Places the next band in the list's order: the title, each product with its parts, the
-// materials' header and the materials.
+// materials' header, the materials and their sum.
 void TReportLayouter::placeNext()
 {
     switch (m_stage) {
@@ -501,8 +539,12 @@ void TReportLayouter::placeNext()
             place(materialBand(m_data.materials.at(m_material), m_material));
             ++m_material;
         } else {
-            m_stage = Stage::Plan;
+            m_stage = m_data.sum.title.isEmpty() ? Stage::Plan : Stage::MaterialsSum;
         }
+        return;
+    case Stage::MaterialsSum:
+        place(sumBand(m_data.sum));
+        m_stage = Stage::Plan;
         return;
     case Stage::Plan:
         placePlanBoard();
@@ -710,20 +752,42 @@ void paintHeader(PagePainter &pp, const TReportData &d)
 {
     pp.text(0, 10, BandWidth, 5, d.materialsHeader + u" :"_s, reportFont(10, Italic),
             NoWrap | Qt::AlignLeft | Qt::AlignVCenter);
+    // The plan's columns are numbers without a unit: their titles say what they count.
+    const Column plan[] = {Boards, Yield, Cost};
+    for (int c = 0; c < d.planTitles.size() && c < 3; ++c)
+        pp.number(plan[c].x, 10, plan[c].w, 5, d.planTitles.at(c), reportFont(8, Italic),
+                  NoWrap | Qt::AlignRight | Qt::AlignVCenter);
     pp.hline(0, 15, BandWidth, Grey59, ThinLine);
+}
+
+QFont materialValueFont()
+{
+    return reportFont(9, Italic);
 }
 
 void paintMaterial(PagePainter &pp, const TReportMaterial &m, const TPlacedBand &b)
 {
     pp.picture(0, 1.5, 11, 6.5, m.picture);
-    pp.text(13.1, 0.8, 43, 4, m.code, reportFont(8, Italic), NoWrap | Qt::AlignLeft | Qt::AlignTop);
-    pp.text(13.1, 4.8, 84, MaterialNameHeight + b.grow, m.name, materialNameFont(),
+    pp.text(MaterialName.x, 0.8, 43, 4, m.code, reportFont(8, Italic), NoWrap | Qt::AlignLeft | Qt::AlignTop);
+    pp.text(MaterialName.x, 4.8, MaterialName.w, MaterialNameHeight + b.grow, m.name, materialNameFont(),
             Wrap | Qt::AlignLeft | Qt::AlignTop);
-    const QFont values = reportFont(9, Italic);
     const int right = NoWrap | Qt::AlignRight | Qt::AlignTop;
-    pp.number(100, 4.8, 21, 4.5, m.thickness, values, right);
-    pp.number(122, 4.8, 23, 4.5, m.pieces, values, right);
-    pp.number(146, 4.8, 29, 4.5, m.total, values, right);
+    const std::pair<Column, const QString &> values[] = {{Thickness, m.thickness}, {Pieces, m.pieces}, {Total, m.total},
+                                                         {Boards, m.boards},       {Yield, m.yield},   {Cost, m.cost}};
+    for (const auto &[c, value] : values)
+        pp.number(c.x, 4.8, c.w, 4.5, value, materialValueFont(), right);
+    pp.hline(0, b.height, BandWidth, Grey59, ThinLine);
+}
+
+void paintSum(PagePainter &pp, const TReportSum &s, const TPlacedBand &b)
+{
+    pp.text(MaterialName.x, 1.5, MaterialName.w, 4.5, s.title, materialNameFont(),
+            NoWrap | Qt::AlignLeft | Qt::AlignTop);
+    const int right = NoWrap | Qt::AlignRight | Qt::AlignTop;
+    const std::pair<Column, const QString &> values[] = {{Boards, s.boards}, {Yield, s.yield}, {Cost, s.cost}};
+    for (const auto &[c, value] : values)
+        pp.number(c.x, 1.5, c.w, 4.5, value, materialValueFont(), right);
+    pp.text(SumNote.x, SumNoteTop, SumNote.w, b.grow, s.note, partNoteFont(), Wrap | Qt::AlignLeft | Qt::AlignTop);
     pp.hline(0, b.height, BandWidth, Grey59, ThinLine);
 }
 
@@ -792,6 +856,9 @@ void PaintReportPage(QPainter &painter, const TReportData &data, const TReportLa
             break;
         case TBandKind::PlanBoard:
             paintPlanBoard(painter, data, b);
+            break;
+        case TBandKind::MaterialsSum:
+            paintSum(pp, data.sum, b);
             break;
         }
         painter.restore();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -59,6 +60,14 @@ struct TReportProduct {
 struct TReportMaterial {
     QImage picture;
     QString code, name, thickness, pieces, total;
+    QString boards, yield, cost; // the cutting plan's
+};
+
+// The job's line under its materials: the plan's boards, yield and cost, and what the cost leaves
+// out. No line without a title.
+struct TReportSum {
+    QString title, boards, yield, cost;
+    QString note;
 };
 
 // The cutting plan after the list, a board per half page: read with the list, planned only when
@@ -82,6 +91,8 @@ struct TReportData {
     QVector<TReportMaterial> materials;
     QString footer;          // Tx0
     QString materialsHeader; // Tx11
+    QStringList planTitles;  // above the boards, yield and cost columns
+    TReportSum sum;
     QDateTime printed;
     std::shared_ptr<const TReportPlan> plan; // the plan pages; none without
 };
@@ -114,7 +125,7 @@ inline constexpr double BodyBottom = Height - MarginBottom - FooterHeight;
 inline constexpr double PlanBoardHeight = (BodyBottom - MarginTop) / 2;
 } // namespace ReportPage
 
-enum class TBandKind { Title, Product, Part, MaterialsHeader, Material, PlanBoard };
+enum class TBandKind { Title, Product, Part, MaterialsHeader, Material, MaterialsSum, PlanBoard };
 
 struct TPlacedBand {
     TBandKind kind = TBandKind::Title;
@@ -163,7 +174,7 @@ public:
     TReportLayout take();
 
 private:
-    enum class Stage { Title, Products, MaterialsHeader, Materials, Plan, Done };
+    enum class Stage { Title, Products, MaterialsHeader, Materials, MaterialsSum, Plan, Done };
     void placeNext();
     void placePlanBoard();
     void place(TPlacedBand band);

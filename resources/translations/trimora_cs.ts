@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>bez ceny</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>mimo rozsah</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Bez ceny: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Na desku %1 se nevejde: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Příliš mnoho kusů pro plán: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>různé měny</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (neúplná)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Celkem: desky %1, výtěžnost %2, cena %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Desky</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Výtěžnost</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Cena</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Seznam materiálu</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Celkem</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>ohne Preis</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Ohne Preis: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Passt nicht auf die Platte %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Zu viele Teile für den Zuschnittplan: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>verschiedene Währungen</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (unvollständig)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Gesamt: Platten %1, Ausbeute %2, Preis %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Platten</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Ausbeute</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Preis</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Materialliste</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>no price</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>No price: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Does not fit on panel %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Too many pieces to plan: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>mixed currencies</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (incomplete)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Total: panels %1, yield %2, cost %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Cost</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>List of material</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>sin precio</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Sin precio: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>No cabe en el tablero %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Demasiadas piezas para el plan de corte: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>monedas distintas</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Total: tableros %1, rendimiento %2, coste %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Tableros</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Coste</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

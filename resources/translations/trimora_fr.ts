@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>sans prix</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>hors limites</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Sans prix&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Ne tient pas sur le panneau %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Trop de pièces pour le plan de découpe&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>devises différentes</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (incomplet)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Total&#x202f;: panneaux %1, rendement %2, coût %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Rendement</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Coût</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Liste des matériaux</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>senza prezzo</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Senza prezzo: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Non entra nel pannello %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Troppi pezzi da pianificare: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>valute diverse</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (incompleto)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Totale: pannelli %1, resa %2, costo %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Resa</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Costo</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Elenco materiali</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Totale</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>brak ceny</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>poza zakresem</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Brak ceny: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Nie mieści się na płycie %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Zbyt wiele sztuk do rozkroju: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>różne waluty</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (niepełna)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Razem: płyty %1, wykorzystanie %2, cena %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Płyty</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Wykorzystanie</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Cena</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Lista materiałów</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Razem</translation>
     </message>
 </context>
 <context>

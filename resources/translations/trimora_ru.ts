@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>нет цены</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>вне диапазона</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Нет цены: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Не помещается на плиту %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Слишком много деталей для раскроя: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>разные валюты</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (неполная)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Итого: плиты %1, выход %2, стоимость %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Плиты</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Стоимость</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Список материалов</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Итого</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>bez cene</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>van opsega</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Bez cene: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>Ne staje na ploču %1: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Previše komada za plan krojenja: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>različite valute</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (nepotpuna)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Ukupno: ploče %1, iskorišćenost %2, cena %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Ploče</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Iskorišćenost</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Cena</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Spisak materijala</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Ukupno</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,53 @@
     </message>
 </context>
 <context>
+    <name>TJobPlanFollower</name>
+    <message>
+        <source>bez ceny</source>
+        <translation>fiyat yok</translation>
+    </message>
+    <message>
+        <source>mimo rozsahu</source>
+        <translation>aralık dışı</translation>
+    </message>
+    <message>
+        <source>Bez ceny: %1</source>
+        <translation>Fiyatı yok: %1</translation>
+    </message>
+    <message>
+        <source>Na dosku %1 sa nezmestí: %2</source>
+        <translation>%1 levhasına sığmıyor: %2</translation>
+    </message>
+    <message>
+        <source>Priveľa kusov na plán: %1</source>
+        <translation>Kesim planı için çok fazla parça: %1</translation>
+    </message>
+    <message>
+        <source>rôzne meny</source>
+        <translation>farklı para birimleri</translation>
+    </message>
+    <message>
+        <source>%1 (neúplná)</source>
+        <translation>%1 (eksik)</translation>
+    </message>
+    <message>
+        <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
+        <translation>Toplam: levha %1, verim %2, maliyet %3</translation>
+    </message>
+    <message>
+        <source>Dosky</source>
+        <translation>Levha</translation>
+    </message>
+    <message>
+        <source>Výťažnosť</source>
+        <translation>Verim</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Maliyet</translation>
+    </message>
+</context>
+<context>
     <name>TOrderChanges</name>
     <message>
         <source>Zmeny od poslednej objednávky</source>
@@ -1495,6 +1542,10 @@
         <source>Zoznam materiálu</source>
         <comment>IDS_17</comment>
         <translation>Malzeme listesi</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Toplam</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/app/Language.h"
+#include "core/data/JobPlanFollower.h"
 #include "core/data/JobTotals.h"
 #include "core/data/Tab_f.h"
 #include "core/units/Basic.h"
@@ -386,6 +387,7 @@ void MainWindowTest::columnsKeepTheirSharesWhenTheWindowIsResized()
     const int name = gi->logicalIndexOfId(2);
     QVERIFY(!gi->horizontalScrollBar()->isVisible());
     QCOMPARE(h->sectionSize(name), 184);
+    const QSize shown = p.pl->size();
 
     p.pl->resize(p.pl->minimumSize());
     QTRY_VERIFY(h->sectionSize(name) < 184);
@@ -393,7 +395,7 @@ void MainWindowTest::columnsKeepTheirSharesWhenTheWindowIsResized()
     QTRY_COMPARE(h->length(), gi->viewport()->width());
     QVERIFY(!gi->horizontalScrollBar()->isVisible());
 
-    p.pl->resize(761, 510);
+    p.pl->resize(shown);
     QTRY_VERIFY(qAbs(h->sectionSize(name) - 184) <= 2);
     QTRY_COMPARE(h->length(), gi->viewport()->width());
 }
@@ -452,7 +454,8 @@ void MainWindowTest::countColumnsHoldTheLargestCount_data()
 }
 
 // The largest count a material or a part can hold, with the language's separators and pieces
-// word, fits the text area the style gives a pieces cell, after a language change too.
+// word, fits the text area the style gives a pieces cell, after a language change too; so do the
+// plan's widest values and the titles of its columns.
 void MainWindowTest::countColumnsHoldTheLargestCount()
 {
     QFETCH(int, language);
@@ -471,22 +474,62 @@ void MainWindowTest::countColumnsHoldTheLargestCount()
     });
     QCoreApplication::processEvents();
     const QString widest = FormatNumber(JobTotals::MaxCount, 0) + u' ' + TTab::Text(2);
-    for (const auto &[name, id] : {std::pair{"GZK", 4}, std::pair{"GI", 6}}) {
-        TZTDBGrid *grid = p.grid(name);
-        const int logical = grid->logicalIndexOfId(id);
+    // Every piece on a board of its own and used in full; a million less a cent in a three-letter
+    // currency, no price, an amount out of range.
+    TPlanTotals totals;
+    totals.job = 1;
+    JobPlanMaterial board;
+    board.key = 1;
+    board.plan.boards.resize(JobTotals::MaxCount);
+    board.plan.usedArea = board.plan.boardsArea = 1;
+    totals.plan.materials.push_back(board);
+    totals.cost.materials = {{1, MaterialCost::Priced, 99'999'999, u"EUR"_s},
+                             {2, MaterialCost::NoPrice, 0, {}},
+                             {3, MaterialCost::Overflow, 0, {}}};
+    const TPlanTexts plan = TJobPlanFollower::Texts(totals);
+    const QStringList titles = TJobPlanFollower::ColumnTitles();
+    struct Column {
+        const char *grid;
+        int id;
+        QStringList values;
+        QString title;
+    };
+    const QList<Column> columns = {
+        {"GZK", 4, {widest}, {}},
+        {"GI", 6, {widest}, {}},
+        {"GZK", 6, {plan.materials.value(1).boards}, titles.at(0)},
+        {"GZK", 7, {plan.materials.value(1).yield}, titles.at(1)},
+        {"GZK",
+         8,
+         {plan.materials.value(1).cost, plan.materials.value(2).cost, plan.materials.value(3).cost},
+         titles.at(2)},
+    };
+    for (const Column &c : columns) {
+        TZTDBGrid *grid = p.grid(c.grid);
+        const int logical = grid->logicalIndexOfId(c.id);
         QVERIFY(logical >= 0);
-        QStyleOptionViewItem opt;
-        opt.initFrom(grid->viewport());
-        opt.rect =
-            QRect(0, 0, grid->horizontalHeader()->sectionSize(logical), grid->verticalHeader()->defaultSectionSize());
-        opt.font = grid->font();
-        opt.fontMetrics = grid->fontMetrics();
-        opt.text = widest;
-        opt.features = QStyleOptionViewItem::HasDisplay;
-        const QRect text = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, grid);
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-        QVERIFY2(grid->fontMetrics().horizontalAdvance(widest) <= text.width() - 2 * margin,
-                 qPrintable(QStringLiteral("%1: \"%2\" in %3 px").arg(QLatin1String(name), widest).arg(text.width())));
+        const int width = grid->horizontalHeader()->sectionSize(logical);
+        for (const QString &value : c.values) {
+            QStyleOptionViewItem opt;
+            opt.initFrom(grid->viewport());
+            opt.rect = QRect(0, 0, width, grid->verticalHeader()->defaultSectionSize());
+            opt.font = grid->font();
+            opt.fontMetrics = grid->fontMetrics();
+            opt.text = value;
+            opt.features = QStyleOptionViewItem::HasDisplay;
+            const QRect text = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, grid);
+            const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(value) <= text.width() - 2 * margin,
+                     qPrintable(u"%1 column %2: \"%3\" in %4 px"_s.arg(QLatin1String(c.grid))
+                                    .arg(c.id)
+                                    .arg(value)
+                                    .arg(text.width())));
+        }
+        if (c.title.isEmpty()) continue;
+        QHeaderView *h = grid->horizontalHeader();
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        QVERIFY2(h->fontMetrics().horizontalAdvance(c.title) <= width - 2 * margin,
+                 qPrintable(u"title \"%1\" in %2 px"_s.arg(c.title).arg(width)));
     }
 }
 

@@ -3,6 +3,10 @@
 #include "TestSupport.h"
 #include "core/app/Language.h"
 #include "core/data/Tab_f.h"
+#include "core/data/JobCommands.h"
+#include "core/data/JobPlanFollower.h"
+#include "core/data/Tab_f.h"
+#include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
 #include "ui/controls/DlEdit.h"
@@ -21,7 +25,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The main window's materials grid: a board's own size for the cutting plan.
+// The main window's materials grid: a board's own size for the cutting plan, the plan's boards and
+// cost after every edit.
 namespace
 {
 // Job 1: board 1 and strip 2; a product of one part on the board.
@@ -82,7 +87,25 @@ bool rowMarked(TZTDBGrid *grid, int row)
     const QColor c = picture.pixelColor(grid->visualRect(grid->model()->index(row, 0)).topLeft() + QPoint(1, 1));
     return c.red() > 150 && c.green() < 100 && c.blue() < 100;
 }
+
+// Board D1 at 10 per m², strip H1 at 0.50 a metre, both in EUR, and board D2 without a price.
+void writeStockList(const TestProgramDir &dir)
+{
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    w.addColumn(u"Mena"_s, TDataPacket::CodeText16, 3);
+    w.addRow({u"G"_s, 1, u"D1"_s, u"Doska biela"_s, QString(), 1800, 0, 10.0, 9.0, QByteArray(), u"EUR"_s});
+    w.addRow({u"G"_s, 3, u"H1"_s, u"Hrana"_s, QString(), 200, 0, 0.5, 0.4, QByteArray(), u"EUR"_s});
+    w.addRow(
+        {u"G"_s, 1, u"D2"_s, u"Doska bez ceny"_s, QString(), 1800, 0, QVariant(), QVariant(), QByteArray(), u"EUR"_s});
+    QFile f(dir.path() + u"Stock.dat"_s);
+    if (f.open(QIODevice::WriteOnly)) f.write(w.toCompact());
+}
+
+using Edit = std::function<void(const TestProgramDir &)>;
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class MaterialsGridTest : public QObject
 {
@@ -96,6 +119,8 @@ private Q_SLOTS:
     }
     void boardSizeFromTheContextMenu();
     void materialsChangedInTheStockListAreMarked();
+    void planFollowsEveryEdit_data();
+    void planFollowsEveryEdit();
 };
 
 void MaterialsGridTest::boardSizeFromTheContextMenu()
@@ -205,6 +230,91 @@ void MaterialsGridTest::materialsChangedInTheStockListAreMarked()
     QCOMPARE(rowToolTip(gzk, 0), QString());
     QVERIFY(!rowMarked(gzk, 0));
     QVERIFY(rowMarked(gzk, 1));
+void MaterialsGridTest::planFollowsEveryEdit_data()
+{
+    QTest::addColumn<bool>("stockAtStart");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("boards"); // of board D1's row after the edit
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("line"); // a piece of the job's line under the grid
+
+    // Two sides of 720 × 560 mm take one board of 2800 × 2070 mm: 5.796 m², 57.96.
+    QTest::newRow("part stored: 20 pieces take two boards") << true << Edit([](const TestProgramDir &) {
+        QVERIFY(Tab->TryEdit(Tab->I));
+        Tab->Fields.I.KS.setValue(20);
+        QVERIFY(StorePart(*Tab));
+    }) << u"2"_s << u"115.92 EUR"_s << u"dosky 2"_s;
+    QTest::newRow("part deleted: no boards")
+        << true << Edit([](const TestProgramDir &) { QVERIFY(DeleteCurrentPart(*Tab)); }) << u"0"_s << u"0.00 EUR"_s
+        << u"dosky 0"_s;
+    QTest::newRow("product made 10 times") << true << Edit([](const TestProgramDir &) {
+        QVERIFY(Tab->TryEdit(Tab->ZV));
+        Tab->Fields.ZV.KS.setValue(10);
+        QVERIFY(StoreProduct(*Tab));
+    }) << u"2"_s << u"115.92 EUR"_s << u"cena 115.92 EUR"_s;
+    QTest::newRow("material replaced by one without a price") << true << Edit([](const TestProgramDir &) {
+        QVERIFY(CheckSklad(true));
+        QVERIFY(Tab->S->locate(Tab->Fields.S.Kod, u"D2"_s));
+        QVERIFY(TTab::FindPC(1, Tab->ZK));
+        QVERIFY(ReplaceMaterialFromStock(*Tab));
+    }) << u"1"_s << u"bez ceny"_s << u"(neúplná) · Bez ceny: D2"_s;
+    // 1000 × 1000 mm less the trim holds one side: two boards of 1 m².
+    QTest::newRow("board size of its own") << true << Edit([](const TestProgramDir &) {
+        QVERIFY(TTab::FindPC(1, Tab->ZK));
+        QVERIFY(SetMaterialBoardSize(*Tab, 100000, 100000));
+    }) << u"2"_s << u"20.00 EUR"_s << u"dosky 2"_s;
+    QTest::newRow("settings: price per board") << true << Edit([](const TestProgramDir &) {
+        ProgramSettings.PricePerBoard = 1;
+        Tab->RedisplayAll(); // as the settings window's closing does
+    }) << u"1"_s << u"10.00 EUR"_s << u"cena 10.00 EUR"_s;
+    // Job 2: one part of 2000 × 1500 mm on its own board, priced like D1.
+    QTest::newRow("job switched") << true << Edit([](const TestProgramDir &) { QVERIFY(TTab::FindPC(2, Tab->Z)); })
+                                  << u"3"_s << u"173.88 EUR"_s << u"dosky 3"_s;
+    QTest::newRow("stock list loaded") << false << Edit([](const TestProgramDir &dir) {
+        writeStockList(dir);
+        QVERIFY(CheckSklad(true));
+    }) << u"1"_s << u"57.96 EUR"_s << u"cena 57.96 EUR"_s;
+}
+
+// The grid and the job's line show the plan of the job as it is after each kind of edit; the edit
+// itself only asks for it, and the plan follows in the background.
+void MaterialsGridTest::planFollowsEveryEdit()
+{
+    QFETCH(bool, stockAtStart);
+    QFETCH(Edit, edit);
+    QFETCH(QString, boards);
+    QFETCH(QString, cost);
+    QFETCH(QString, line);
+    TestProgramDir dir;
+    dir.exec(Job);
+    dir.exec(
+        {u"INSERT INTO Z (PC, NAZOV) VALUES (2, 'Hala')"_s,
+         u"INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (2, 2, 'Regál', 3)"_s,
+         u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (3, 2, 1, 'D1', 'Doska biela', 0, 0, 1800, 255)"_s,
+         u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, KR, KS, L, W, PCMAT) VALUES (2, 2, 2, 1, 'S', 'Stena', 0, 1, 200000, 150000, 3)"_s});
+    if (stockAtStart) writeStockList(dir);
+    MessageRecorder rec;
+    RunningProgram p(dir);
+    QVERIFY(p.show());
+    TZTDBGrid *gzk = p.grid("GZK");
+    auto *label = p.child<QLabel>("LPlan");
+    const int boardsColumn = gzk->logicalIndexOfId(6), costColumn = gzk->logicalIndexOfId(8);
+    auto shown = [&](int column) {
+        return gzk->model()->index(0, column).data().toString().replace(QChar(0x00A0), u' ');
+    };
+    auto lineShown = [&] { return label->text().replace(QChar(0x00A0), u' '); };
+    QTRY_VERIFY(!p.pl->planFollower()->busy());
+    QCOMPARE(shown(boardsColumn), u"1"_s);
+    QCOMPARE(shown(costColumn), stockAtStart ? u"57.96 EUR"_s : u"bez ceny"_s);
+
+    edit(dir);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(p.pl->planFollower()->busy());
+    QTRY_VERIFY(!p.pl->planFollower()->busy());
+    QCOMPARE(shown(boardsColumn), boards);
+    QCOMPARE(shown(costColumn), cost);
+    QVERIFY2(lineShown().contains(line), qPrintable(lineShown()));
+    QCOMPARE(rec.messages, QStringList());
 }
 
 QTEST_MAIN(MaterialsGridTest)

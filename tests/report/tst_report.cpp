@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 #include "core/app/Language.h"
+#include "core/data/JobPlanFollower.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Report.h"
 #include "core/picture/BoardPicture.h"
+#include "core/stock/DataPacketWriter.h"
+#include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
 #include "ui/controls/DlEdit.h"
 #include "ui/windows/Export.h"
@@ -270,6 +273,7 @@ private Q_SLOTS:
     void variablesInTheActiveLanguage_data();
     void variablesInTheActiveLanguage();
     void jobValuesThroughTheViews();
+    void planColumnsOfTheMaterials();
 
     void listStartIsTheWholeListsFirstPage_data();
     void listStartIsTheWholeListsFirstPage();
@@ -407,6 +411,49 @@ void ReportTest::jobValuesThroughTheViews()
     QCOMPARE(d.materials.at(1).total, FormatLength(UnitMetre, true, 288000));
 }
 
+// The material list prints the plan the main window shows: per material its boards, yield and cost
+// (or that it has no price), the titles of those columns and the job's sum with its gaps.
+void ReportTest::planColumnsOfTheMaterials()
+{
+    TestProgramDir dir;
+    dir.exec(kitchenJob());
+    TDataPacketWriter w;
+    AddStockColumns(w);
+    w.addColumn(u"Mena"_s, TDataPacket::CodeText16, 3);
+    w.addRow({u"G"_s, 1, u"DTD18"_s, u"Doska"_s, QString(), 1800, 0, 10.0, 9.0, QByteArray(), u"EUR"_s});
+    QFile f(dir.path() + u"Stock.dat"_s);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(w.toCompact());
+    f.close();
+    MessageRecorder rec;
+    auto tab = StartTab(dir);
+    QVERIFY(TTab::FindPC(1, tab->Z));
+    TJobPlanFollower follower(*tab);
+    follower.updateNow();
+    SetPrintVariables();
+    const TReportData d = CollectReportData(*tab);
+
+    // Six pieces on one board of 5.796 m² at 10 a m²; the strip is not in the list.
+    QCOMPARE(d.materials.size(), 2);
+    const TReportMaterial &board = d.materials.at(0), &strip = d.materials.at(1);
+    QCOMPARE(board.boards, u"1"_s);
+    QCOMPARE(board.yield, QLocale().toString(33.0, 'f', 1) + QChar(0x00A0) + QLocale().percent());
+    QCOMPARE(board.cost, FormatMoney(5796, u"EUR"_s));
+    QCOMPARE(QStringList({strip.boards, strip.yield, strip.cost}), QStringList({QString(), QString(), u"bez ceny"_s}));
+    QCOMPARE(d.sum.title, u"Spolu"_s);
+    QCOMPARE(d.sum.boards, u"1"_s);
+    QCOMPARE(d.sum.cost, FormatMoney(5796, u"EUR"_s));
+    QCOMPARE(d.sum.note, u"Cena (neúplná) · Bez ceny: ABS2"_s);
+
+    const TReportLayout layout = LayoutReport(d);
+    const QStringList texts = pageTexts(d, layout, int(layout.size()) - 1);
+    for (const QString &t : {u"Dosky"_s, u"Výťažnosť"_s, u"Cena"_s, board.yield, board.cost, u"bez ceny"_s, d.sum.title,
+                             d.sum.cost, d.sum.note})
+        QVERIFY2(texts.contains(t), qPrintable(t + u" not in "_s + texts.join(u'|')));
+
+    QCOMPARE(rec.messages, QStringList());
+}
+
 void ReportTest::listStartIsTheWholeListsFirstPage_data()
 {
     QTest::addColumn<int>("products");
@@ -478,7 +525,15 @@ void ReportTest::bandsInOrder()
     for (int i = 0; i < heights.size(); ++i)
         QCOMPARE(layout.first().bands.at(i).height, heights.at(i));
 
-    // Without materials there is no header either.
+    // The plan's sum closes the materials; its note makes it taller.
+    d.sum = TReportSum{u"Spolu"_s, u"3"_s, u"71,2 %"_s, u"120,00 EUR"_s, QString()};
+    const TPlacedBand sum = LayoutReport(d).first().bands.last();
+    QCOMPARE(sum.kind, TBandKind::MaterialsSum);
+    QCOMPARE(sum.height, 7.0);
+    d.sum.note = u"Bez ceny: ABS2"_s;
+    QVERIFY(LayoutReport(d).first().bands.last().height > 7.0);
+
+    // Without materials there is no header either, nor a sum.
     d.materials.clear();
     QCOMPARE(bandsOf(LayoutReport(d)).last(), Band(TBandKind::Part, 1));
 }
@@ -672,7 +727,30 @@ void ReportTest::numbersFitTheirCells()
     TReportMaterial strip = d.materials[0];
     strip.total = length;
     d.materials << strip;
-    const QSet<QString> numbers = {pieces, dimension, area, length};
+    // The plan's widest: every piece on a board of its own, a board used in full, a billion in a
+    // three-letter currency, no price.
+    TPlanTotals totals;
+    totals.job = 1;
+    JobPlanMaterial planned;
+    planned.key = 1;
+    planned.plan.boards.resize(32767);
+    planned.plan.usedArea = planned.plan.boardsArea = 1;
+    totals.plan.materials.push_back(planned);
+    totals.cost.materials = {{1, MaterialCost::Priced, 99'999'999'999, u"EUR"_s}, {2, MaterialCost::NoPrice, 0, {}}};
+    totals.cost.cents = 99'999'999'999;
+    totals.cost.incomplete = true;
+    const TPlanTexts plan = TJobPlanFollower::Texts(totals);
+    const TMaterialPlanTexts full = plan.materials.value(1);
+    d.materials[0].boards = full.boards;
+    d.materials[0].yield = full.yield;
+    d.materials[0].cost = full.cost;
+    d.materials[1].cost = plan.materials.value(2).cost;
+    d.planTitles = TJobPlanFollower::ColumnTitles();
+    d.sum = TReportSum{u"Spolu"_s, plan.sum.boards, plan.sum.yield, plan.sum.cost, QString()};
+    QSet<QString> numbers = {pieces,    dimension,           area,      length, full.boards, full.yield,
+                             full.cost, d.materials[1].cost, d.sum.cost};
+    for (const QString &title : d.planTitles)
+        numbers << title;
 
     QList<std::tuple<QRectF, QRectF, QString>> texts;
     SetReportTextProbe([&](const QRectF &cell, const QRectF &drawn, const QString &text) {
@@ -680,7 +758,8 @@ void ReportTest::numbersFitTheirCells()
     });
     const auto restore = qScopeGuard([] { SetReportTextProbe({}); });
     pageImage(d, LayoutReport(d), 0, 300);
-    QCOMPARE(texts.size(), 10);
+    // 10 of the parts and materials; the plan's: 3 titles, 3 of the board, the strip's cost, 3 of the sum.
+    QCOMPARE(texts.size(), 20);
     for (const auto &[cell, drawn, text] : texts)
         QVERIFY2(drawn.left() >= cell.left() - 1 && drawn.right() <= cell.right() + 1,
                  qPrintable(u"\"%1\" takes %2 … %3, its cell %4 … %5"_s.arg(text)

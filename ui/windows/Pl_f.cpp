@@ -5,6 +5,7 @@
 #include "core/app/ErrorText.h"
 #include "core/app/Msg.h"
 #include "core/data/JobCommands.h"
+#include "core/data/JobPlanFollower.h"
 #include "core/data/JobPlanInput.h"
 #include "core/data/JobTotals.h"
 #include "core/data/JobWatch.h"
@@ -89,8 +90,25 @@ constexpr int GlyphPrint32 = 6; // IL32 button glyphs
 constexpr int GlyphExport32 = 7;
 
 // Grid column identities.
-enum ZKColumn { ZKTyp = 0, ZKKod, ZKNazov, ZKWT, ZKKs, ZKPlDl };
+enum ZKColumn { ZKTyp = 0, ZKKod, ZKNazov, ZKWT, ZKKs, ZKPlDl, ZKDosky, ZKVyt, ZKCena };
 enum IColumn { IPcx = 0, IKod, INazov, IL, IW, IKr, IKs, IxMat };
+
+// The widest texts of the plan's columns: a board used in full, a material of a million less a
+// cent in a three-letter currency, one without a price and one beyond any amount.
+TPlanTexts widestPlanTexts()
+{
+    TPlanTotals totals;
+    totals.job = 1;
+    JobPlanMaterial board;
+    board.key = 1;
+    board.plan.boards.resize(1);
+    board.plan.usedArea = board.plan.boardsArea = 1;
+    totals.plan.materials.push_back(board);
+    totals.cost.materials = {{1, MaterialCost::Priced, 99'999'999, u"EUR"_s},
+                             {2, MaterialCost::NoPrice, 0, {}},
+                             {3, MaterialCost::Overflow, 0, {}}};
+    return TJobPlanFollower::Texts(totals);
+}
 
 // A colour stored the Windows way: red in the low byte.
 QColor fromWindowsColor(int c)
@@ -168,6 +186,9 @@ TPl::TPl(QWidget *parent) : QMainWindow(parent)
     Tim->setObjectName(QStringLiteral("Tim"));
     Tim->setInterval(100);
     connect(Tim, &QTimer::timeout, this, &TPl::TimTimer);
+    m_plan = new TJobPlanFollower(*Tab, this);
+    connect(m_plan, &TJobPlanFollower::updated, this, &TPl::ShowPlanTotals);
+    m_plan->schedule();
 
     FormCreate();
     m_watch = new TJobWatch(*Tab, this);
@@ -184,8 +205,9 @@ TPl::~TPl()
 
 void TPl::buildUi()
 {
-    resize(761, 510);
-    setMinimumSize(700, 500);
+    // Wide enough for every column of the materials grid, the plan's included.
+    resize(1000, 532);
+    setMinimumSize(700, 522);
     // The program's style sheet sets every font size, so the form's fonts are style sheet rules too.
     setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: bold; }"
                                  "QTableView { font-weight: normal; gridline-color: silver; }"
@@ -316,7 +338,15 @@ void TPl::buildUi()
     middle->addWidget(picturePanel);
     GZK = new TZTDBGrid(central);
     GZK->setObjectName(QStringLiteral("GZK"));
-    middle->addWidget(GZK, 1);
+    LPlan = new QLabel(central);
+    LPlan->setObjectName(QStringLiteral("LPlan"));
+    LPlan->setContentsMargins(2, 2, 2, 0);
+    LPlan->setWordWrap(true);
+    auto *materials = new QVBoxLayout;
+    materials->setSpacing(0);
+    materials->addWidget(GZK, 1);
+    materials->addWidget(LPlan);
+    middle->addLayout(materials, 1);
     auto *zkButtons = new QVBoxLayout;
     zkButtons->setSpacing(0);
     BZKNew = toolButton("BZKNew", central, 26, 26, glyph(il16, GlyphNew16));
@@ -329,7 +359,7 @@ void TPl::buildUi()
     middle->addLayout(zkButtons);
     auto *middleBand = new QWidget(central);
     middleBand->setObjectName(QStringLiteral("middleBand"));
-    middleBand->setFixedHeight(128);
+    middleBand->setFixedHeight(150);
     middleBand->setLayout(middle);
     main->addWidget(middleBand);
     main->addSpacing(8);
@@ -417,6 +447,7 @@ void TPl::setupGrids()
     const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
 
     const TMaterialFields &zk = Tab->Fields.ZK;
+    ResolveFields(Tab->ZK, {{&m_planFields[0], "xDosky"}, {&m_planFields[1], "xVyt"}, {&m_planFields[2], "xCena"}});
     TZTColumn typ = column(ZKTyp, zk.TYP, 35, left, left);
     typ.QuickDraw = false;
     typ.Color = QColor(0xF3, 0xF3, 0xF3);
@@ -428,7 +459,9 @@ void TPl::setupGrids()
     TZTColumn name = column(ZKNazov, zk.NAZOV, 167, left, left);
     name.TextReserve = 42;
     GZK->setColumns({typ, kod, name, column(ZKWT, zk.WT, 80, centre, right), column(ZKKs, zk.KS, 66, centre, right),
-                     column(ZKPlDl, zk.PLDL, 100, centre, right)});
+                     column(ZKPlDl, zk.PLDL, 100, centre, right), column(ZKDosky, m_planFields[0], 52, centre, right),
+                     column(ZKVyt, m_planFields[1], 70, centre, right),
+                     column(ZKCena, m_planFields[2], 100, centre, right)});
 
     const TPartFields &i = Tab->Fields.I;
     TZTColumn kr = column(IKr, i.KR, 35, centre, centre);
@@ -533,6 +566,11 @@ void TPl::retranslateUi()
     GZK->SetColumnTitle(ZKWT, tr("Hrúbka"));
     GZK->SetColumnTitle(ZKKs, tr("Ks"));
     GZK->SetColumnTitle(ZKPlDl, tr("Množstvo"));
+    const QStringList planTitles = TJobPlanFollower::ColumnTitles();
+    GZK->SetColumnTitle(ZKDosky, planTitles.at(0));
+    GZK->SetColumnTitle(ZKVyt, planTitles.at(1));
+    GZK->SetColumnTitle(ZKCena, planTitles.at(2));
+    if (m_plan) m_plan->retranslate();
     GI->SetColumnTitle(IPcx, QStringLiteral("#"));
     GI->SetColumnTitle(IKod, tr("Kód"));
     GI->SetColumnTitle(INazov, tr("Názov"));
@@ -544,19 +582,44 @@ void TPl::retranslateUi()
     fitCountColumns();
 }
 
-// The pieces columns are at least as wide as the largest count a row can hold, written with the
-// active language's separators and pieces word, so that no digit is ever cut off.
+// The number columns are at least as wide as the widest value a row can hold, written with the
+// active language's separators and words, and as their titles, so that nothing is ever cut off.
 void TPl::fitCountColumns()
 {
-    const QString widest = FormatNumber(JobTotals::MaxCount, 0) + u' ' + TTab::Text(2);
-    const std::pair<TZTDBGrid *, int> columns[] = {{GZK, int(ZKKs)}, {GI, int(IKs)}};
-    for (const auto &[grid, id] : columns) {
-        const int logical = grid->logicalIndexOfId(id);
+    const QString count = FormatNumber(JobTotals::MaxCount, 0);
+    const QString pieces = count + u' ' + TTab::Text(2);
+    const QStringList titles = TJobPlanFollower::ColumnTitles();
+    const TPlanTexts widest = widestPlanTexts();
+    struct Fit {
+        TZTDBGrid *grid;
+        int id;
+        QStringList values;
+        QString title;
+    };
+    const Fit columns[] = {
+        {GZK, int(ZKKs), {pieces}, {}},
+        {GI, int(IKs), {pieces}, {}},
+        {GZK, int(ZKDosky), {count}, titles.at(0)},
+        {GZK, int(ZKVyt), {widest.materials.value(1).yield}, titles.at(1)},
+        {GZK,
+         int(ZKCena),
+         {widest.materials.value(1).cost, widest.materials.value(2).cost, widest.materials.value(3).cost},
+         titles.at(2)},
+    };
+    for (const Fit &c : columns) {
+        TZTDBGrid *grid = c.grid;
+        const int logical = grid->logicalIndexOfId(c.id);
         if (logical < 0) continue;
         // The style draws a cell's text a focus margin in from each side.
         const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-        const int needed = grid->fontMetrics().horizontalAdvance(widest) + margin + 4;
+        int needed = 0;
+        for (const QString &v : c.values)
+            needed = std::max(needed, grid->fontMetrics().horizontalAdvance(v) + margin + 4);
         QHeaderView *h = grid->horizontalHeader();
+        if (!c.title.isEmpty())
+            needed = std::max(needed, h->fontMetrics().horizontalAdvance(c.title) +
+                                          2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4);
+        m_leastWidth[grid].insert(logical, needed);
         if (h->sectionSize(logical) >= needed) continue;
         m_fittingColumns = true;
         h->resizeSection(logical, needed);
@@ -714,7 +777,7 @@ void TPl::stretchColumns(TZTDBGrid *grid, int oldWidth, int newWidth)
     for (int v = 0; v < h->count(); ++v) {
         const int logical = h->logicalIndex(v);
         if (!h->isSectionHidden(logical))
-            h->resizeSection(logical, qMax(h->minimumSectionSize(), h->sectionSize(logical) * newWidth / oldWidth));
+            h->resizeSection(logical, qMax(leastWidth(grid, logical), h->sectionSize(logical) * newWidth / oldWidth));
     }
     m_fittingColumns = false;
     fillLastColumn(grid);
@@ -734,8 +797,14 @@ void TPl::fillLastColumn(TZTDBGrid *grid)
     }
     if (last < 0) return;
     m_fittingColumns = true;
-    h->resizeSection(last, qMax(h->minimumSectionSize(), grid->viewport()->width() - others));
+    h->resizeSection(last, qMax(leastWidth(grid, last), grid->viewport()->width() - others));
     m_fittingColumns = false;
+}
+
+// A column fitted to its widest value is never narrowed below it: the grid scrolls instead.
+int TPl::leastWidth(TZTDBGrid *grid, int logical) const
+{
+    return qMax(grid->horizontalHeader()->minimumSectionSize(), m_leastWidth.value(grid).value(logical));
 }
 
 void TPl::hoverFocus(const QPoint &globalPos)
@@ -1101,6 +1170,8 @@ void TPl::BPrintClick()
 {
     Q_EMIT commandRun(QStringLiteral("BPrintClick"));
     const int part = Tab->I->key();
+    // The list prints the plan of the job as it is now.
+    if (m_plan->busy()) m_plan->updateNow();
     SetPrintVariables();
     PreviewCurrentJob(this);
     TTab::FindPC(part, Tab->I);
@@ -1147,6 +1218,13 @@ void TPl::BStpClick()
     }
     // Values shown in a changed unit or language are drawn anew.
     Tab->RedisplayAll();
+}
+
+void TPl::ShowPlanTotals()
+{
+    if (!m_plan) return;
+    const TPlanTexts &texts = Tab->PlanTexts;
+    LPlan->setText(texts.job == Tab->Z->key() ? TJobPlanFollower::SummaryText(texts) : QString());
 }
 
 void TPl::BAboutClick()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "core/data/DataSet.h"
+
 class QAbstractButton;
 class QHelpEvent;
 class QAction;
@@ -16,6 +18,7 @@ class QToolButton;
 class TDataSet;
 class TJobWatch;
 class TDataSetModel;
+class TJobPlanFollower;
 class TLookupCombo;
 class TZTDBGrid;
 struct TZTColumn;
@@ -39,6 +42,8 @@ public:
     void ObrazokDielca(QLabel *img, int pcMat, int Dl, int Si, int P1, int P2, int P3, int P4);
 
     TZTDBGrid *gridZK() const { return GZK; }
+    // The job's boards and cost, computed in the background after every edit.
+    TJobPlanFollower *planFollower() const { return m_plan; }
     TZTDBGrid *gridI() const { return GI; }
 
 public Q_SLOTS:
@@ -73,6 +78,8 @@ public Q_SLOTS:
     void BStpClick();
     void BAboutClick();
     void CBZChange();
+    // The job's line under the materials grid.
+    void ShowPlanTotals();
 
 Q_SIGNALS:
     // Names the command handler that has just started (BINewClick, BZKEdClick, …).
@@ -110,6 +117,8 @@ private:
     QHash<int, QString> m_stockNotes; // what the stock list changed, by the material's key
     bool m_stockMarksDue = true;      // the job's materials changed since they were matched
     int m_stockGeneration = -1;       // the stock list they were matched against
+    QHash<TZTDBGrid *, QHash<int, int>> m_leastWidth; // by grid and logical column: what fitCountColumns found
+    int leastWidth(TZTDBGrid *grid, int logical) const;
 
     QLabel *LZ = nullptr;
     QLabel *sLabel1 = nullptr;
@@ -123,6 +132,9 @@ private:
     QToolButton *BZKNew = nullptr, *BZKEd = nullptr, *BZKDel = nullptr;
     QAction *AZKSize = nullptr;
     QAction *ALabels = nullptr, *ACsv = nullptr;
+    QLabel *LPlan = nullptr;
+    TJobPlanFollower *m_plan = nullptr;
+    TFieldRef m_planFields[3]; // ZK's xDosky, xVyt, xCena
     TZTDBGrid *GI = nullptr;
     QToolButton *BINew = nullptr, *BIClone = nullptr, *BIEd = nullptr, *BIDel = nullptr;
     QToolButton *BIImport = nullptr;
