@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -121,6 +122,63 @@ QImage renderPage(const TLabelList &labels, const TLabelPlacement &placement, in
     return img;
 }
 
+// A paint device that keeps the texts painted on it, in painting order.
+class TextRecorder : public QPaintDevice
+{
+public:
+    QStringList texts;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return 2100;
+        case PdmHeight:
+            return 2970;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
 int pdfPages(const QString &path)
 {
     static const QRegularExpression page(u"/Type\\s*/Page(?![s\\w])"_s);
@@ -164,6 +222,8 @@ private Q_SLOTS:
 
     void labelCountOfALargeJob();
     void hugeCountsDoNotOverflow();
+    void labelTexts_data();
+    void labelTexts();
     void placement_data();
     void placement();
     void qrCodesDecode_data();
@@ -300,6 +360,47 @@ void LabelsTest::hugeCountsDoNotOverflow()
     QCOMPARE(labels.count(), 3 * qint64(32767) * 32767);
     QVERIFY(labels.count() > MaxLabels);
     QCOMPARE(labels.partOf(labels.count() - 1), 2);
+}
+
+void LabelsTest::labelTexts_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("dimensions");
+    QTest::newRow("small label, mm") << 4 << 0 << u"600,5 × 400\u00a0mm"_s;
+    QTest::newRow("wide label, decimal inches") << 1 << 4 << u"23,642\" × 15,748\""_s;
+}
+
+// A label names the job, the product, the part with its number, its finished size in the user's
+// unit and its board; a name longer than the label is cut short with an ellipsis.
+void LabelsTest::labelTexts()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, unit);
+    QFETCH(QString, dimensions);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::c());
+        ProgramSettings.DimensionUnit = 0;
+    });
+    ProgramSettings.DimensionUnit = qint16(unit);
+    TJobParts job = memoryJob({2}, 1, 1);
+    job.parts[0].number = 3;
+    job.parts[0].length = 60050;
+    job.parts[0].name = u"Bočnica ľavá s veľmi dlhým názvom, ktorý sa na žiadny štítok nikdy nezmestí celý"_s;
+    const TLabelList labels(job);
+    TextRecorder device;
+    QPainter p(&device);
+    PaintLabel(p, LabelSheets().at(sheet).labelRect(0), labels, job.parts[0]);
+    p.end();
+    QVERIFY2(device.texts.size() >= 5, qPrintable(device.texts.join(u'|')));
+    QCOMPARE(device.texts.mid(0, 2), (QStringList{u"Kuchyňa"_s, u"Skrinka 1 (V1)"_s}));
+    const QString name = device.texts.at(2);
+    QVERIFY2(name.startsWith(u"3.  Bočnica"_s) && name.endsWith(u'…'), qPrintable(name));
+    QVERIFY(name.size() < job.parts[0].name.size());
+    QCOMPARE(device.texts.mid(3, 2), (QStringList{dimensions, u"DTD18"_s}));
+    // Under the code, where the label leaves room for it, the code's content.
+    if (device.texts.size() > 5) QCOMPARE(device.texts.mid(5), QStringList{u"J12/P1/D3"_s});
 }
 
 void LabelsTest::placement_data()

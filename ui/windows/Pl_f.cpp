@@ -546,6 +546,11 @@ void TPl::retranslateUi()
     setToolTipWithKey(BPlan, BPlan->text());
     setToolTipWithKey(BPrint, BPrint->text());
     setToolTipWithKey(BExp, BExp->text());
+    // The caption stays clear of the menu's arrow in every language.
+    for (QToolButton *b : {BPrint, BExp}) {
+        b->ensurePolished();
+        b->setMinimumWidth(qMax(68, b->fontMetrics().horizontalAdvance(b->text()) + 36));
+    }
     ALabels->setText(tr("Štítky dielcov…"));
     ACsv->setText(tr("Dielce do CSV…"));
     BZKNew->setToolTip(tr("Pridaj materiál [+]"));
