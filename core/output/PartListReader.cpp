@@ -1,9 +1,11 @@
 #include "core/output/PartListReader.h"
 
+#include "core/app/Language.h"
+
 #include <QHash>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cmath>
 
@@ -23,26 +25,20 @@ qint64 UnitFactor(int unit)
 
 QByteArray SystemEightBitEncoding()
 {
-    const char *system = QStringConverter::nameForEncoding(QStringConverter::System);
-    const QByteArray name = system ? QByteArray(system) : QByteArray();
-    if (!name.isEmpty() && name.toUpper() != "UTF-8" && EncodingAvailable(name)) return name;
-    switch (QLocale::system().language()) {
-    case QLocale::Slovak:
-    case QLocale::Czech:
-    case QLocale::Polish:
-    case QLocale::Hungarian:
-    case QLocale::Slovenian:
-    case QLocale::Croatian:
-    case QLocale::Serbian:
-    case QLocale::Bosnian:
-    case QLocale::Romanian:
+    // Qt's locale codec is UTF-8 on most Linux systems: a file in another encoding then was most
+    // likely written by a Windows program in the user's language.
+    const QString sample = QStringLiteral("čžľ");
+    const QByteArray encoded = QStringEncoder(QStringConverter::System).encode(sample);
+    if (encoded.size() == sample.size()) return "Locale";
+    switch (LanguageDispatcher::activeLanguage()) {
+    case LanguageSlovak:
+    case LanguageCzech:
+    case 4: // Polish
+    case LanguageSerbian:
         return "windows-1250";
-    case QLocale::Russian:
-    case QLocale::Ukrainian:
-    case QLocale::Bulgarian:
-    case QLocale::Belarusian:
+    case 11: // Russian
         return "windows-1251";
-    case QLocale::Turkish:
+    case 8: // Turkish
         return "windows-1254";
     default:
         return "windows-1252";
@@ -323,57 +319,57 @@ bool Reader::scanRow(Row *row)
 {
     row->fields.clear();
     row->unclosedQuote = false;
-    if (m_pos >= m_text.size()) return false;
+    const qsizetype size = m_text.size();
+    if (m_pos >= size) return false;
     row->line = m_line;
     const QChar sep = m_format.separator;
     const QChar *data = m_text.constData();
-    const qsizetype size = m_text.size();
-    QString field;
-    bool quoted = false; // inside quotes
-    bool wasQuoted = false;
-    while (m_pos < size) {
-        const QChar c = data[m_pos];
-        if (quoted) {
-            if (c == u'"') {
-                if (m_pos + 1 < size && data[m_pos + 1] == u'"') {
+    for (;;) {
+        // A field: a quoted part (after blanks) or none, then plain text up to the separator or
+        // the line's end. Plain text is taken in one piece: most fields have no quotes.
+        qsizetype start = m_pos;
+        while (m_pos < size && data[m_pos] == u' ')
+            ++m_pos;
+        QString field;
+        if (m_pos < size && data[m_pos] == u'"') {
+            ++m_pos;
+            for (;;) {
+                const qsizetype from = m_pos;
+                while (m_pos < size && data[m_pos] != u'"') {
+                    if (data[m_pos] == u'\n') ++m_line;
+                    ++m_pos;
+                }
+                field.append(data + from, m_pos - from);
+                if (m_pos >= size) {
+                    row->unclosedQuote = true;
+                    break;
+                }
+                ++m_pos;
+                if (m_pos < size && data[m_pos] == u'"') {
                     field += u'"';
-                    m_pos += 2;
+                    ++m_pos;
                     continue;
                 }
-                quoted = false;
-            } else {
-                if (c == u'\n') ++m_line;
-                field += c;
+                break;
             }
+            start = m_pos;
+        } else {
+            m_pos = start;
+        }
+        while (m_pos < size && data[m_pos] != sep && data[m_pos] != u'\n' && data[m_pos] != u'\r')
+            ++m_pos;
+        field.append(data + start, m_pos - start);
+        row->fields.append(field);
+        if (m_pos >= size) return true;
+        if (data[m_pos] == sep) {
             ++m_pos;
             continue;
         }
-        if (c == u'"' && !wasQuoted && field.trimmed().isEmpty()) {
-            field.clear();
-            quoted = wasQuoted = true;
-            ++m_pos;
-            continue;
-        }
-        if (c == sep) {
-            row->fields.append(field);
-            field.clear();
-            wasQuoted = false;
-            ++m_pos;
-            continue;
-        }
-        if (c == u'\r' || c == u'\n') {
-            ++m_pos;
-            if (c == u'\r' && m_pos < size && data[m_pos] == u'\n') ++m_pos;
-            ++m_line;
-            row->fields.append(field);
-            return true;
-        }
-        field += c;
+        if (data[m_pos] == u'\r' && m_pos + 1 < size && data[m_pos + 1] == u'\n') ++m_pos;
         ++m_pos;
+        ++m_line;
+        return true;
     }
-    row->unclosedQuote = quoted;
-    row->fields.append(field);
-    return true;
 }
 
 } // namespace PartList

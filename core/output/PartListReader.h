@@ -47,7 +47,7 @@ struct Format {
     int unit = 0;
 };
 
-// The 8-bit codec of the system when it has one, else the usual one of the user's language
+// The 8-bit codec of the system when it has one, else the usual one of the program's language
 // (windows-1250 for Central Europe, -1251 Cyrillic, -1254 Turkish, -1252 otherwise).
 QByteArray SystemEightBitEncoding();
 // UTF-8 when the bytes start with its mark or are valid UTF-8, UTF-16 by its mark, else fallback.

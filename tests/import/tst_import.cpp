@@ -205,6 +205,7 @@ private Q_SLOTS:
     // The dialog
     void mappingChangesThePreview();
     void badRowsAreListedAndStopTheImport();
+    void anEightBitFileIsReadInTheLanguagesEncoding();
     void theChosenStockItemsDecide();
     void pastedRowsReachTheGridOnlyWhenConfirmed_data();
     void pastedRowsReachTheGridOnlyWhenConfirmed();
@@ -599,6 +600,21 @@ void ImportTest::badRowsAreListedAndStopTheImport()
     // Enter does not store either.
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(partCount(dir.dataFile()), 1);
+}
+
+void ImportTest::anEightBitFileIsReadInTheLanguagesEncoding()
+{
+    // The locale's codec here is UTF-8: not what a Windows program wrote the file in.
+    TestProgramDir dir;
+    dir.exec(Job);
+    MessageRecorder rec;
+    ImportProgram p(dir);
+    TPartImport dialog(fixture("semicolon-cp1250.csv"), u"semicolon-cp1250.csv"_s, p.pl.get());
+    dialog.finishChecking();
+    QCOMPARE(in<QComboBox>(&dialog, "CEncoding")->currentText(), u"windows-1250"_s);
+    QCOMPARE(in<QTableWidget>(&dialog, "GPreview")->horizontalHeaderItem(1)->text(), u"Dĺžka"_s);
+    QCOMPARE(dialog.goodRows(), 2);
+    QCOMPARE(dialog.badRows(), 0);
 }
 
 void ImportTest::theChosenStockItemsDecide()

@@ -44,6 +44,8 @@ TPartImport::TPartImport(PartList::Reader reader, const QString &source, QWidget
     : QDialog(parent), m_reader(std::move(reader)), m_source(source), m_catalog(TMaterialCatalog::of(*Tab))
 {
     setObjectName(QStringLiteral("PartImport"));
+    // Not the main window's bold: a table and lists of plain text.
+    setStyleSheet(QStringLiteral("QWidget { font-weight: normal; }"));
     PartList::Format format = m_reader.format();
     format.unit = PartList::UnitForDimensionUnit(ProgramSettings.DimensionUnit);
     m_reader.setFormat(format);
@@ -282,6 +284,9 @@ void TPartImport::restart()
     // The first rows at once, the rest while the dialog is open.
     checkSome(PreviewRows);
     GPreview->resizeColumnsToContents();
+    for (int c = 1; c <= m_mapping.size(); ++c)
+        if (QWidget *combo = GPreview->cellWidget(0, c))
+            GPreview->setColumnWidth(c, qMax(GPreview->columnWidth(c), combo->sizeHint().width()));
     if (!m_done) m_timer.start();
 }
 
