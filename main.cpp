@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     if (request.hasDatabase) {
         const QString user = server.user;
         server = request.server;
-        server.user = user;
+        server.user = user.isEmpty() ? DefaultServerUser() : user;
     }
     QString password;
     if (server.isServer()) {

@@ -130,6 +130,7 @@ ConnectionSettings ReadConnectionSettings(const QString &path)
     s.user = ini.value(QStringLiteral("User")).toString().trimmed();
     // Without a database the server entry says nothing usable: Data.dat it is.
     if (s.host.isEmpty() || s.database.isEmpty() || s.port < 0 || s.port > 65535) return {};
+    if (s.user.isEmpty()) s.user = DefaultServerUser();
     return s;
 }
 

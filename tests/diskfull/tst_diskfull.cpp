@@ -140,6 +140,13 @@ void DiskFullTest::storedPartsAreStoredAndTheRefusedOneStaysPending()
 
     QProcess inside;
     inside.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Where the server package made a firebird user, the engine hands the shared lock folder to it,
+    // and root inside the namespace may not enter it: the inside engine keeps its locks apart.
+    QTemporaryDir lockDir;
+    QVERIFY(lockDir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), lockDir.path());
+    inside.setProcessEnvironment(env);
     // Exit 77: the namespace or the mount is not allowed here.
     inside.start(unshare, {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
                            QStringLiteral("sh"), QStringLiteral("-c"),

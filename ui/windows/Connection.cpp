@@ -89,6 +89,7 @@ void TConnectionDialog::buildUi()
     hostRow->addWidget(EHost, 1);
     hostRow->addSpacing(10);
     hostRow->addWidget(LPort);
+    hostRow->addSpacing(4);
     hostRow->addWidget(EPort);
     grid->addWidget(LHost, 0, 0);
     grid->addLayout(hostRow, 0, 1);
@@ -256,16 +257,19 @@ class StartText
     Q_DECLARE_TR_FUNCTIONS(TConnectionDialog)
 };
 
-// The password of this run, else the keyring's, else the user's answer; false when the user declined.
-bool findPassword(const ConnectionSettings &settings, QString *password)
+// The password of this run, else the keyring's, else the user's answer (*asked); false when the
+// user declined.
+bool findPassword(const ConnectionSettings &settings, QString *password, bool *asked)
 {
     bool known = false;
+    *asked = false;
     *password = SessionPassword(settings.keyringName(), &known);
     if (known) return true;
     if (Passwords().read(settings.keyringName(), password) == PasswordStore::Status::Done) {
         SetSessionPassword(settings.keyringName(), *password);
         return true;
     }
+    *asked = true;
     bool ok = false;
     *password =
         QInputDialog::getText(nullptr, StartText::tr("Databáza zákaziek"),
@@ -283,12 +287,17 @@ bool OpenServerDatabase(ConnectionSettings *settings, QString *password)
     QString message;
     for (;;) {
         if (message.isEmpty()) {
-            if (!findPassword(*settings, password)) return false;
+            bool asked = false;
+            if (!findPassword(*settings, password, &asked)) return false;
             const DbSettings db = settings->dbSettings(*password);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const ConnectionCheck check = CheckConnection(settings->database, db);
             QApplication::restoreOverrideCursor();
-            if (check.problem == ConnectionProblem::None) return true;
+            if (check.problem == ConnectionProblem::None) {
+                // A password that proved right goes into the keyring, where there is one.
+                if (asked) Passwords().write(settings->keyringName(), *password);
+                return true;
+            }
             message = ConnectionProblemText(check, settings->database, db);
         }
         TConnectionDialog dialog(*settings, message);
