@@ -43,8 +43,11 @@ void TTab::ensureGenerator(const QString &table, const QString &gen)
     ExecSql(q, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(gen));
     const qint64 current = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
-    if (current < max)
+    if (current < max) {
+        // The engine moves the generator when the row is fetched.
         ExecSql(q, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(gen).arg(max - current));
+        q.next();
+    }
 }
 
 int TTab::NewKey(const QString &table, int step)
