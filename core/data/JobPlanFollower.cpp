@@ -60,9 +60,9 @@ QString someOf(const QStringList &names)
 }
 } // namespace
 
-TPlanTexts TJobPlanFollower::Texts(const TPlanTotals &totals)
+TJobPlanTexts TJobPlanFollower::Texts(const TPlanTotals &totals)
 {
-    TPlanTexts t;
+    TJobPlanTexts t;
     t.job = totals.job;
     const QLocale locale;
     QStringList noPrice;
@@ -120,12 +120,12 @@ TPlanTexts TJobPlanFollower::Texts(const TPlanTotals &totals)
     return t;
 }
 
-QString TJobPlanFollower::SumCostText(const TPlanTexts &texts)
+QString TJobPlanFollower::SumCostText(const TJobPlanTexts &texts)
 {
     return texts.incomplete ? tr("%1 (neúplná)").arg(texts.sum.cost) : texts.sum.cost;
 }
 
-QString TJobPlanFollower::SummaryText(const TPlanTexts &texts)
+QString TJobPlanFollower::SummaryText(const TJobPlanTexts &texts)
 {
     if (texts.job <= 0) return {};
     QString line = tr("Spolu: dosky %1, výťažnosť %2, cena %3")

@@ -46,11 +46,11 @@ public:
 
     // The texts in the active language and the user's locale: per material its boards, their
     // yield and its cost or "bez ceny"; the job's sum, and notes on what the sum leaves out.
-    static TPlanTexts Texts(const TPlanTotals &totals);
+    static TJobPlanTexts Texts(const TPlanTotals &totals);
     // The job's cost, marked when it leaves something out.
-    static QString SumCostText(const TPlanTexts &texts);
+    static QString SumCostText(const TJobPlanTexts &texts);
     // The job's line under the materials grid; empty when there is no job.
-    static QString SummaryText(const TPlanTexts &texts);
+    static QString SummaryText(const TJobPlanTexts &texts);
     // The titles of the boards, yield and cost columns, in the grid and on the cutting list.
     static QStringList ColumnTitles();
 

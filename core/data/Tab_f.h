@@ -22,7 +22,7 @@
 struct TMaterialPlanTexts {
     QString boards, yield, cost;
 };
-struct TPlanTexts {
+struct TJobPlanTexts {
     int job = 0;
     QHash<int, TMaterialPlanTexts> materials; // by the material's key
     TMaterialPlanTexts sum;
@@ -139,7 +139,7 @@ public:
 
     // The cutting plan's texts of the current job (TJobPlanFollower keeps them), shown by the
     // derived fields xDosky, xVyt and xCena of ZK and by the cutting list.
-    TPlanTexts PlanTexts;
+    TJobPlanTexts PlanTexts;
 
     // Derived fields of the parts and products views and the display texts of numeric columns.
     void ICalcFields(TDataSet &set);

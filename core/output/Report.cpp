@@ -187,7 +187,7 @@ void readMaterials(TTab &tab, TReportData &data)
         data.materials.append(std::move(m));
     }
     // The plan's sum when its texts are the current job's (TJobPlanFollower keeps them).
-    const TPlanTexts &plan = tab.PlanTexts;
+    const TJobPlanTexts &plan = tab.PlanTexts;
     if (plan.job > 0 && plan.job == tab.Z->key() && !data.materials.isEmpty()) {
         data.sum.title = TReportTexts::tr("Spolu");
         data.sum.boards = plan.sum.boards;

@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Štítky…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Štítky dílců – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Arch:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Začít od štítku:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Štítků: %1, stran: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Promiňte, nemohu připravit štítky !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>Zakázka dává %1 štítků, najednou lze připravit nejvýše %2. Zkontrolujte počty kusů !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>Zakázka nemá žádné dílce pro štítky !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Cena</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Štítky…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Štítky dílců – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Arch:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Začít od štítku:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Štítků: %1, stran: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Promiňte, nemohu připravit štítky !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Zakázka dává %1 štítků, najednou lze připravit nejvýše %2. Zkontrolujte počty kusů !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Zakázka nemá žádné dílce pro štítky !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Plán nářezu</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importuj dílce ze souboru CSV [ze schránky: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Zakázku „%1“ smazal jiný počítač.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Zakázku „%1“ smazal jiný počítač. Zobrazuje se zakázka „%2“.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import dílců</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Seznamy dílců (*.csv *.tsv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Nemohu přečíst soubor %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Schránka neobsahuje žádné řádky k importu.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Promiňte, nemohu připravit plán nářezu !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Importuj dílce ze souboru CSV [ze schránky: Ctrl+Shift+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Import dílců</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Seznamy dílců (*.csv *.tsv *.txt);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Nemohu přečíst soubor %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>Schránka neobsahuje žádné řádky k importu.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Zakázku „%1“ smazal jiný počítač.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Zakázku „%1“ smazal jiný počítač. Zobrazuje se zakázka „%2“.</translation>
     </message>
 </context>
 <context>

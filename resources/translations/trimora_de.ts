@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Etiketten…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Teileetiketten – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Bogen:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Beginnen bei Etikett:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Etiketten: %1, Seiten: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Die Etiketten können nicht vorbereitet werden !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>Der Auftrag ergibt %1 Etiketten, auf einmal können höchstens %2 vorbereitet werden. Prüfen Sie die Stückzahlen !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>Der Auftrag hat keine Teile für Etiketten !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Preis</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etiketten…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Teileetiketten – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Bogen:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Beginnen bei Etikett:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiketten: %1, Seiten: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Die Etiketten können nicht vorbereitet werden !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Der Auftrag ergibt %1 Etiketten, auf einmal können höchstens %2 vorbereitet werden. Prüfen Sie die Stückzahlen !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Der Auftrag hat keine Teile für Etiketten !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Zuschnittplan</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Teile aus CSV-Datei importieren [aus der Zwischenablage: Strg+Umschalt+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Ein anderer Computer hat den Auftrag „%1“ gelöscht.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Ein anderer Computer hat den Auftrag „%1“ gelöscht. Angezeigt wird jetzt der Auftrag „%2“.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Teile importieren</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Teilelisten (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Die Zwischenablage enthält keine Zeilen zum Importieren.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Der Zuschnittplan kann nicht vorbereitet werden !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Teile aus CSV-Datei importieren [aus der Zwischenablage: Strg+Umschalt+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Teile importieren</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Teilelisten (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>Die Zwischenablage enthält keine Zeilen zum Importieren.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Ein anderer Computer hat den Auftrag „%1“ gelöscht.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Ein anderer Computer hat den Auftrag „%1“ gelöscht. Angezeigt wird jetzt der Auftrag „%2“.</translation>
     </message>
 </context>
 <context>

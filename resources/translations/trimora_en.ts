@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Labels…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Part labels – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Sheet:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Start at label:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Labels: %1, pages: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Sorry, the labels cannot be prepared !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>The job makes %1 labels; at most %2 can be prepared at once. Check the quantities !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>The job has no parts to label !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Cost</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Labels…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Part labels – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Sheet:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Start at label:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Labels: %1, pages: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Sorry, the labels cannot be prepared !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>The job makes %1 labels; at most %2 can be prepared at once. Check the quantities !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>The job has no parts to label !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Cutting plan</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Import parts from a CSV file [from the clipboard: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Another computer has deleted the job “%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Another computer has deleted the job “%1”. Now showing the job “%2”.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import parts</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Part lists (*.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Cannot read the file %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>The clipboard holds no rows to import.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Sorry, the cutting plan cannot be prepared !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Import parts from a CSV file [from the clipboard: Ctrl+Shift+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Import parts</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Part lists (*.csv *.tsv *.txt);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Cannot read the file %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>The clipboard holds no rows to import.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Another computer has deleted the job “%1”.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Another computer has deleted the job “%1”. Now showing the job “%2”.</translation>
     </message>
 </context>
 <context>

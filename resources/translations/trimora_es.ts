@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Etiquetas…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Etiquetas de piezas – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Hoja:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Empezar en la etiqueta:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Etiquetas: %1, páginas: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>¡Lo sentimos, no se pueden preparar las etiquetas!</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>El proyecto da %1 etiquetas; como máximo se pueden preparar %2 a la vez. ¡Compruebe las cantidades!</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>¡El proyecto no tiene piezas para etiquetar!</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Coste</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etiquetas…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etiquetas de piezas – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Hoja:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Empezar en la etiqueta:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiquetas: %1, páginas: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>¡Lo sentimos, no se pueden preparar las etiquetas!</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>El proyecto da %1 etiquetas; como máximo se pueden preparar %2 a la vez. ¡Compruebe las cantidades!</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>¡El proyecto no tiene piezas para etiquetar!</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Plan de corte</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importar piezas de un archivo CSV [del portapapeles: Ctrl+Mayús+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Otro ordenador ha eliminado el proyecto «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Otro ordenador ha eliminado el proyecto «%1». Se muestra el proyecto «%2».</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importar piezas</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Listas de piezas (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>No se puede leer el archivo %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>El portapapeles no contiene filas para importar.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>¡Lo sentimos, no se puede preparar el plan de corte!</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Importar piezas de un archivo CSV [del portapapeles: Ctrl+Mayús+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Importar piezas</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Listas de piezas (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>No se puede leer el archivo %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>El portapapeles no contiene filas para importar.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Otro ordenador ha eliminado el proyecto «%1».</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Otro ordenador ha eliminado el proyecto «%1». Se muestra el proyecto «%2».</translation>
     </message>
 </context>
 <context>

@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Étiquettes…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Étiquettes des pièces – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Planche&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Commencer à l&apos;étiquette&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Étiquettes&#x202f;: %1, pages&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Désolé, impossible de préparer les étiquettes&#x202f;!</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>Le projet donne %1 étiquettes, au plus %2 peuvent être préparées à la fois. Vérifiez les quantités&#x202f;!</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>Le projet n&apos;a aucune pièce à étiqueter&#x202f;!</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Coût</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Étiquettes…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Étiquettes des pièces – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Planche&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Commencer à l&apos;étiquette&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Étiquettes&#x202f;: %1, pages&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Désolé, impossible de préparer les étiquettes&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Le projet donne %1 étiquettes, au plus %2 peuvent être préparées à la fois. Vérifiez les quantités&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Le projet n&apos;a aucune pièce à étiqueter&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Plan de découpe</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importer des pièces d’un fichier CSV [du presse-papiers&#x202f;: Ctrl+Maj+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Un autre ordinateur a supprimé le projet «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Un autre ordinateur a supprimé le projet «&#x202f;%1&#x202f;». Le projet «&#x202f;%2&#x202f;» est affiché.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importer des pièces</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Listes de pièces (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Impossible de lire le fichier %1&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Le presse-papiers ne contient aucune ligne à importer.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Désolé, impossible de préparer le plan de découpe&#x202f;!</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Importer des pièces d’un fichier CSV [du presse-papiers&#x202f;: Ctrl+Maj+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Importer des pièces</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Listes de pièces (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Impossible de lire le fichier %1&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>Le presse-papiers ne contient aucune ligne à importer.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Un autre ordinateur a supprimé le projet «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Un autre ordinateur a supprimé le projet «&#x202f;%1&#x202f;». Le projet «&#x202f;%2&#x202f;» est affiché.</translation>
     </message>
 </context>
 <context>

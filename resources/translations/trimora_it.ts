@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Etichette…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Etichette dei pezzi – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Foglio:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Prima etichetta:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Etichette: %1, pagine: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Spiacenti, impossibile preparare le etichette !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>La commessa produce %1 etichette, se ne possono preparare al massimo %2 alla volta. Controllare le quantità !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>La commessa non ha pezzi da etichettare !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Costo</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etichette…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etichette dei pezzi – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Foglio:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Prima etichetta:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etichette: %1, pagine: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Spiacenti, impossibile preparare le etichette !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>La commessa produce %1 etichette, se ne possono preparare al massimo %2 alla volta. Controllare le quantità !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>La commessa non ha pezzi da etichettare !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Piano di taglio</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importa pezzi da un file CSV [dagli appunti: Ctrl+Maiusc+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Un altro computer ha eliminato la commessa «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Un altro computer ha eliminato la commessa «%1». Ora è visualizzata la commessa «%2».</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Importa pezzi</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Elenchi pezzi (*.csv *.tsv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Impossibile leggere il file %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Gli appunti non contengono righe da importare.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Spiacenti, impossibile preparare il piano di taglio !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Importa pezzi da un file CSV [dagli appunti: Ctrl+Maiusc+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Importa pezzi</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Elenchi pezzi (*.csv *.tsv *.txt);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Impossibile leggere il file %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>Gli appunti non contengono righe da importare.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Un altro computer ha eliminato la commessa «%1».</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Un altro computer ha eliminato la commessa «%1». Ora è visualizzata la commessa «%2».</translation>
     </message>
 </context>
 <context>

@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Etykiety…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Etykiety formatek – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Arkusz:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Pierwsza etykieta:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Etykiet: %1, stron: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Przepraszamy, nie można przygotować etykiet !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>Zlecenie daje %1 etykiet, jednorazowo można przygotować najwyżej %2. Należy sprawdzić ilości sztuk !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>Zlecenie nie ma formatek do etykiet !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Cena</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etykiety…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etykiety formatek – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Arkusz:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Pierwsza etykieta:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etykiet: %1, stron: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Przepraszamy, nie można przygotować etykiet !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Zlecenie daje %1 etykiet, jednorazowo można przygotować najwyżej %2. Należy sprawdzić ilości sztuk !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Zlecenie nie ma formatek do etykiet !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Plan rozkroju</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Importuj formatki z pliku CSV [ze schowka: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Inny komputer usunął zlecenie „%1”.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Inny komputer usunął zlecenie „%1”. Wyświetlane jest zlecenie „%2”.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Import formatek</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Listy formatek (*.csv *.tsv *.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Nie można odczytać pliku %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Schowek nie zawiera wierszy do importu.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Przepraszamy, nie można przygotować planu rozkroju !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Importuj formatki z pliku CSV [ze schowka: Ctrl+Shift+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Import formatek</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Listy formatek (*.csv *.tsv *.txt);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Nie można odczytać pliku %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>Schowek nie zawiera wierszy do importu.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Inny komputer usunął zlecenie „%1”.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Inny komputer usunął zlecenie „%1”. Wyświetlane jest zlecenie „%2”.</translation>
     </message>
 </context>
 <context>

@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Этикетки…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Этикетки деталей – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Лист:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Начать с этикетки:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Этикеток: %1, страниц: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Извините, не удаётся подготовить этикетки !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>Заказ даёт %1 этикеток, за один раз можно подготовить не более %2. Проверьте количество штук !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>В заказе нет деталей для этикеток !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Стоимость</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Этикетки…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Этикетки деталей – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Лист:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Начать с этикетки:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Этикеток: %1, страниц: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Извините, не удаётся подготовить этикетки !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Заказ даёт %1 этикеток, за один раз можно подготовить не более %2. Проверьте количество штук !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>В заказе нет деталей для этикеток !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Карта раскроя</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Импорт деталей из файла CSV [из буфера обмена: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Другой компьютер удалил заказ «%1».</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Другой компьютер удалил заказ «%1». Показан заказ «%2».</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Импорт деталей</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Списки деталей (*.csv *.tsv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Не удаётся прочитать файл %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>В буфере обмена нет строк для импорта.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Извините, не удаётся подготовить карту раскроя !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Импорт деталей из файла CSV [из буфера обмена: Ctrl+Shift+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Импорт деталей</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Списки деталей (*.csv *.tsv *.txt);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Не удаётся прочитать файл %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>В буфере обмена нет строк для импорта.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Другой компьютер удалил заказ «%1».</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Другой компьютер удалил заказ «%1». Показан заказ «%2».</translation>
     </message>
 </context>
 <context>

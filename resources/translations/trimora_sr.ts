@@ -663,44 +663,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelPreview</name>
-    <message>
-        <source>Štítky…</source>
-        <translation>Etikete…</translation>
-    </message>
-    <message>
-        <source>Štítky dielcov – %1</source>
-        <translation>Etikete delova – %1</translation>
-    </message>
-    <message>
-        <source>Hárok:</source>
-        <translation>Tabak:</translation>
-    </message>
-    <message>
-        <source>Začať od štítku:</source>
-        <translation>Počni od etikete:</translation>
-    </message>
-    <message>
-        <source>Štítkov: %1, strán: %2</source>
-        <translation>Etiketa: %1, strana: %2</translation>
-    </message>
-    <message>
-        <source>Prepáčte, nemôžem pripraviť štítky !</source>
-        <translation>Izvinite, ne mogu da pripremim etikete !</translation>
-    </message>
-</context>
-<context>
-    <name>TLabels</name>
-    <message>
-        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
-        <translation>Radni nalog daje %1 etiketa, odjednom se može pripremiti najviše %2. Proverite količine komada !</translation>
-    </message>
-    <message>
-        <source>Zákazka nemá žiadne dielce na štítky !</source>
-        <translation>Radni nalog nema delova za etikete !</translation>
-    </message>
-</context>
-<context>
     <name>TJobPlanFollower</name>
     <message>
         <source>bez ceny</source>
@@ -745,6 +707,44 @@
     <message>
         <source>Cena</source>
         <translation>Cena</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPreview</name>
+    <message>
+        <source>Štítky…</source>
+        <translation>Etikete…</translation>
+    </message>
+    <message>
+        <source>Štítky dielcov – %1</source>
+        <translation>Etikete delova – %1</translation>
+    </message>
+    <message>
+        <source>Hárok:</source>
+        <translation>Tabak:</translation>
+    </message>
+    <message>
+        <source>Začať od štítku:</source>
+        <translation>Počni od etikete:</translation>
+    </message>
+    <message>
+        <source>Štítkov: %1, strán: %2</source>
+        <translation>Etiketa: %1, strana: %2</translation>
+    </message>
+    <message>
+        <source>Prepáčte, nemôžem pripraviť štítky !</source>
+        <translation>Izvinite, ne mogu da pripremim etikete !</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <source>Zákazka dáva %1 štítkov, naraz sa dá pripraviť najviac %2. Skontrolujte počty kusov !</source>
+        <translation>Radni nalog daje %1 etiketa, odjednom se može pripremiti najviše %2. Proverite količine komada !</translation>
+    </message>
+    <message>
+        <source>Zákazka nemá žiadne dielce na štítky !</source>
+        <translation>Radni nalog nema delova za etikete !</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1400,34 @@
         <source>Plán rezania</source>
         <translation>Plan krojenja</translation>
     </message>
+    <message>
+        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
+        <translation>Uvezi delove iz CSV datoteke [iz međuspremnika: Ctrl+Shift+V]</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač.</source>
+        <translation>Drugi računar je obrisao radni nalog „%1“.</translation>
+    </message>
+    <message>
+        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
+        <translation>Drugi računar je obrisao radni nalog „%1“. Prikazuje se radni nalog „%2“.</translation>
+    </message>
+    <message>
+        <source>Import dielcov</source>
+        <translation>Uvoz delova</translation>
+    </message>
+    <message>
+        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
+        <translation>Liste delova (*.csv *.tsv *.txt);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Nemôžem prečítať súbor %1:</source>
+        <translation>Ne mogu da pročitam datoteku %1:</translation>
+    </message>
+    <message>
+        <source>Schránka neobsahuje žiadne riadky na import.</source>
+        <translation>Međuspremnik ne sadrži redove za uvoz.</translation>
+    </message>
 </context>
 <context>
     <name>TPlanTexts</name>
@@ -1438,34 +1466,6 @@
     <message>
         <source>Prepáčte, nemôžem pripraviť plán rezania !</source>
         <translation>Izvinite, ne mogu da pripremim plan krojenja !</translation>
-    </message>
-    <message>
-        <source>Importuj dielce zo súboru CSV [zo schránky: Ctrl+Shift+V]</source>
-        <translation>Uvezi delove iz CSV datoteke [iz međuspremnika: Ctrl+Shift+V]</translation>
-    </message>
-    <message>
-        <source>Import dielcov</source>
-        <translation>Uvoz delova</translation>
-    </message>
-    <message>
-        <source>Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)</source>
-        <translation>Liste delova (*.csv *.tsv *.txt);;Sve datoteke (*)</translation>
-    </message>
-    <message>
-        <source>Nemôžem prečítať súbor %1:</source>
-        <translation>Ne mogu da pročitam datoteku %1:</translation>
-    </message>
-    <message>
-        <source>Schránka neobsahuje žiadne riadky na import.</source>
-        <translation>Međuspremnik ne sadrži redove za uvoz.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač.</source>
-        <translation>Drugi računar je obrisao radni nalog „%1“.</translation>
-    </message>
-    <message>
-        <source>Zákazku „%1“ vymazal iný počítač. Zobrazuje sa zákazka „%2“.</source>
-        <translation>Drugi računar je obrisao radni nalog „%1“. Prikazuje se radni nalog „%2“.</translation>
     </message>
 </context>
 <context>

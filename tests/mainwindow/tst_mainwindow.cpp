@@ -486,7 +486,7 @@ void MainWindowTest::countColumnsHoldTheLargestCount()
     totals.cost.materials = {{1, MaterialCost::Priced, 99'999'999, u"EUR"_s},
                              {2, MaterialCost::NoPrice, 0, {}},
                              {3, MaterialCost::Overflow, 0, {}}};
-    const TPlanTexts plan = TJobPlanFollower::Texts(totals);
+    const TJobPlanTexts plan = TJobPlanFollower::Texts(totals);
     const QStringList titles = TJobPlanFollower::ColumnTitles();
     struct Column {
         const char *grid;

@@ -2,7 +2,6 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/app/Language.h"
-#include "core/data/Tab_f.h"
 #include "core/data/JobCommands.h"
 #include "core/data/JobPlanFollower.h"
 #include "core/data/Tab_f.h"
@@ -230,6 +229,8 @@ void MaterialsGridTest::materialsChangedInTheStockListAreMarked()
     QCOMPARE(rowToolTip(gzk, 0), QString());
     QVERIFY(!rowMarked(gzk, 0));
     QVERIFY(rowMarked(gzk, 1));
+}
+
 void MaterialsGridTest::planFollowsEveryEdit_data()
 {
     QTest::addColumn<bool>("stockAtStart");

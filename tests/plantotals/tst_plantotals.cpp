@@ -46,7 +46,7 @@ TPlanTotalsInput input(const Case &c)
     return in;
 }
 
-QString describe(const TPlanTexts &t)
+QString describe(const TJobPlanTexts &t)
 {
     QStringList out;
     for (int key : {BoardKey, StripKey}) {
@@ -128,7 +128,7 @@ void PlanTotalsTest::texts()
     QLocale::setDefault(locale);
     // Numbers group and stand before their unit with no-break spaces; the test writes plain ones.
     const auto plain = [](QString s) { return s.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' '); };
-    const TPlanTexts t = TJobPlanFollower::Texts(ComputePlanTotals(input(given)));
+    const TJobPlanTexts t = TJobPlanFollower::Texts(ComputePlanTotals(input(given)));
     QCOMPARE(t.job, 7);
     QCOMPARE(plain(describe(t)), materials);
     QCOMPARE(plain(TJobPlanFollower::SummaryText(t)), line);
@@ -136,7 +136,7 @@ void PlanTotalsTest::texts()
 
 void PlanTotalsTest::noJobNoLine()
 {
-    const TPlanTexts t = TJobPlanFollower::Texts(ComputePlanTotals(TPlanTotalsInput()));
+    const TJobPlanTexts t = TJobPlanFollower::Texts(ComputePlanTotals(TPlanTotalsInput()));
     QVERIFY(t.materials.isEmpty());
     QCOMPARE(TJobPlanFollower::SummaryText(t), QString());
 }

@@ -739,7 +739,7 @@ void ReportTest::numbersFitTheirCells()
     totals.cost.materials = {{1, MaterialCost::Priced, 99'999'999'999, u"EUR"_s}, {2, MaterialCost::NoPrice, 0, {}}};
     totals.cost.cents = 99'999'999'999;
     totals.cost.incomplete = true;
-    const TPlanTexts plan = TJobPlanFollower::Texts(totals);
+    const TJobPlanTexts plan = TJobPlanFollower::Texts(totals);
     const TMaterialPlanTexts full = plan.materials.value(1);
     d.materials[0].boards = full.boards;
     d.materials[0].yield = full.yield;

@@ -1,5 +1,6 @@
 #include "TestFirebirdServer.h"
 #include "TestSupport.h"
+#include "core/app/Language.h"
 #include "core/data/Alter_f.h"
 #include "core/data/ConnectionCheck.h"
 #include "core/data/Database.h"
@@ -346,6 +347,8 @@ void ServerTest::twoComputersNeverTakeTheSameKey()
 
 void ServerTest::dialogTestsAndMakesTheTables()
 {
+    // The programs started by the cases before load their language from their database.
+    TTab::CheckSetLng(LanguageSlovak);
     QCOMPARE(m_server.createDatabase(QStringLiteral("dialog.fdb"), tester().user, tester().password), QString());
     ConnectionSettings settings;
     settings.host = m_server.host();

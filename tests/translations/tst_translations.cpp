@@ -129,7 +129,8 @@ int accessKeys(const QString &text)
 // A label that a number follows in code ("Dielec č." + 3): its source ends in "č." or a no-break space.
 bool isLabelBeforeNumber(const QString &source)
 {
-    return source.endsWith(u"č."_s) || source.endsWith(NoBreakSpace);
+    // "č." alone is the abbreviation of a number ("Výrobok č."), not the end of a word ("počítač.").
+    return source == u"č."_s || source.endsWith(u" č."_s) || source.endsWith(NoBreakSpace);
 }
 
 // Ends a clause: followed by nothing, a blank or a line break ("http://" and "a=1;b=2" are not clauses).

@@ -28,8 +28,8 @@
 #include "ui/windows/OrderChecksText.h"
 #include "ui/windows/OrderHistory.h"
 #include "ui/windows/PartCsvExport.h"
-#include "ui/windows/PlanWindow.h"
 #include "ui/windows/PartImport.h"
+#include "ui/windows/PlanWindow.h"
 #include "ui/windows/ReportPreview.h"
 #include "ui/windows/Skl_f.h"
 #include "ui/windows/Stp_f.h"
@@ -95,7 +95,7 @@ enum IColumn { IPcx = 0, IKod, INazov, IL, IW, IKr, IKs, IxMat };
 
 // The widest texts of the plan's columns: a board used in full, a material of a million less a
 // cent in a three-letter currency, one without a price and one beyond any amount.
-TPlanTexts widestPlanTexts()
+TJobPlanTexts widestPlanTexts()
 {
     TPlanTotals totals;
     totals.job = 1;
@@ -594,7 +594,7 @@ void TPl::fitCountColumns()
     const QString count = FormatNumber(JobTotals::MaxCount, 0);
     const QString pieces = count + u' ' + TTab::Text(2);
     const QStringList titles = TJobPlanFollower::ColumnTitles();
-    const TPlanTexts widest = widestPlanTexts();
+    const TJobPlanTexts widest = widestPlanTexts();
     struct Fit {
         TZTDBGrid *grid;
         int id;
@@ -624,6 +624,8 @@ void TPl::fitCountColumns()
         if (!c.title.isEmpty())
             needed = std::max(needed, h->fontMetrics().horizontalAdvance(c.title) +
                                           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4);
+        // The header's own measure of its title, with the style sheet's padding and font.
+        needed = std::max(needed, h->sectionSizeHint(logical));
         m_leastWidth[grid].insert(logical, needed);
         if (h->sectionSize(logical) >= needed) continue;
         m_fittingColumns = true;
@@ -1228,7 +1230,7 @@ void TPl::BStpClick()
 void TPl::ShowPlanTotals()
 {
     if (!m_plan) return;
-    const TPlanTexts &texts = Tab->PlanTexts;
+    const TJobPlanTexts &texts = Tab->PlanTexts;
     LPlan->setText(texts.job == Tab->Z->key() ? TJobPlanFollower::SummaryText(texts) : QString());
 }
 

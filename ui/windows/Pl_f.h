@@ -114,9 +114,9 @@ private:
     QPointer<QWidget> LastFocusedControl;
     bool m_stretchColumns = false; // set once shown: the first sizes of the grids come from the layout
     bool m_fittingColumns = false;
-    QHash<int, QString> m_stockNotes; // what the stock list changed, by the material's key
-    bool m_stockMarksDue = true;      // the job's materials changed since they were matched
-    int m_stockGeneration = -1;       // the stock list they were matched against
+    QHash<int, QString> m_stockNotes;                 // what the stock list changed, by the material's key
+    bool m_stockMarksDue = true;                      // the job's materials changed since they were matched
+    int m_stockGeneration = -1;                       // the stock list they were matched against
     QHash<TZTDBGrid *, QHash<int, int>> m_leastWidth; // by grid and logical column: what fitCountColumns found
     int leastWidth(TZTDBGrid *grid, int logical) const;
 
