@@ -22,7 +22,7 @@ QString TBoardPicture::BoardOf(int board, int boards)
 
 QString TBoardPicture::Yield(double yield)
 {
-    return tr("využitie %1 %").arg(FormatNumber(static_cast<long double>(yield) * 100, 1));
+    return tr("výťažnosť %1 %").arg(FormatNumber(static_cast<long double>(yield) * 100, 1));
 }
 
 QString TBoardPicture::Size(qint64 length, qint64 width)

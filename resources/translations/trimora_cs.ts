@@ -226,8 +226,8 @@
         <translation>Deska %1 z %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
-        <translation>využití %1 %</translation>
+        <source>výťažnosť %1 %</source>
+        <translation>výtěžnost %1 %</translation>
     </message>
 </context>
 <context>
@@ -1440,12 +1440,12 @@
         <translation>Počítám plán nářezu…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
-        <translation>Celkem desek: %1   využití %2 %</translation>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
+        <translation>Celkem desek: %1   výtěžnost %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
-        <translation>Desky: %1   Dílce: %2   využití %3 %</translation>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
+        <translation>Desky: %1   Dílce: %2   výtěžnost %3 %</translation>
     </message>
     <message>
         <source>%1: väčšie ako doska: %2</source>

@@ -226,8 +226,8 @@
         <translation>Platte %1 von %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
-        <translation>Ausnutzung %1 %</translation>
+        <source>výťažnosť %1 %</source>
+        <translation>Ausbeute %1 %</translation>
     </message>
 </context>
 <context>
@@ -1440,12 +1440,12 @@
         <translation>Zuschnittplan wird berechnet…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
-        <translation>Platten gesamt: %1   Ausnutzung %2 %</translation>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
+        <translation>Platten gesamt: %1   Ausbeute %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
-        <translation>Platten: %1   Teile: %2   Ausnutzung %3 %</translation>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
+        <translation>Platten: %1   Teile: %2   Ausbeute %3 %</translation>
     </message>
     <message>
         <source>%1: väčšie ako doska: %2</source>

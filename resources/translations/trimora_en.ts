@@ -226,7 +226,7 @@
         <translation>Board %1 of %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
+        <source>výťažnosť %1 %</source>
         <translation>yield %1 %</translation>
     </message>
 </context>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Na dosku %1 sa nezmestí: %2</source>
-        <translation>Does not fit on panel %1: %2</translation>
+        <translation>Does not fit on board %1: %2</translation>
     </message>
     <message>
         <source>Priveľa kusov na plán: %1</source>
@@ -694,11 +694,11 @@
     </message>
     <message>
         <source>Spolu: dosky %1, výťažnosť %2, cena %3</source>
-        <translation>Total: panels %1, yield %2, cost %3</translation>
+        <translation>Total: boards %1, yield %2, cost %3</translation>
     </message>
     <message>
         <source>Dosky</source>
-        <translation>Panels</translation>
+        <translation>Boards</translation>
     </message>
     <message>
         <source>Výťažnosť</source>
@@ -1440,11 +1440,11 @@
         <translation>Computing the cutting plan…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
         <translation>Boards: %1   yield %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
         <translation>Boards: %1   Parts: %2   yield %3 %</translation>
     </message>
     <message>

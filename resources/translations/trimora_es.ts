@@ -226,8 +226,8 @@
         <translation>Tablero %1 de %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
-        <translation>aprovechamiento %1 %</translation>
+        <source>výťažnosť %1 %</source>
+        <translation>rendimiento %1 %</translation>
     </message>
 </context>
 <context>
@@ -1440,12 +1440,12 @@
         <translation>Calculando el plan de corte…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
-        <translation>Tableros en total: %1   aprovechamiento %2 %</translation>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
+        <translation>Tableros en total: %1   rendimiento %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
-        <translation>Tableros: %1   Piezas: %2   aprovechamiento %3 %</translation>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
+        <translation>Tableros: %1   Piezas: %2   rendimiento %3 %</translation>
     </message>
     <message>
         <source>%1: väčšie ako doska: %2</source>

@@ -226,7 +226,7 @@
         <translation>Panneau %1 sur %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
+        <source>výťažnosť %1 %</source>
         <translation>rendement %1 %</translation>
     </message>
 </context>
@@ -1440,11 +1440,11 @@
         <translation>Calcul du plan de découpe…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
         <translation>Panneaux au total&#x202f;: %1   rendement %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
         <translation>Panneaux&#x202f;: %1   Pièces&#x202f;: %2   rendement %3 %</translation>
     </message>
     <message>

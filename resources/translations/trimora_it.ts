@@ -226,7 +226,7 @@
         <translation>Pannello %1 di %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
+        <source>výťažnosť %1 %</source>
         <translation>resa %1 %</translation>
     </message>
 </context>
@@ -1440,11 +1440,11 @@
         <translation>Calcolo del piano di taglio…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
         <translation>Pannelli totali: %1   resa %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
         <translation>Pannelli: %1   Pezzi: %2   resa %3 %</translation>
     </message>
     <message>

@@ -226,7 +226,7 @@
         <translation>Płyta %1 z %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
+        <source>výťažnosť %1 %</source>
         <translation>wykorzystanie %1 %</translation>
     </message>
 </context>
@@ -1440,11 +1440,11 @@
         <translation>Obliczanie planu rozkroju…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
         <translation>Razem płyt: %1   wykorzystanie %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
         <translation>Płyty: %1   Formatki: %2   wykorzystanie %3 %</translation>
     </message>
     <message>

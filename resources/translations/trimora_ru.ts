@@ -226,8 +226,8 @@
         <translation>Лист %1 из %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
-        <translation>использование %1 %</translation>
+        <source>výťažnosť %1 %</source>
+        <translation>выход %1 %</translation>
     </message>
 </context>
 <context>
@@ -1440,12 +1440,12 @@
         <translation>Расчёт карты раскроя…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
-        <translation>Всего листов: %1   использование %2 %</translation>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
+        <translation>Всего листов: %1   выход %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
-        <translation>Листы: %1   Детали: %2   использование %3 %</translation>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
+        <translation>Листы: %1   Детали: %2   выход %3 %</translation>
     </message>
     <message>
         <source>%1: väčšie ako doska: %2</source>

@@ -226,8 +226,8 @@
         <translation>Ploča %1 od %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
-        <translation>iskorišćenje %1 %</translation>
+        <source>výťažnosť %1 %</source>
+        <translation>iskorišćenost %1 %</translation>
     </message>
 </context>
 <context>
@@ -1440,12 +1440,12 @@
         <translation>Računam plan krojenja…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
-        <translation>Ukupno ploča: %1   iskorišćenje %2 %</translation>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
+        <translation>Ukupno ploča: %1   iskorišćenost %2 %</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
-        <translation>Ploče: %1   Delovi: %2   iskorišćenje %3 %</translation>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
+        <translation>Ploče: %1   Delovi: %2   iskorišćenost %3 %</translation>
     </message>
     <message>
         <source>%1: väčšie ako doska: %2</source>

@@ -226,7 +226,7 @@
         <translation>Levha %1 / %2</translation>
     </message>
     <message>
-        <source>využitie %1 %</source>
+        <source>výťažnosť %1 %</source>
         <translation>verim %%1</translation>
     </message>
 </context>
@@ -1440,11 +1440,11 @@
         <translation>Kesim planı hesaplanıyor…</translation>
     </message>
     <message>
-        <source>Spolu dosiek: %1   využitie %2 %</source>
+        <source>Spolu dosiek: %1   výťažnosť %2 %</source>
         <translation>Toplam levha: %1   verim %%2</translation>
     </message>
     <message>
-        <source>Dosky: %1   Dielce: %2   využitie %3 %</source>
+        <source>Dosky: %1   Dielce: %2   výťažnosť %3 %</source>
         <translation>Levha: %1   Parça: %2   verim %%3</translation>
     </message>
     <message>

@@ -6,6 +6,7 @@
 #include "ui/windows/About_f.h"
 #include "ui/windows/BasicMsg_f.h"
 #include "ui/windows/Export.h"
+#include "ui/windows/PartCsvExport.h"
 #include "ui/windows/Pl_f.h"
 #include "ui/windows/PlanWindow.h"
 #include "ui/windows/ReportPreview.h"
@@ -48,6 +49,7 @@ QList<CaptionWindow> CaptionWindows()
         {u"part editor"_s, partEditor},
         {u"export save dialog"_s, [] { return CreateExportSaveDialog(nullptr, u"Kuchyňa"_s); }},
         {u"PDF save dialog"_s, [] { return CreateReportSaveDialog(nullptr, u"Kuchyňa.pdf"_s); }},
+        {u"part list open dialog"_s, [] { return CreatePartListOpenDialog(nullptr); }},
         {u"job editor"_s, [] { return new TEZ; }},
         {u"product editor"_s, [] { return new TEZV; }},
         {u"stock browser"_s, [] { return new TSkl; }},

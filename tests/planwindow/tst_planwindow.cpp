@@ -74,6 +74,7 @@ private Q_SLOTS:
     void materialListScrollsToItsBoards();
     void namesWhatCouldNotBePlanned();
     void captionAndTextsInTheActiveLanguage();
+    void materialListShowsWholeLines();
 };
 
 void PlanWindowTest::init()
@@ -205,6 +206,27 @@ void PlanWindowTest::captionAndTextsInTheActiveLanguage()
     QVERIFY2(window.findChild<QLabel *>(u"LSum"_s)->text().startsWith(u"Boards"_s),
              qPrintable(window.findChild<QLabel *>(u"LSum"_s)->text()));
     LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish);
+}
+
+// Every line of the material list, yield included, is shown whole in every language.
+void PlanWindowTest::materialListShowsWholeLines()
+{
+    TPlanWindow window;
+    window.setPlan(MakeJobPlan(bigJob(600)));
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = window.findChild<QListWidget *>(u"LBMat"_s);
+    for (int language = 1; language <= LanguageCount; ++language) {
+        LanguageDispatcher::setLanguage(language, LanguageEnglish);
+        QCoreApplication::processEvents();
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            for (const QString &line : list->item(i)->text().split(u'\n'))
+                QVERIFY2(metrics.horizontalAdvance(line) <= list->viewport()->width() - 6,
+                         qPrintable(u"language %1: %2"_s.arg(language).arg(line)));
+        }
+    }
 }
 
 QTEST_MAIN(PlanWindowTest)

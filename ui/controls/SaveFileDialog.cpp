@@ -118,3 +118,10 @@ void TSaveFileDialog::showEvent(QShowEvent *event)
     m_fitted = true;
     fitFileListColumns(this);
 }
+
+TOpenFileDialog::TOpenFileDialog(QWidget *parent, const QString &title, const QString &filter, const QString &purpose)
+    : TSaveFileDialog(parent, title, filter, QString(), QString(), purpose, nullptr)
+{
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFile);
+}

@@ -27,3 +27,11 @@ private:
     std::function<QString(const QString &)> m_folderMissing;
     bool m_fitted = false;
 };
+
+// The program's open dialog: the same widened dialog, for a file that exists, opening in the
+// folder where a file of the same purpose was last chosen in this run.
+class TOpenFileDialog : public TSaveFileDialog
+{
+public:
+    TOpenFileDialog(QWidget *parent, const QString &title, const QString &filter, const QString &purpose);
+};

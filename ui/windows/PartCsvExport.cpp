@@ -9,6 +9,7 @@
 #include "core/data/Tab_f.h"
 #include "core/units/Basic.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <memory>
@@ -43,6 +44,13 @@ QFileDialog *CreatePartCsvSaveDialog(QWidget *parent, const QString &proposedNam
     dialog->setNameFilters({TPartCsv::CommonFilter(), TPartCsv::FullFilter()});
     dialog->selectNameFilter(g_lastLayout == PartCsvLayout::Full ? TPartCsv::FullFilter() : TPartCsv::CommonFilter());
     return dialog;
+}
+
+QFileDialog *CreatePartListOpenDialog(QWidget *parent)
+{
+    return new TOpenFileDialog(
+        parent, QCoreApplication::translate("TPl", "Import dielcov"),
+        QCoreApplication::translate("TPl", "Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)"), u"part list"_s);
 }
 
 PartCsvFileDialog *SetPartCsvFileDialog(PartCsvFileDialog *dialog)

@@ -23,5 +23,8 @@ public:
 // The real save dialog, its file types the two layouts, the last one chosen selected.
 QFileDialog *CreatePartCsvSaveDialog(QWidget *parent, const QString &proposedName);
 
+// The open dialog of the part list import.
+QFileDialog *CreatePartListOpenDialog(QWidget *parent);
+
 // Installs a dialog (nullptr restores the real one); returns the one it replaces.
 PartCsvFileDialog *SetPartCsvFileDialog(PartCsvFileDialog *dialog);

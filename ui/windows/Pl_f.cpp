@@ -17,6 +17,7 @@
 #include "core/picture/PartPicture.h"
 #include "core/stock/Sklad.h"
 #include "core/units/Basic.h"
+#include "ui/controls/SaveFileDialog.h"
 #include "ui/controls/ZTGrid.h"
 #include "ui/editors/EI_f.h"
 #include "ui/editors/EZV_f.h"
@@ -63,6 +64,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -1143,8 +1145,8 @@ void TPl::BIImportClick()
 {
     Q_EMIT commandRun(QStringLiteral("BIImportClick"));
     if (Tab->ZV->recNo() < 0) return;
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import dielcov"), QString(),
-                                                          tr("Zoznamy dielcov (*.csv *.tsv *.txt);;Všetky súbory (*)"));
+    const std::unique_ptr<QFileDialog> chooser(CreatePartListOpenDialog(this));
+    const QString fileName = TSaveFileDialog::ask(*chooser);
     if (fileName.isEmpty()) return;
     QFile file(fileName);
     errno = 0;

@@ -35,12 +35,12 @@ QString TPlanTexts::Planning()
 }
 QString TPlanTexts::Totals(qint64 boards, double yield)
 {
-    return tr("Spolu dosiek: %1   využitie %2 %")
+    return tr("Spolu dosiek: %1   výťažnosť %2 %")
         .arg(QLocale().toString(boards), FormatNumber(static_cast<long double>(yield) * 100, 1));
 }
 QString TPlanTexts::MaterialTotals(qint64 boards, qint64 pieces, double yield)
 {
-    return tr("Dosky: %1   Dielce: %2   využitie %3 %")
+    return tr("Dosky: %1   Dielce: %2   výťažnosť %3 %")
         .arg(QLocale().toString(boards), QLocale().toString(pieces),
              FormatNumber(static_cast<long double>(yield) * 100, 1));
 }
@@ -371,7 +371,27 @@ void TPlanWindow::fillSummary()
     LSum->setText(TPlanTexts::Totals(m_plan.boards(), m_plan.yield()));
     LWarn->setText(warnings.join(u'\n'));
     LWarn->setVisible(!warnings.isEmpty());
+    fitListWidth();
     followScroll();
+}
+
+// The material list grows to its longest line, so that the yield at the end is not cut off; it
+// takes at most half the window, and a list the user dragged wider keeps its width.
+void TPlanWindow::fitListWidth()
+{
+    LBMat->ensurePolished();
+    const QFontMetrics metrics(LBMat->font());
+    int widest = 0;
+    for (int i = 0; i < LBMat->count(); ++i)
+        for (const QString &line : LBMat->item(i)->text().split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int needed = widest + 2 * LBMat->frameWidth() + 2 * metrics.averageCharWidth() +
+                       LBMat->verticalScrollBar()->sizeHint().width();
+    auto *split = findChild<QSplitter *>(u"Spl"_s);
+    const QList<int> sizes = split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int wanted = std::min(needed, total / 2);
+    if (sizes.value(0) < wanted) split->setSizes({wanted, total - wanted});
 }
 
 void TPlanWindow::showMaterial(int material)

@@ -54,6 +54,7 @@ private:
     void buildUi();
     void retranslateUi();
     void fillSummary();
+    void fitListWidth();
     void followScroll();
 
     JobPlan m_plan;
