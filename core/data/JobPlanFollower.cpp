@@ -3,6 +3,7 @@
 #include "core/data/Database.h"
 #include "core/data/JobPlanInput.h"
 #include "core/data/Tab_f.h"
+#include "core/units/Basic.h"
 
 #include <QLocale>
 #include <QSet>
@@ -64,7 +65,6 @@ TJobPlanTexts TJobPlanFollower::Texts(const TPlanTotals &totals)
 {
     TJobPlanTexts t;
     t.job = totals.job;
-    const QLocale locale;
     QStringList noPrice;
     QSet<QString> currencies;
     for (const MaterialCost &c : totals.cost.materials) {
@@ -94,7 +94,7 @@ TJobPlanTexts TJobPlanFollower::Texts(const TPlanTotals &totals)
             tooMany << pm.code;
             continue;
         }
-        m.boards = locale.toString(qint64(pm.plan.boards.size()));
+        m.boards = FormatNumber(static_cast<long double>(pm.plan.boards.size()), 0);
         m.yield = percent(pm.plan.usedArea, pm.plan.boardsArea);
         if (pm.plan.tooLarge.empty()) continue;
         QStringList parts;
@@ -108,9 +108,11 @@ TJobPlanTexts TJobPlanFollower::Texts(const TPlanTotals &totals)
         t.incomplete = true;
     }
 
-    t.sum.boards = locale.toString(totals.plan.boards());
+    t.sum.boards = FormatNumber(static_cast<long double>(totals.plan.boards()), 0);
     t.sum.yield = percent(totals.plan.usedArea(), totals.plan.boardsArea());
-    if (totals.cost.overflow)
+    if (totals.cost.materials.empty())
+        t.sum.cost = u"–"_s; // nothing to price: no amount, as no boards give no yield
+    else if (totals.cost.overflow)
         t.sum.cost = tr("mimo rozsahu");
     else if (currencies.size() > 1)
         t.sum.cost = tr("rôzne meny");

@@ -1,8 +1,7 @@
 #include "core/plan/JobCost.h"
 
 #include "core/plan/JobPlan.h"
-
-#include <QLocale>
+#include "core/units/Basic.h"
 
 #include <charconv>
 #include <cmath>
@@ -146,10 +145,7 @@ JobCost ComputeJobCost(const JobPlan &plan, const std::vector<CostMaterial> &mat
 
 QString FormatMoney(qint64 cents, const QString &currency)
 {
-    const QLocale locale;
-    const qint64 whole = cents / 100, rest = std::abs(cents % 100);
-    QString text = (cents < 0 && whole == 0 ? QStringLiteral("-") : QString()) + locale.toString(whole) +
-                   locale.decimalPoint() + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
+    QString text = FormatHundredths(cents);
     if (!currency.isEmpty()) text += QChar(0x00A0) + currency;
     return text;
 }

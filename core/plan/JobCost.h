@@ -58,5 +58,6 @@ struct JobCost {
 // to buy costs 0 whether or not it has a price.
 JobCost ComputeJobCost(const JobPlan &plan, const std::vector<CostMaterial> &materials, const CostRules &rules);
 
-// "1 234,56" in the user's locale, two decimals, grouped; the currency after it when there is one.
+// "1 234,56" in the user's locale like the program's other numbers (FormatNumber), two decimals,
+// grouped; the currency after it when there is one.
 QString FormatMoney(qint64 cents, const QString &currency = {});

@@ -248,6 +248,19 @@ QString FormatNumber(long double x, qint16 decimals)
     return NoBreak(Compose(dec, NumberLocale()));
 }
 
+QString FormatHundredths(qint64 value)
+{
+    // From the integer's digits: a binary float would lose cents of the largest sums.
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    Decimal dec;
+    dec.negative = value < 0;
+    dec.intDigits = digits.substr(0, digits.size() - 2);
+    dec.fracDigits = digits.substr(digits.size() - 2);
+    return NoBreak(Compose(dec, NumberLocale()));
+}
+
 QString FormatDimension(int unit, bool withUnit, qint64 value)
 {
     static constexpr int metricFactor[] = {100, 1000, 10000, 100000};

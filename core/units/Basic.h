@@ -42,6 +42,9 @@ long double RoundHalfUp(long double x, qint16 d);
 
 // decimals −1: grouped, up to eight decimals, trailing zeros dropped; otherwise exactly that many.
 QString FormatNumber(long double x, qint16 decimals);
+// An exact count of hundredths (an amount in cents) with two decimals, formatted as FormatNumber
+// formats every other number.
+QString FormatHundredths(qint64 value);
 // A stored length in a dimension unit: 0 mm, 1 cm, 2 dm, 3 m, 4 decimal inches, 5 inches with
 // fractions, 6 feet and inches. The inch and foot marks are written whatever withUnit says.
 QString FormatDimension(int unit, bool withUnit, qint64 value);

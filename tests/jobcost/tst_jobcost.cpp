@@ -1,5 +1,6 @@
 #include "core/plan/JobCost.h"
 #include "core/plan/JobPlan.h"
+#include "core/units/Basic.h"
 
 #include <QtTest>
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void cost();
     void formatMoney_data();
     void formatMoney();
+    void moneyLikeOtherNumbers_data();
+    void moneyLikeOtherNumbers();
 };
 
 void JobCostTest::priceFromStock_data()
@@ -194,6 +197,32 @@ void JobCostTest::formatMoney()
     const QString text = FormatMoney(cents, currency);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(text, expected);
+}
+
+void JobCostTest::moneyLikeOtherNumbers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qint64>("cents");
+    const QLocale en(QLocale::English, QLocale::UnitedStates), sk(QLocale::Slovak, QLocale::Slovakia);
+    for (const QLocale &locale : {sk, en, QLocale::c()}) {
+        const QByteArray name = locale.name().toLatin1();
+        QTest::addRow("%s: none", name.constData()) << locale << qint64(0);
+        QTest::addRow("%s: thousands", name.constData()) << locale << qint64(123456789);
+        QTest::addRow("%s: a credit under one", name.constData()) << locale << qint64(-5);
+        QTest::addRow("%s: a credit of thousands", name.constData()) << locale << qint64(-123456789);
+    }
+}
+
+// An amount in a window reads like the lengths, areas and counts beside it: the same separators,
+// the same groups, the same minus sign.
+void JobCostTest::moneyLikeOtherNumbers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(qint64, cents);
+    QLocale::setDefault(locale);
+    const QString money = FormatMoney(cents), number = FormatNumber(static_cast<long double>(cents) / 100, 2);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(money, number);
 }
 
 QTEST_GUILESS_MAIN(JobCostTest)

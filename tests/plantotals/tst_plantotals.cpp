@@ -18,6 +18,7 @@ struct Case {
     CutPart extraPart; // a part beside the two sides, when it has a size
     bool tooManyPieces = false;
     qint64 stripLength = 288000; // 2.88 m
+    bool empty = false;          // a job with no materials and no parts
 };
 
 // A board of 2800 × 2070 mm with two sides of 720 × 560 mm (one board, 13.9 % of it used) and a
@@ -26,6 +27,7 @@ TPlanTotalsInput input(const Case &c)
 {
     TPlanTotalsInput in;
     in.job = 7;
+    if (c.empty) return in;
     JobPlanMaterial board;
     board.key = BoardKey;
     board.code = u"DTD18"_s;
@@ -103,6 +105,14 @@ void PlanTotalsTest::texts_data()
     thousands.currency = thousands.stripCurrency = u"CZK"_s;
     QTest::newRow("grouped in the user's locale") << en << thousands << u"1|13.9 %|1,234.50 CZK; ||1.01 CZK"_s
                                                   << u"Spolu: dosky 1, výťažnosť 13.9 %, cena 1,235.51 CZK"_s;
+    // The C locale omits groups of its own; amounts group like every other number of the program.
+    QTest::newRow("grouped in the C locale too") << QLocale::c() << thousands << u"1|13.9 %|1,234.50 CZK; ||1.01 CZK"_s
+                                                 << u"Spolu: dosky 1, výťažnosť 13.9 %, cena 1,235.51 CZK"_s;
+    Case empty;
+    empty.empty = true;
+    QTest::newRow("empty job: nothing to price, no amount")
+        << sk << empty << u"||; ||"_s << u"Spolu: dosky 0, výťažnosť –, cena –"_s;
+    QTest::newRow("empty job in English") << en << empty << u"||; ||"_s << u"Spolu: dosky 0, výťažnosť –, cena –"_s;
     Case twoCurrencies;
     twoCurrencies.stripCurrency = u"CZK"_s;
     QTest::newRow("two currencies: no sum") << sk << twoCurrencies << u"1|13,9 %|72,45 EUR; ||1,01 CZK"_s
