@@ -1,4 +1,5 @@
 #include "ModalScript.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "core/app/Busy.h"
 #include "core/app/Language.h"
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void opensOnTypeAndCode();
     void busyUntilTheBrowserShows_data();
     void busyUntilTheBrowserShows();
+    void busyWhileTheFirstOpenReadsTheList_data();
+    void busyWhileTheFirstOpenReadsTheList();
     void duplicateOfTheJobIsRefused_data();
     void duplicateOfTheJobIsRefused();
     void supplierBandAndItemFollowTheCursor();
@@ -256,6 +259,55 @@ void StockBrowserTest::busyUntilTheBrowserShows()
     QVERIFY(!SelectStock(typ, kod, false));
     disconnect(read);
     QCOMPARE(script.pending(), 0);
+    QCOMPARE(leastDepthWhileRead, 1);
+    QCOMPARE(depthWhenShown, 0);
+    QCOMPARE(depth, 0);
+}
+
+void StockBrowserTest::busyWhileTheFirstOpenReadsTheList_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<char>("key");
+    QTest::newRow("materials grid: add a material") << QStringLiteral("GZK") << '+';
+    QTest::newRow("materials grid: change the material") << QStringLiteral("GZK") << '*';
+    // The job has strips only: a new part asks for a board first.
+    QTest::newRow("parts grid: a new part needs a board") << QStringLiteral("GI") << '+';
+}
+
+// The stock list is read once, when the program first needs it (its check of the job's materials
+// or the browser); the busy cursor shows while it is read and while the browser opens from each
+// of its commands, and is gone when the browser shows.
+void StockBrowserTest::busyWhileTheFirstOpenReadsTheList()
+{
+    QFETCH(QString, grid);
+    QFETCH(char, key);
+    m_tab.reset();
+    m_dir->exec({QStringLiteral("INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (1, 1, 'Skrinka', 1)")});
+    MessageRecorder rec;
+    int depth = 0;
+    SetBusyHooks([&] { ++depth; }, [&] { --depth; });
+    const auto plain = qScopeGuard([] { SetBusyHooks({}, {}); });
+    RunningProgram p(*m_dir);
+    QVERIFY(!Tab->S->isActive());
+    int reads = 0, leastDepthWhileRead = 99;
+    const auto read = connect(Tab->S, &TDataSet::rowsReset, this, [&] {
+        ++reads;
+        leastDepthWhileRead = qMin(leastDepthWhileRead, depth);
+    });
+    QVERIFY(p.show());
+    int depthWhenShown = -1;
+    ModalScript script;
+    script.then([&](QWidget *d) {
+        depthWhenShown = depth;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    TZTDBGrid *g = p.grid(qPrintable(grid));
+    g->setFocus();
+    QTest::keyClick(g, key);
+    disconnect(read);
+    QCOMPARE(script.seen, QStringList{QStringLiteral("Skl")});
+    QVERIFY(Tab->S->isActive());
+    QVERIFY(reads > 0);
     QCOMPARE(leastDepthWhileRead, 1);
     QCOMPARE(depthWhenShown, 0);
     QCOMPARE(depth, 0);
