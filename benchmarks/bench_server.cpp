@@ -1,7 +1,9 @@
 // Start-up against a Firebird server on the loopback address against the embedded Data.dat: the
 // data module attaches and reads the first job's views (as bench_startup's data step), on the
 // same database file, the server's copy made from the embedded one. The figure is the ratio
-// server / embedded; the goal is at most 1.5.
+// server / embedded; the goal is at most 1.5. Timed by the clock, as a start mostly waits on the disk
+// and the socket, over a fixed count of starts: a minimum time in CPU time took minutes, and a short
+// one in clock time let one slow start decide the figure.
 
 #include "BenchJob.h"
 #include "RatioReporter.h"
@@ -68,7 +70,7 @@ void BM_StartEmbedded(benchmark::State &state)
     }
     SetMessagePresenter(previous);
 }
-BENCHMARK(BM_StartEmbedded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartEmbedded)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 void BM_StartServer(benchmark::State &state)
 {
@@ -81,7 +83,7 @@ void BM_StartServer(benchmark::State &state)
     }
     SetMessagePresenter(previous);
 }
-BENCHMARK(BM_StartServer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartServer)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 } // namespace
 

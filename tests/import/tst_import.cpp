@@ -122,12 +122,10 @@ QVector<TImportedPart> checkAll(PartList::Reader &reader, const TMaterialCatalog
     return CheckAllRows(reader, checker);
 }
 
-int partCount(const QString &dataFile, QStringList *names = nullptr)
+int partCount(const TestProgramDir &dir, QStringList *names = nullptr)
 {
-    DbConnection conn(dataFile);
-    QString error;
-    if (!conn.open(&error)) return -1;
-    QSqlQuery q(conn.database());
+    const std::unique_ptr<DbConnection> conn = dir.connect();
+    QSqlQuery q(conn->database());
     if (!q.exec(QStringLiteral("SELECT PCX, NAZOV FROM I WHERE PCZV = 1 ORDER BY PCX"))) return -1;
     int n = 0;
     while (q.next()) {
@@ -158,12 +156,12 @@ int importAndWait(const QString &folder)
     TTab::SetSystemLanguageOverride(0x1B);
     MessageRecorder rec;
     rec.defaultAnswer = false;
-    TTab tab(folder);
-    if (tab.Terminated()) return 4;
-    TTab::FindPC(1, tab.Z);
-    TTab::FindPC(1, tab.ZV);
+    const std::unique_ptr<TTab> tab = StartTabAsProgram(folder);
+    if (tab->Terminated()) return 4;
+    TTab::FindPC(1, tab->Z);
+    TTab::FindPC(1, tab->ZV);
     const QVector<TImportedPart> parts = manyParts(400);
-    ImportParts(tab, parts, [](int n) {
+    ImportParts(*tab, parts, [](int n) {
         if (n != 200) return;
         fputs("writing\n", stdout);
         fflush(stdout);
@@ -441,7 +439,7 @@ void ImportTest::importStoresEverythingOnce()
     QCOMPARE(rec.messages, QStringList());
 
     QStringList names;
-    QCOMPARE(partCount(dir.dataFile(), &names), 4);
+    QCOMPARE(partCount(dir, &names), 4);
     QCOMPARE(names, (QStringList{u"1 Bok"_s, u"2 Dno"_s, u"3 Strop"_s, u"4 Polica"_s}));
     QCOMPARE(tab->I->recordCount(), 4);
     // The walnut materials joined the job once each, and the calculation counted the parts and
@@ -489,7 +487,7 @@ void ImportTest::aFailedInsertStoresNothing()
     QVERIFY(!ImportParts(*tab, parts));
     QCOMPARE(rec.messages.size(), 1);
     QVERIFY2(rec.messages.first().contains(u"the disk is gone"_s), qPrintable(rec.messages.first()));
-    QCOMPARE(partCount(dir.dataFile()), 1);
+    QCOMPARE(partCount(dir), 1);
     QCOMPARE(tab->I->recordCount(), 1);
     QCOMPARE(tab->ZK->recordCount(), materials);
     QSqlQuery q(tab->DB());
@@ -501,6 +499,7 @@ void ImportTest::aKilledImportLeavesNoParts()
 {
     TestProgramDir dir;
     dir.exec(Job);
+    WriteServerConnection(dir);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(ImportAndWaitOption), dir.path()});
@@ -512,7 +511,7 @@ void ImportTest::aKilledImportLeavesNoParts()
     child.kill();
     QVERIFY(child.waitForFinished());
     QStringList names;
-    QCOMPARE(partCount(dir.dataFile(), &names), 1);
+    QCOMPARE(partCount(dir, &names), 1);
     QCOMPARE(names, QStringList{u"1 Bok"_s});
 }
 
@@ -599,7 +598,7 @@ void ImportTest::badRowsAreListedAndStopTheImport()
     QVERIFY(!ok->isEnabled());
     // Enter does not store either.
     QTest::keyClick(&dialog, Qt::Key_Return);
-    QCOMPARE(partCount(dir.dataFile()), 1);
+    QCOMPARE(partCount(dir), 1);
 }
 
 void ImportTest::anEightBitFileIsReadInTheLanguagesEncoding()
@@ -676,7 +675,7 @@ void ImportTest::pastedRowsReachTheGridOnlyWhenConfirmed()
     QCOMPARE(p.grid("GI")->model()->rowCount(), expected.size());
     p.quit();
     QStringList names;
-    partCount(dir.dataFile(), &names);
+    partCount(dir, &names);
     QCOMPARE(names, expected);
 }
 

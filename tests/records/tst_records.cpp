@@ -611,10 +611,8 @@ void RecordsTest::writesOfARowDeletedElsewhereFail()
         tab->Fields.ZV.NAZOV.setValue(QStringLiteral("edited"));
     }
     {
-        DbConnection other(dir.dataFile());
-        QString error;
-        QVERIFY2(other.open(&error), qPrintable(error));
-        QSqlQuery q(other.database());
+        const std::unique_ptr<DbConnection> other = dir.connect();
+        QSqlQuery q(other->database());
         QVERIFY(q.exec(QStringLiteral("DELETE FROM %1 WHERE PC = %2").arg(table).arg(key)));
     }
     QString error;
