@@ -216,7 +216,8 @@ private Q_SLOTS:
     // The dialog
     void mappingChangesThePreview();
     void badRowsAreListedAndStopTheImport();
-    void anEightBitFileIsReadInTheLanguagesEncoding();
+    void anEightBitFileIsReadInItsCodePage_data();
+    void anEightBitFileIsReadInItsCodePage();
     void mappingCombosShowTheirWholeText_data();
     void mappingCombosShowTheirWholeText();
     void theChosenStockItemsDecide();
@@ -799,19 +800,37 @@ void ImportTest::badRowsAreListedAndStopTheImport()
     QCOMPARE(partCount(dir.dataFile()), 1);
 }
 
-void ImportTest::anEightBitFileIsReadInTheLanguagesEncoding()
+void ImportTest::anEightBitFileIsReadInItsCodePage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Slovak") << LanguageSlovak;
+    QTest::newRow("English, whose code page is another") << LanguageEnglish;
+}
+
+void ImportTest::anEightBitFileIsReadInItsCodePage()
 {
     // The locale's codec here is UTF-8: not what a Windows program wrote the file in.
+    QFETCH(int, language);
+    LanguageDispatcher::setLanguage(language, LanguageEnglish);
+    const auto restore = qScopeGuard([] { LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish); });
     TestProgramDir dir;
     dir.exec(Job);
     MessageRecorder rec;
     ImportProgram p(dir);
     TPartImport dialog(fixture("semicolon-cp1250.csv"), u"semicolon-cp1250.csv"_s, p.pl.get());
+    dialog.show();
     dialog.finishChecking();
-    QCOMPARE(in<QComboBox>(&dialog, "CEncoding")->currentText(), u"windows-1250"_s);
-    QCOMPARE(in<QTableWidget>(&dialog, "GPreview")->horizontalHeaderItem(1)->text(), u"Dĺžka"_s);
+    auto *encoding = in<QComboBox>(&dialog, "CEncoding");
+    auto *grid = in<QTableWidget>(&dialog, "GPreview");
+    QCOMPARE(encoding->currentText(), u"windows-1250"_s);
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"Dĺžka"_s);
     QCOMPARE(dialog.goodRows(), 2);
     QCOMPARE(dialog.badRows(), 0);
+    // The user's choice still decides.
+    choose(encoding, encoding->findText(u"windows-1252"_s));
+    dialog.finishChecking();
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"D\u00E5\u017Eka"_s);
+    QCOMPARE(rec.messages, QStringList());
 }
 
 void ImportTest::mappingCombosShowTheirWholeText_data()
