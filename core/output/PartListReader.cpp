@@ -7,7 +7,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace PartList
 {
@@ -58,7 +61,87 @@ QByteArray DetectEncoding(const QByteArray &bytes, const QByteArray &fallback)
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString decoded = utf8.decode(bytes); // decodes only when made a QString
     if (!utf8.hasError()) return "UTF-8";
-    return fallback;
+    return GuessEightBitEncoding(bytes, fallback);
+}
+
+namespace
+{
+struct CodePage {
+    const char *name;
+    const char *undefined; // bytes the code page has no character for
+    const char16_t *rare;  // letters the program's users of this code page hardly ever write
+    const char16_t *words; // letters that are words of their own
+};
+// Rare: Hungarian, Romanian and Nordic letters, and the Cyrillic letters Russian and Serbian do
+// without.
+const CodePage CodePages[] = {
+    {"windows-1250", "\x81\x83\x88\x90\x98", u"űŰőŐăĂţŢşŞ", u""},
+    {"windows-1252", "\x81\x8D\x8F\x90\x9D", u"øØåÅæÆðÐþÞõÕãÃÿŸÌÒÙ", u"àÀèÈ"},
+    {"windows-1251", "\x98", u"ѓЃєЄіІїЇќЌўЎґҐ", u"вВиИсСкКуУоОаАяЯ"},
+    {"windows-1254", "\x81\x8D\x8E\x8F\x90\x9D\x9E", u"øØåÅæÆõÕãÃ", u""},
+};
+
+// How plausible the bytes' decoded text is, judged at every byte above ASCII; text holds one
+// character per byte.
+int textScore(const QByteArray &bytes, const QString &text, const CodePage *page)
+{
+    const QString rare = page ? QString::fromUtf16(page->rare) : QString();
+    const QString words = page ? QString::fromUtf16(page->words) : QString();
+    const auto letterAt = [&text](qsizetype i) { return i >= 0 && i < text.size() && text.at(i).isLetter(); };
+    int score = 0, accentedRun = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool high = uchar(bytes.at(i)) >= 0x80;
+        // A Latin word is mostly plain letters: a run of accented ones is another script read wrong.
+        accentedRun = high && c.isLetter() && c.script() == QChar::Script_Latin ? accentedRun + 1 : 0;
+        if (accentedRun > 2) --score;
+        if (!high) continue;
+        const bool before = letterAt(i - 1), after = letterAt(i + 1);
+        if (!c.isLetter()) {
+            // "¾avá", "bia¹ka": a symbol where a word goes on.
+            score -= int(before) + int(after);
+            continue;
+        }
+        if (!before && !after && !words.contains(c)) --score;
+        for (const qsizetype n : {i - 1, i + 1})
+            if (letterAt(n)) score += text.at(n).script() == c.script() ? 1 : -2;
+        if (rare.contains(c)) --score;
+        if (c.isUpper() && before && text.at(i - 1).isLower()) --score;
+    }
+    return score;
+}
+} // namespace
+
+QByteArray GuessEightBitEncoding(const QByteArray &bytes, const QByteArray &fallback)
+{
+    QList<QByteArray> candidates{fallback};
+    for (const char *name : {"windows-1250", "windows-1252", "windows-1251"})
+        if (!candidates.contains(name)) candidates.append(name);
+    QByteArray best = fallback;
+    int bestScore = std::numeric_limits<int>::min();
+    for (const QByteArray &name : std::as_const(candidates)) {
+        const CodePage *page = nullptr;
+        for (const CodePage &p : CodePages)
+            if (name == p.name) page = &p;
+        if (page && std::any_of(bytes.cbegin(), bytes.cend(),
+                                [page](char b) { return b != 0 && std::strchr(page->undefined, b); }))
+            continue;
+        QStringDecoder decoder(name.constData());
+        if (!decoder.isValid()) continue;
+        const QString text = decoder.decode(bytes);
+        // A character the code page does not have, however the codec shows it, or several bytes
+        // to a character: the bytes cannot be compared with the other code pages'.
+        if (decoder.hasError() || text.size() != bytes.size() || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c == QChar::ReplacementCharacter || (c.unicode() >= 0x80 && c.unicode() < 0xA0);
+            }))
+            continue;
+        const int score = textScore(bytes, text, page);
+        if (score > bestScore) {
+            bestScore = score;
+            best = name;
+        }
+    }
+    return best;
 }
 
 namespace

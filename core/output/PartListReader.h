@@ -50,8 +50,16 @@ struct Format {
 // The 8-bit codec of the system when it has one, else the usual one of the program's language
 // (windows-1250 for Central Europe, -1251 Cyrillic, -1254 Turkish, -1252 otherwise).
 QByteArray SystemEightBitEncoding();
-// UTF-8 when the bytes start with its mark or are valid UTF-8, UTF-16 by its mark, else fallback.
+// UTF-8 when the bytes start with its mark or are valid UTF-8, UTF-16 by its mark, else the 8-bit
+// code page GuessEightBitEncoding finds.
 QByteArray DetectEncoding(const QByteArray &bytes, const QByteArray &fallback);
+// The code page among the fallback, windows-1250, -1252 and -1251 that reads the bytes as the most
+// plausible text: one that leaves a byte undefined is out; letters beside letters of their own
+// script count for it; symbols inside words, other scripts beside letters, runs of accented Latin
+// letters, accented letters standing alone and letters its users hardly write count against it.
+// A tie goes to the fallback (windows-1254 is tried only as the fallback: it differs from -1252 in
+// six letters only).
+QByteArray GuessEightBitEncoding(const QByteArray &bytes, const QByteArray &fallback);
 // Whether a codec of that name can be used here.
 bool EncodingAvailable(const QByteArray &name);
 

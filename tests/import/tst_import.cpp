@@ -1,10 +1,14 @@
 #include "ModalScript.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
+#include "core/app/Globals.h"
+#include "core/app/Language.h"
 #include "core/data/Database.h"
 #include "core/data/JobCommands.h"
 #include "core/data/PartImport.h"
 #include "core/data/Tab_f.h"
+#include "core/output/JobParts.h"
+#include "core/output/PartCsv.h"
 #include "core/output/PartListReader.h"
 #include "core/stock/DataPacketWriter.h"
 #include "core/stock/Sklad.h"
@@ -20,6 +24,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStringEncoder>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QThread>
 #include <QtTest>
@@ -185,6 +190,8 @@ private Q_SLOTS:
     void quotedFieldsAndLineNumbers();
     void decodesTheEncodings_data();
     void decodesTheEncodings();
+    void eightBitCodePageByTheText_data();
+    void eightBitCodePageByTheText();
     void lengthsInTheUnits_data();
     void lengthsInTheUnits();
 
@@ -200,10 +207,17 @@ private Q_SLOTS:
     void aFailedInsertStoresNothing();
     void aKilledImportLeavesNoParts();
 
+    // Back from the CSV export
+    void exportedPartsImportBack_data();
+    void exportedPartsImportBack();
+
     // The dialog
     void mappingChangesThePreview();
     void badRowsAreListedAndStopTheImport();
-    void anEightBitFileIsReadInTheLanguagesEncoding();
+    void anEightBitFileIsReadInItsCodePage_data();
+    void anEightBitFileIsReadInItsCodePage();
+    void mappingCombosShowTheirWholeText_data();
+    void mappingCombosShowTheirWholeText();
     void theChosenStockItemsDecide();
     void pastedRowsReachTheGridOnlyWhenConfirmed_data();
     void pastedRowsReachTheGridOnlyWhenConfirmed();
@@ -312,6 +326,65 @@ void ImportTest::decodesTheEncodings()
     PartList::Row row;
     QVERIFY(reader.next(&row));
     QCOMPARE(row.fields, (QStringList{u"Čelo žlté ľavé"_s, u"600"_s}));
+}
+
+void ImportTest::eightBitCodePageByTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("found");
+    struct Case {
+        const char *name;
+        QString text;
+        QByteArray written, inEnglish, inSlovak;
+    };
+    const Case cases[] = {
+        {"Slovak", u"Názov;Dĺžka\nBočnica ľavá;600\nPolička s ťahadlom;400\nČelo žlté;716\n"_s, "windows-1250",
+         "windows-1250", "windows-1250"},
+        {"Slovak, no letter -1252 lacks", u"Bočnica ľavá;600\nČelo žlté;716\n"_s, "windows-1250", "windows-1250",
+         "windows-1250"},
+        {"Czech", u"Boční deska přední;600\nDvířka šuplíku;400\n"_s, "windows-1250", "windows-1250", "windows-1250"},
+        {"Polish", u"Półka górna;600\nŚciana tylna łazienki;400\nDrzwi ząbkowane;300\n"_s, "windows-1250",
+         "windows-1250", "windows-1250"},
+        // Its letters are the same bytes in -1250: the language's code page reads it as well.
+        {"German", u"Seitenwand für Türen;600\nGröße Fußleiste;400\n"_s, "windows-1252", "windows-1252",
+         "windows-1250"},
+        {"French", u"Façade à gauche;600\nÉtagère crème;400\nCôté brûlé, cœur;300\n"_s, "windows-1252", "windows-1252",
+         "windows-1252"},
+        {"Russian", u"Боковина левая;600\nПолка;400\nДверца шкафа;300\n"_s, "windows-1251", "windows-1251",
+         "windows-1251"},
+        {"only ASCII", u"Bok;600\nPolica;400\n"_s, "windows-1250", "UTF-8", "UTF-8"},
+        // One letter alone in every code page: the language's.
+        {"ambiguous, short", u"Bok á;600\n"_s, "windows-1250", "windows-1252", "windows-1250"},
+    };
+    for (const Case &c : cases) {
+        QTest::addRow("%s, English", c.name) << c.text << c.written << LanguageEnglish << c.inEnglish;
+        QTest::addRow("%s, Slovak", c.name) << c.text << c.written << LanguageSlovak << c.inSlovak;
+    }
+}
+
+void ImportTest::eightBitCodePageByTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QFETCH(int, language);
+    QFETCH(QByteArray, found);
+    LanguageDispatcher::setLanguage(language, LanguageEnglish);
+    const auto restore = qScopeGuard([] { LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish); });
+    QStringEncoder encoder(written.constData());
+    const QByteArray bytes = encoder.encode(text);
+    QVERIFY(!encoder.hasError());
+    PartList::Reader reader(bytes, PartList::SystemEightBitEncoding());
+    QCOMPARE(reader.format().encoding, found);
+    PartList::Format format = reader.format();
+    format.header = false;
+    reader.setFormat(format);
+    QStringList read;
+    PartList::Row row;
+    while (reader.next(&row))
+        read << row.fields.join(u';');
+    QCOMPARE(read.join(u'\n') + u'\n', text);
 }
 
 void ImportTest::lengthsInTheUnits_data()
@@ -517,6 +590,131 @@ void ImportTest::aKilledImportLeavesNoParts()
 
 namespace
 {
+// Job 1 "Kuchyňa" of two products with parts that test the quoting and the units; job 2 holds
+// an empty product 3 to import into, with materials of the same codes when sameMaterials (and a
+// board named like another's code), else none: then they come from the stock list.
+void writeRoundTripJobs(const TestProgramDir &dir, bool sameMaterials)
+{
+    QStringList sql = {
+        u"INSERT INTO Z (PC, NAZOV) VALUES (1, 'Kuchyňa')"_s,
+        u"INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (1, 1, 'Skrinka, horná', 2)"_s,
+        u"INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (2, 1, 'Sokel', 1)"_s,
+        u"INSERT INTO Z (PC, NAZOV) VALUES (2, 'Nová')"_s,
+        u"INSERT INTO ZV (PC, PCZ, NAZOV, KS) VALUES (3, 2, 'Prázdny', 1)"_s,
+    };
+    const auto material = [](int key, int job, int typ, const char *code, const char *name) {
+        return u"INSERT INTO ZK (PC, PCZ, TYP, KOD, NAZOV, KS, PLDL, WT, COLOR) VALUES (%1, %2, %3, '%4', '%5', 0, 0, "
+               u"1800, 12632256)"_s.arg(key)
+                   .arg(job)
+                   .arg(typ)
+                   .arg(QString::fromUtf8(code), QString::fromUtf8(name));
+    };
+    sql << material(10, 1, 1, "D1", "Doska biela") << material(11, 1, 3, "H1", "Hrana biela")
+        << material(12, 1, 1, "D2", "Doska dub") << material(13, 1, 3, "H2", "Hrana červená");
+    if (sameMaterials)
+        sql << material(20, 2, 1, "D4", "D2") << material(21, 2, 1, "D2", "Doska dub")
+            << material(22, 2, 3, "H2", "Hrana červená") << material(23, 2, 1, "D1", "Doska biela")
+            << material(24, 2, 3, "H1", "Hrana biela");
+    const auto part = [](int key, int product, int number, const QString &code, const QString &name,
+                         const QString &note, int grain, int pieces, int length, int width, int board,
+                         const QString &strips) {
+        return u"INSERT INTO I (PC, PCZ, PCZV, PCX, KOD, NAZOV, POPIS, KR, KS, L, W, PCMAT, PCP1, PCP2, PCP3, PCP4) "
+               u"VALUES (%1, 1, %2, %3, %4, '%5', %6, %7, %8, %9, %10, %11, %12)"_s.arg(key)
+                   .arg(product)
+                   .arg(number)
+                   .arg(code.isEmpty() ? u"NULL"_s : u'\'' + code + u'\'', name,
+                        note.isEmpty() ? u"NULL"_s : u'\'' + note + u'\'')
+                   .arg(grain)
+                   .arg(pieces)
+                   .arg(length)
+                   .arg(width)
+                   .arg(board)
+                   .arg(strips);
+    };
+    // Lengths in 0.5 mm steps, in whole inches and their quarters, one of a hundredth of a mm.
+    sql << part(1, 1, 1, u"B-01"_s, u"Bok ľavý, \"horný\""_s, u"Hrany; lepiť\r\nopatrne, \"pomaly\""_s, 1, 2, 72050,
+                56000, 10, u"11, NULL, NULL, 13"_s)
+        << part(2, 1, 2, QString(), u"Polica; vnútorná"_s, QString(), 0, 32767, 56450, 30050, 12,
+                u"NULL, NULL, NULL, NULL"_s)
+        << part(3, 1, 3, u"Č;3"_s, u"Čelo žlté"_s, u"dva\nriadky"_s, 1, 1, 62230, 40005, 10, u"11, 13, 11, 13"_s)
+        << part(4, 1, 4, u"X\"4"_s, u"Lišta"_s, u"tenká"_s, 0, 5, 100001, 1, 10, u"NULL, 11, NULL, NULL"_s)
+        << part(5, 2, 1, u"S1"_s, u"Sokel"_s, QString(), 0, 3, 80000, 10000, 10, u"13, NULL, NULL, NULL"_s);
+    dir.exec(sql);
+    WriteStockList(dir, {{u"Dosky"_s, 1, u"D1"_s, u"Doska biela"_s},
+                         {u"Dosky"_s, 1, u"D2"_s, u"Doska dub"_s},
+                         {u"Hrany"_s, 3, u"H1"_s, u"Hrana biela"_s},
+                         {u"Hrany"_s, 3, u"H2"_s, u"Hrana červená"_s}});
+}
+} // namespace
+
+Q_DECLARE_METATYPE(PartCsvLayout)
+
+void ImportTest::exportedPartsImportBack_data()
+{
+    QTest::addColumn<PartCsvLayout>("layout");
+    QTest::addColumn<int>("unit"); // the settings' dimension unit
+    QTest::addColumn<bool>("sameMaterials");
+    for (auto [layout, layoutName] : {std::pair{PartCsvLayout::Common, "common"}, {PartCsvLayout::Full, "full"}})
+        for (auto [unit, unitName] : {std::pair{0, "mm"}, {1, "cm"}, {3, "m"}, {5, "inch fractions"}})
+            for (bool same : {true, false})
+                QTest::addRow("%s layout, %s, materials %s", layoutName, unitName,
+                              same ? "in the job" : "from the stock list")
+                    << layout << unit << same;
+}
+
+void ImportTest::exportedPartsImportBack()
+{
+    QFETCH(PartCsvLayout, layout);
+    QFETCH(int, unit);
+    QFETCH(bool, sameMaterials);
+    TestProgramDir dir;
+    writeRoundTripJobs(dir, sameMaterials);
+    ProgramSettings.DimensionUnit = qint16(unit);
+    const auto restoreUnit = qScopeGuard([] { ProgramSettings.DimensionUnit = 0; });
+    MessageRecorder rec;
+    std::unique_ptr<TTab> tab = StartTab(dir);
+    const TJobParts exported = ReadJobParts(tab->DB(), 1, u"Kuchyňa"_s);
+    QCOMPARE(exported.parts.size(), 5);
+
+    TTab::FindPC(2, tab->Z);
+    TTab::FindPC(3, tab->ZV);
+    PartList::Reader reader(PartCsvBytes(exported, layout, unit), PartList::SystemEightBitEncoding());
+    PartList::Format format = reader.format();
+    format.unit = PartList::UnitForDimensionUnit(unit);
+    reader.setFormat(format);
+    TPartRowChecker checker(reader.detectedMapping(), reader.format(), TMaterialCatalog::of(*tab), tab->LastMat);
+    const QVector<TImportedPart> parts = CheckAllRows(reader, checker);
+    QCOMPARE(describe(parts).filter(u": "_s), QStringList());
+    QVERIFY2(ImportParts(*tab, parts), qPrintable(rec.messages.join(u'\n')));
+    QCOMPARE(rec.messages, QStringList());
+
+    // Both layouts bring every product's parts into the one product, numbered anew in the
+    // exported order. The common layout carries no code, note, grain (a new part's grain is on)
+    // or strip; the full layout carries every field but the product and the number.
+    const TJobParts imported = ReadJobParts(tab->DB(), 2, u"Nová"_s);
+    QCOMPARE(imported.products.size(), 1);
+    QCOMPARE(imported.parts.size(), exported.parts.size());
+    const bool full = layout == PartCsvLayout::Full;
+    for (int i = 0; i < exported.parts.size(); ++i) {
+        const TJobPart &e = exported.parts.at(i), &p = imported.parts.at(i);
+        QCOMPARE(p.product, 0);
+        QCOMPARE(p.number, i + 1);
+        QCOMPARE(p.name, e.name);
+        QCOMPARE(p.length, e.length);
+        QCOMPARE(p.width, e.width);
+        QCOMPARE(p.pieces, e.pieces);
+        QCOMPARE(p.materialCode, e.materialCode);
+        QCOMPARE(p.materialName, e.materialName);
+        QCOMPARE(p.code, full ? e.code : QString());
+        QCOMPARE(p.note, full ? e.note : QString());
+        QCOMPARE(p.grain, full ? e.grain : true);
+        for (size_t side = 0; side < 4; ++side)
+            QCOMPARE(p.edgeCodes[side], full ? e.edgeCodes[side] : QString());
+    }
+}
+
+namespace
+{
 // Chooses an entry of a combo by the keyboard, as the user does.
 void choose(QComboBox *combo, int index)
 {
@@ -601,19 +799,82 @@ void ImportTest::badRowsAreListedAndStopTheImport()
     QCOMPARE(partCount(dir), 1);
 }
 
-void ImportTest::anEightBitFileIsReadInTheLanguagesEncoding()
+void ImportTest::anEightBitFileIsReadInItsCodePage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Slovak") << LanguageSlovak;
+    QTest::newRow("English, whose code page is another") << LanguageEnglish;
+}
+
+void ImportTest::anEightBitFileIsReadInItsCodePage()
 {
     // The locale's codec here is UTF-8: not what a Windows program wrote the file in.
+    QFETCH(int, language);
+    LanguageDispatcher::setLanguage(language, LanguageEnglish);
+    const auto restore = qScopeGuard([] { LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish); });
     TestProgramDir dir;
     dir.exec(Job);
     MessageRecorder rec;
     ImportProgram p(dir);
     TPartImport dialog(fixture("semicolon-cp1250.csv"), u"semicolon-cp1250.csv"_s, p.pl.get());
+    dialog.show();
     dialog.finishChecking();
-    QCOMPARE(in<QComboBox>(&dialog, "CEncoding")->currentText(), u"windows-1250"_s);
-    QCOMPARE(in<QTableWidget>(&dialog, "GPreview")->horizontalHeaderItem(1)->text(), u"Dĺžka"_s);
+    auto *encoding = in<QComboBox>(&dialog, "CEncoding");
+    auto *grid = in<QTableWidget>(&dialog, "GPreview");
+    QCOMPARE(encoding->currentText(), u"windows-1250"_s);
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"Dĺžka"_s);
     QCOMPARE(dialog.goodRows(), 2);
     QCOMPARE(dialog.badRows(), 0);
+    // The user's choice still decides.
+    choose(encoding, encoding->findText(u"windows-1252"_s));
+    dialog.finishChecking();
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"D\u00E5\u017Eka"_s);
+    QCOMPARE(rec.messages, QStringList());
+}
+
+void ImportTest::mappingCombosShowTheirWholeText_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= LanguageCount; ++language)
+        QTest::addRow("%s", LanguageAt(language).name) << language;
+}
+
+void ImportTest::mappingCombosShowTheirWholeText()
+{
+    QFETCH(int, language);
+    TestProgramDir dir;
+    dir.exec(Job);
+    MessageRecorder rec;
+    ImportProgram p(dir);
+    // Every kind of column once, under names and values narrower than any choice.
+    TPartImport dialog(u"l;w;qty;nom;id;board;kr;top;right;bottom;left;note;active;x\n"
+                       "1;1;1;a;b;D1;1;H1;H1;H1;H1;c;1;d\n"_s,
+                       p.pl.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Shown first in Slovak, then the language changes under the open dialog.
+    LanguageDispatcher::setLanguage(language, language == LanguageCzech ? LanguageSlovak : LanguageEnglish);
+    const auto restore = qScopeGuard([] { LanguageDispatcher::setLanguage(LanguageSlovak, LanguageEnglish); });
+    QCoreApplication::processEvents();
+    QSet<QString> kinds;
+    for (int c = 1; c <= 14; ++c) {
+        auto *combo = in<QComboBox>(&dialog, qPrintable(u"CMap%1"_s.arg(c)));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        option.frame = combo->hasFrame();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // The label is drawn a pixel inside the field on either side.
+        QVERIFY2(
+            combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width() - 2,
+            qPrintable(u"%1: \"%2\" in %3 pixels of a combo %4 wide"_s.arg(combo->objectName(), combo->currentText())
+                           .arg(field.width())
+                           .arg(combo->width())));
+        kinds.insert(combo->currentText());
+    }
+    QCOMPARE(kinds.size(), PartList::ColumnKindCount);
+    QCOMPARE(rec.messages, QStringList());
 }
 
 void ImportTest::theChosenStockItemsDecide()

@@ -168,6 +168,7 @@ void TPartImport::retranslateUi()
     BOk->setText(tr("Importovať"));
     BZrus->setText(tr("Zrušiť"));
     fillMappingRow();
+    fitColumns();
     updateSummary();
 }
 
@@ -242,8 +243,10 @@ void TPartImport::fillMappingRow()
         if (!combo) {
             combo = new QComboBox(GPreview);
             combo->setObjectName(QStringLiteral("CMap%1").arg(c + 1));
+            // The width follows the texts of the language shown, not those the combo began with.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             for (int k = 0; k < PartList::ColumnKindCount; ++k)
-                combo->addItem(QString(), k);
+                combo->addItem(kinds.at(k), k);
             connect(combo, &QComboBox::activated, this, [this, c] { mappingEdited(c); });
             GPreview->setCellWidget(0, c + 1, combo);
         }
@@ -283,11 +286,20 @@ void TPartImport::restart()
     fillMappingRow();
     // The first rows at once, the rest while the dialog is open.
     checkSome(PreviewRows);
-    GPreview->resizeColumnsToContents();
-    for (int c = 1; c <= m_mapping.size(); ++c)
-        if (QWidget *combo = GPreview->cellWidget(0, c))
-            GPreview->setColumnWidth(c, qMax(GPreview->columnWidth(c), combo->sizeHint().width()));
+    fitColumns();
     if (!m_done) m_timer.start();
+}
+
+void TPartImport::fitColumns()
+{
+    GPreview->resizeColumnsToContents();
+    // A cell widget gets the column less its grid line.
+    const int grid = GPreview->showGrid() ? 1 : 0;
+    for (int c = 1; c <= m_mapping.size(); ++c)
+        if (QWidget *combo = GPreview->cellWidget(0, c)) {
+            combo->ensurePolished();
+            GPreview->setColumnWidth(c, qMax(GPreview->columnWidth(c), combo->sizeHint().width() + grid));
+        }
 }
 
 void TPartImport::checkSome(int rows)

@@ -50,6 +50,8 @@ private:
     void mappingEdited(int column);
     void stockChoiceEdited();
     void fillMappingRow();
+    // Every column as wide as its contents, a mapping column at least as its combo.
+    void fitColumns();
     void restart();
     void checkSome(int rows);
     void addPreviewRow(const PartList::Row &row, const TImportedPart &part);
