@@ -132,7 +132,7 @@ void Preview(benchmark::State &state, JobSize size, bool allPages)
         if (allPages) {
             WaitFor([&] { return preview->isLaidOut(); });
             for (int page = 0; page < preview->pageCount(); ++page)
-                benchmark::DoNotOptimize(preview->pageImage(page));
+                benchmark::DoNotOptimize(preview->pageView()->pageImage(page));
         }
         state.PauseTiming();
         pages = preview->pageCount();

@@ -28,6 +28,7 @@ QByteArray TProgramSettings::toBytes() const
     b[31] = char(SecondPrice);
     qToLittleEndian<qint32>(MinEdgeLength, b.data() + 32);
     b[36] = char(PlanPages);
+    b[37] = char(LabelSheet);
     return b;
 }
 
@@ -53,6 +54,7 @@ void TProgramSettings::fromBytes(const QByteArray &bytes)
     SecondPrice = quint8(b[31]);
     MinEdgeLength = qFromLittleEndian<qint32>(b.constData() + 32);
     PlanPages = quint8(b[36]);
+    LabelSheet = quint8(b[37]);
 }
 
 void TProgramSettings::checkPlanValues()

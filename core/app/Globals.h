@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The settings record stored in table Stp (37 bytes, little-endian; older records hold the first 10 or 36).
+// The settings record stored in table Stp (38 bytes, little-endian; older records hold the first 10, 36 or 37).
 struct TProgramSettings {
     qint16 Language = 0;
     qint16 DimensionUnit = 0;
@@ -26,8 +26,9 @@ struct TProgramSettings {
 
     qint32 MinEdgeLength = 0; // 1/100 mm; an edging strip on a shorter side is named before export, 0 = off
     quint8 PlanPages = 0;     // the printed cutting list ends with the cutting plan, a board per half page
+    quint8 LabelSheet = 0;    // the labels' sheet last chosen, an index of LabelSheets()
 
-    static constexpr int Size = 37;
+    static constexpr int Size = 38;
     // Limits of the plan's values, in hundredths of a millimetre: a board side up to 100 m, a
     // saw blade up to 20 mm, an allowance up to 1 m.
     static constexpr qint32 MaxBoardSide = 10000000, MaxKerf = 2000, MaxEdgeAllowance = 100000;

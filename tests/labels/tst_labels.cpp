@@ -232,6 +232,9 @@ private Q_SLOTS:
 
     void csvFromTheMainWindow();
     void labelsFromTheMainWindowAndThePreview();
+    void previewOffersTheStoredSheet_data();
+    void previewOffersTheStoredSheet();
+    void choosingASheetStoresItAndNotTheStart();
     void tooManyLabelsAreRefused();
 };
 
@@ -554,8 +557,8 @@ void LabelsTest::labelsFromTheMainWindowAndThePreview()
     QTemporaryDir out;
     PdfPath pdf;
     pdf.path = out.filePath(u"labels.pdf"_s);
-    ReportFileDialog *previous = SetLabelFileDialog(&pdf);
-    const auto restore = qScopeGuard([previous] { SetLabelFileDialog(previous); });
+    ReportFileDialog *previous = SetReportFileDialog(&pdf);
+    const auto restore = qScopeGuard([previous] { SetReportFileDialog(previous); });
 
     qint64 count = -1;
     int pages = -1;
@@ -570,7 +573,7 @@ void LabelsTest::labelsFromTheMainWindowAndThePreview()
         QCOMPARE(start->maximum(), 14);
         start->setValue(14);
         pages = preview->pageCount();
-        QVERIFY(!preview->pageImage(pages - 1).isNull());
+        QVERIFY(!preview->pageView()->pageImage(pages - 1).isNull());
         w->findChild<QAction *>(u"BPdf"_s)->trigger();
         w->close();
     });
@@ -598,6 +601,71 @@ void LabelsTest::labelsFromTheMainWindowAndThePreview()
     QTRY_COMPARE(script.pending(), 0);
     QCOMPARE(count, 18);
     QCOMPARE(script.seen, (QStringList{u"LabelPreview"_s, u"Preview"_s, u"LabelPreview"_s, u"Preview"_s}));
+}
+
+void LabelsTest::previewOffersTheStoredSheet_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("offered");
+    QTest::newRow("the first sheet") << 0 << 0;
+    QTest::newRow("the last sheet") << int(LabelSheets().size()) - 1 << int(LabelSheets().size()) - 1;
+    QTest::newRow("a sheet this program does not have") << int(LabelSheets().size()) << 0;
+}
+
+// The sheet comes from the settings record as the program starts; the first place is always the first.
+void LabelsTest::previewOffersTheStoredSheet()
+{
+    QFETCH(int, stored);
+    QFETCH(int, offered);
+    TestProgramDir dir;
+    dir.exec(csvJob());
+    MessageRecorder rec;
+    {
+        auto tab = StartTab(dir);
+        ProgramSettings.LabelSheet = quint8(stored);
+        tab->SaveSettings();
+    }
+    ProgramSettings = TProgramSettings();
+    auto tab = StartTab(dir);
+    TLabelPreviewDialog preview(TLabelList(ReadJobParts(tab->DB(), 7, u"Kuchyňa"_s)));
+    QCOMPARE(preview.findChild<QComboBox *>(u"CBSheet"_s)->currentIndex(), offered);
+    const TLabelSheet &sheet = LabelSheets().at(offered);
+    QCOMPARE(preview.findChild<QSpinBox *>(u"SEStart"_s)->maximum(), sheet.perPage());
+    QCOMPARE(preview.placement().start, 1);
+    QCOMPARE(preview.pageCount(), (TLabelPlacement{sheet, 1}.pageCount(18)));
+    QCOMPARE(rec.messages, QStringList());
+}
+
+// The sheet picked in the preview is stored at once, beside the other settings, and offered by the
+// next preview after a restart; the first place on a half-used sheet is not kept.
+void LabelsTest::choosingASheetStoresItAndNotTheStart()
+{
+    TestProgramDir dir;
+    dir.exec(csvJob());
+    MessageRecorder rec;
+    QByteArray before;
+    {
+        auto tab = StartTab(dir);
+        before = tab->Stp->asBytes(u"DATA"_s);
+        QCOMPARE(before.size(), TProgramSettings::Size);
+        TLabelPreviewDialog preview(TLabelList(ReadJobParts(tab->DB(), 7, u"Kuchyňa"_s)));
+        auto *sheet = preview.findChild<QComboBox *>(u"CBSheet"_s);
+        QCOMPARE(sheet->currentIndex(), 0);
+        QTest::keyClick(sheet, Qt::Key_Down);
+        QTest::keyClick(sheet, Qt::Key_Down);
+        QCOMPARE(sheet->currentIndex(), 2);
+        QCOMPARE(ProgramSettings.LabelSheet, quint8(2));
+        preview.findChild<QSpinBox *>(u"SEStart"_s)->setValue(5);
+    }
+    ProgramSettings = TProgramSettings();
+    auto tab = StartTab(dir);
+    const QByteArray after = tab->Stp->asBytes(u"DATA"_s);
+    QCOMPARE(after.left(37), before.left(37));
+    QCOMPARE(after.mid(37), QByteArray::fromHex("02"));
+    TLabelPreviewDialog preview(TLabelList(ReadJobParts(tab->DB(), 7, u"Kuchyňa"_s)));
+    QCOMPARE(preview.findChild<QComboBox *>(u"CBSheet"_s)->currentIndex(), 2);
+    QCOMPARE(preview.findChild<QSpinBox *>(u"SEStart"_s)->value(), 1);
+    QCOMPARE(rec.messages, QStringList());
 }
 
 // A product made 32767 times of a part of 32767 pieces: refused with the count, nothing shown.

@@ -1047,7 +1047,7 @@ void ReportTest::previewShowsTheFirstPageBeforeTheRest()
 
     // Each page as the printed page at the preview's resolution, the count in its footer.
     for (int page : {0, int(whole.size()) - 1}) {
-        const QImage shown = preview.pageImage(page);
+        const QImage shown = preview.pageView()->pageImage(page);
         QImage printed(shown.size(), QImage::Format_RGB32);
         printed.setDevicePixelRatio(shown.devicePixelRatio());
         printed.setDotsPerMeterX(shown.dotsPerMeterX());
@@ -1061,10 +1061,10 @@ void ReportTest::previewShowsTheFirstPageBeforeTheRest()
     }
 
     // Zooming redraws the pages larger.
-    const QSize before = preview.pageImage(0).size();
+    const QSize before = preview.pageView()->pageImage(0).size();
     preview.findChild<QAction *>(u"BZoomIn"_s)->trigger();
-    QCOMPARE(preview.zoom(), 1.25);
-    QVERIFY(qAbs(preview.pageImage(0).width() - before.width() * 1.25) <= 1);
+    QCOMPARE(preview.pageView()->zoom(), 1.25);
+    QVERIFY(qAbs(preview.pageView()->pageImage(0).width() - before.width() * 1.25) <= 1);
     QCOMPARE(preview.findChild<QLabel *>(u"LZoom"_s)->text(), u"125 %"_s);
 }
 
@@ -1137,7 +1137,7 @@ void ReportTest::printCommandPreviewsAndRestores()
         seen = true;
         dialog->finishLayout();
         pages = dialog->pageCount();
-        zoom = dialog->zoom();
+        zoom = dialog->pageView()->zoom();
         if (auto *pdf = dialog->findChild<QAction *>(u"BPdf"_s)) pdf->trigger();
         dialog->reject();
     });

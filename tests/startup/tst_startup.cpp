@@ -89,7 +89,7 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
         QCOMPARE(tab->Stp->recordCount(), 1);
         QVERIFY(tab->Stp->asInt(QStringLiteral("PC")) > 0);
         // Units and mail, then board 2800 × 2070 mm, kerf 4, trim 10, edge allowance 30, prices per m², no shortest
-        // edge, no plan pages.
+        // edge, no plan pages, the first label sheet.
         const QByteArray expected = QByteArray::fromHex("00000000"
                                                         "0604"
                                                         "EE07"
@@ -101,6 +101,7 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
                                                         "B80B0000"
                                                         "0000"
                                                         "00000000"
+                                                        "00"
                                                         "00");
         QCOMPARE(tab->Stp->asBytes(QStringLiteral("DATA")), expected);
 
@@ -116,6 +117,7 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
         ProgramSettings.PricePerBoard = 1;
         ProgramSettings.SecondPrice = 1;
         ProgramSettings.PlanPages = 1;
+        ProgramSettings.LabelSheet = 4;
         tab->SaveSettings();
     }
     ProgramSettings = TProgramSettings();
@@ -133,6 +135,7 @@ void StartupTest::freshDatabaseCreatesSettingsAndReadsThemBack()
     QCOMPARE(ProgramSettings.PricePerBoard, quint8(1));
     QCOMPARE(ProgramSettings.SecondPrice, quint8(1));
     QCOMPARE(ProgramSettings.PlanPages, quint8(1));
+    QCOMPARE(ProgramSettings.LabelSheet, quint8(4));
     QCOMPARE(LanguageDispatcher::activeLanguage(), 3);
     QCOMPARE(PiecesText, QStringLiteral("pc"));
     QCOMPARE(rec.messages, QStringList());
@@ -174,8 +177,9 @@ void StartupTest::damagedUnitsFallBackToDefaults()
 void StartupTest::planValuesOfOlderOrDamagedRecords_data()
 {
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<QList<qint32>>("expected"); // length, width, kerf, trim, allowance, plan pages
-    const QList<qint32> defaults{280000, 207000, 400, 1000, 3000, 0};
+    // length, width, kerf, trim, allowance, plan pages, label sheet
+    QTest::addColumn<QList<qint32>>("expected");
+    const QList<qint32> defaults{280000, 207000, 400, 1000, 3000, 0, 0};
     QTest::newRow("a record of the units only") << QByteArray::fromHex("030000000604EE070100") << defaults;
     QTest::newRow("stored values") << QByteArray::fromHex("030000000604EE070100"
                                                           "10270000"
@@ -184,7 +188,7 @@ void StartupTest::planValuesOfOlderOrDamagedRecords_data()
                                                           "64000000"
                                                           "00000000"
                                                           "0000")
-                                   << QList<qint32>{10000, 20000, 0, 100, 0, 0};
+                                   << QList<qint32>{10000, 20000, 0, 100, 0, 0, 0};
     QTest::newRow("no board, negative kerf and allowance") << QByteArray::fromHex("030000000604EE070100"
                                                                                   "00000000"
                                                                                   "FFFFFFFF"
@@ -200,7 +204,7 @@ void StartupTest::planValuesOfOlderOrDamagedRecords_data()
                                                                       "00000000"
                                                                       "00000000"
                                                                       "0000")
-                                               << QList<qint32>{280000, 20000, 400, 0, 0, 0};
+                                               << QList<qint32>{280000, 20000, 400, 0, 0, 0, 0};
     // 10 mm on each side of a 15 mm wide board leaves nothing; the default trim would not either.
     QTest::newRow("a trim that leaves nothing of the board") << QByteArray::fromHex("030000000604EE070100"
                                                                                     "10270000"
@@ -209,7 +213,7 @@ void StartupTest::planValuesOfOlderOrDamagedRecords_data()
                                                                                     "E8030000"
                                                                                     "00000000"
                                                                                     "0000")
-                                                             << QList<qint32>{10000, 1500, 400, 0, 0, 0};
+                                                             << QList<qint32>{10000, 1500, 400, 0, 0, 0, 0};
     const QByteArray record36 = QByteArray::fromHex("030000000604EE070100"
                                                     "10270000"
                                                     "204E0000"
@@ -218,11 +222,16 @@ void StartupTest::planValuesOfOlderOrDamagedRecords_data()
                                                     "B80B0000"
                                                     "0000"
                                                     "00000000");
-    QTest::newRow("a record before the plan pages") << record36 << QList<qint32>{10000, 20000, 400, 1000, 3000, 0};
+    QTest::newRow("a record before the plan pages") << record36 << QList<qint32>{10000, 20000, 400, 1000, 3000, 0, 0};
     QTest::newRow("plan pages on") << record36 + QByteArray::fromHex("01")
-                                   << QList<qint32>{10000, 20000, 400, 1000, 3000, 1};
+                                   << QList<qint32>{10000, 20000, 400, 1000, 3000, 1, 0};
     QTest::newRow("a damaged plan pages byte")
-        << record36 + QByteArray::fromHex("7F") << QList<qint32>{10000, 20000, 400, 1000, 3000, 1};
+        << record36 + QByteArray::fromHex("7F") << QList<qint32>{10000, 20000, 400, 1000, 3000, 1, 0};
+    // The labels' preview offers the first sheet for a number it has no sheet for.
+    QTest::newRow("the third label sheet")
+        << record36 + QByteArray::fromHex("0102") << QList<qint32>{10000, 20000, 400, 1000, 3000, 1, 2};
+    QTest::newRow("a label sheet beyond the list")
+        << record36 + QByteArray::fromHex("00FF") << QList<qint32>{10000, 20000, 400, 1000, 3000, 0, 255};
 }
 
 void StartupTest::planValuesOfOlderOrDamagedRecords()
@@ -235,7 +244,8 @@ void StartupTest::planValuesOfOlderOrDamagedRecords()
     auto tab = StartTab(dir);
     QVERIFY(!tab->Terminated());
     QCOMPARE(QList<qint32>({ProgramSettings.BoardLength, ProgramSettings.BoardWidth, ProgramSettings.Kerf,
-                            ProgramSettings.Trim, ProgramSettings.EdgeAllowance, ProgramSettings.PlanPages}),
+                            ProgramSettings.Trim, ProgramSettings.EdgeAllowance, ProgramSettings.PlanPages,
+                            ProgramSettings.LabelSheet}),
              expected);
     QCOMPARE(ProgramSettings.DimensionUnit, qint16(0));
     QCOMPARE(ProgramSettings.AreaUnit, qint16(2030));

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "ui/controls/PageView.h"
+
 #include "core/output/Report.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QImage>
 #include <QString>
 
 #include <memory>
 
-class QAbstractScrollArea;
 class QCheckBox;
 class QFileDialog;
-class QLabel;
-class QPainter;
 class QTimer;
-class QToolBar;
 class QWidget;
+class TPreviewBar;
 
 // Prepares the cutting list of the current job and shows it in a modal preview, from which the
 // user prints it or saves it as a PDF file. A failed preparation is reported and shows nothing.
@@ -25,7 +23,7 @@ bool PreviewCurrentJob(QWidget *parent);
 
 // The preview of the cutting list. It shows the first page as soon as that page is laid out and
 // lays out the others while the user reads; printing and the PDF file wait for every page.
-class TReportPreviewDialog : public QDialog
+class TReportPreviewDialog : public QDialog, public TPageSource
 {
     Q_OBJECT
 public:
@@ -42,7 +40,7 @@ public:
     bool isWhole() const { return m_whole; }
 
     // The pages laid out so far, and whether they are all.
-    int pageCount() const;
+    int pageCount() const override;
     bool isLaidOut() const;
     // Lays out the rest now.
     void finishLayout();
@@ -52,12 +50,10 @@ public:
     bool planPages() const { return m_planPages; }
     void setPlanPages(bool on);
 
-    double zoom() const { return m_zoom; }
-    void setZoom(double zoom);
-    // Paints a page as the preview shows it, the painter's origin at the paper's corner.
-    void paintPage(QPainter &painter, int page) const;
-    // A page as the preview shows it at its zoom, on the screen's pixels.
-    QImage pageImage(int page) const;
+    QSizeF paperSize() const override;
+    // Paints a page as the preview shows it.
+    void paintPage(QPainter &painter, int page) const override;
+    TPageView *pageView() const { return m_view; }
 
     void print();
     void savePdf();
@@ -79,7 +75,6 @@ private:
     bool readRest();
     void layoutMore();
     void pagesChanged();
-    void zoomBy(int step);
     // The job's plan input, read once; null (with the message shown) when it cannot be read.
     std::shared_ptr<const TReportPlan> planSource();
 
@@ -89,12 +84,10 @@ private:
     bool m_whole = true;
     bool m_endShown = false; // laidOut() has been told
     std::unique_ptr<TReportLayouter> m_layouter;
-    double m_zoom = 1.0;
     QTimer *m_more = nullptr;
-    QToolBar *m_bar = nullptr;
-    QLabel *m_zoomLabel = nullptr;
+    TPageView *m_view = nullptr;
+    TPreviewBar *m_bar = nullptr;
     QCheckBox *m_planBox = nullptr;
-    QAbstractScrollArea *m_view = nullptr;
 };
 
 // Writes the cutting list as a PDF file, replacing the file only when the whole list was
@@ -113,7 +106,7 @@ public:
     static QString PlanPages();
 };
 
-// The save dialog of the PDF button; tests put a stand-in in its place.
+// The save dialog of the previews' PDF buttons; tests put a stand-in in its place.
 class ReportFileDialog
 {
 public:
@@ -124,6 +117,9 @@ public:
 
 // The real save dialog of the PDF button, not yet shown.
 QFileDialog *CreateReportSaveDialog(QWidget *parent, const QString &proposedName);
+
+// The dialog the PDF buttons show: the one installed, else the real one.
+ReportFileDialog &CurrentReportFileDialog();
 
 // Installs a dialog (nullptr restores the real one); returns the one it replaces.
 ReportFileDialog *SetReportFileDialog(ReportFileDialog *dialog);
