@@ -751,3 +751,111 @@ CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &b
     }
     return plan;
 }
+
+namespace
+{
+
+// A dual feasible function on one side of the board, as integers: sizes of parts that fit side by
+// side in a capacity keep fitting after the mapping (their values sum to at most the capacity's).
+// Parts below the threshold count nothing, above capacity - threshold the whole board (Fekete and
+// Schepers' U), then sizes round down to (k + 1)ths of the capacity (their u^k) when k > 0.
+struct SideFunction {
+    qint64 threshold2 = 0; // twice the threshold
+    int k = 0;
+};
+
+// Values are numerators over 6 × capacity, so that every k up to 3 divides evenly.
+qint64 valueOf(const SideFunction &f, qint64 c, qint64 capacity)
+{
+    if (2 * c > 2 * capacity - f.threshold2)
+        c = capacity;
+    else if (2 * c < f.threshold2)
+        c = 0;
+    if (f.k == 0 || (qint64(f.k + 1) * c) % capacity == 0) return 6 * c;
+    return (qint64(f.k + 1) * c / capacity) * (6 * capacity / f.k);
+}
+
+std::vector<SideFunction> sideFunctions(std::vector<qint64> sizes, qint64 capacity)
+{
+    // Thresholds where a part's value changes: at its own size when it is small, just past the
+    // rest beside it when it is large. A dozen spread over them keeps the bound quick.
+    std::vector<qint64> thresholds;
+    for (qint64 c : sizes) {
+        if (2 * c <= capacity) thresholds.push_back(2 * c);
+        if (2 * (capacity - c + 1) <= capacity) thresholds.push_back(2 * (capacity - c + 1));
+    }
+    std::sort(thresholds.begin(), thresholds.end());
+    thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
+    constexpr size_t Spread = 16;
+    std::vector<qint64> chosen{0, capacity};
+    for (size_t i = 0; i < std::min(Spread, thresholds.size()); ++i)
+        chosen.push_back(thresholds[i * thresholds.size() / std::min(Spread, thresholds.size())]);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    std::vector<SideFunction> functions;
+    for (qint64 t : chosen)
+        for (int k = 0; k <= 3; ++k)
+            functions.push_back({t, k});
+    return functions;
+}
+
+} // namespace
+
+qint64 CuttingPlanLowerBound(const std::vector<CutPart> &parts, const CutBoard &board)
+{
+    const qint64 length = board.length - 2 * qint64(board.trim), width = board.width - 2 * qint64(board.trim);
+    if (length <= 0 || width <= 0) return 0;
+    // Parts a kerf apart on the board are, grown by one kerf each, parts side by side on the board
+    // grown by one kerf: the bounds below need no kerf after that.
+    const qint64 k = std::max(board.kerf, 0);
+    const qint64 capX = length + k, capY = width + k;
+    struct Item {
+        std::array<std::pair<qint64, qint64>, 2> ways;
+        int n = 0;
+        qint64 count = 0;
+    };
+    std::map<std::tuple<int, int, bool>, qint64> counts;
+    for (const CutPart &p : parts)
+        if (p.length > 0 && p.width > 0 && p.quantity > 0) counts[{p.length, p.width, p.grain}] += p.quantity;
+    std::vector<Item> items;
+    std::vector<qint64> xs, ys;
+    for (const auto &[key, count] : counts) {
+        const auto [l, w, grain] = key;
+        Item item;
+        item.count = count;
+        if (l <= length && w <= width) item.ways[size_t(item.n++)] = {l + k, w + k};
+        if (!grain && l != w && w <= length && l <= width) item.ways[size_t(item.n++)] = {w + k, l + k};
+        if (item.n == 0) continue;
+        for (int j = 0; j < item.n; ++j) {
+            xs.push_back(item.ways[size_t(j)].first);
+            ys.push_back(item.ways[size_t(j)].second);
+        }
+        items.push_back(item);
+    }
+    if (items.empty()) return 0;
+    const std::vector<SideFunction> fx = sideFunctions(xs, capX), fy = sideFunctions(ys, capY);
+    // The values of every function on every item's ways, so that the pairs only multiply.
+    std::vector<std::vector<std::array<qint64, 2>>> vx(fx.size()), vy(fy.size());
+    for (size_t f = 0; f < fx.size(); ++f)
+        for (const Item &item : items)
+            vx[f].push_back(
+                {valueOf(fx[f], item.ways[0].first, capX), item.n > 1 ? valueOf(fx[f], item.ways[1].first, capX) : 0});
+    for (size_t f = 0; f < fy.size(); ++f)
+        for (const Item &item : items)
+            vy[f].push_back({valueOf(fy[f], item.ways[0].second, capY),
+                             item.n > 1 ? valueOf(fy[f], item.ways[1].second, capY) : 0});
+    const __int128 boardValue = __int128(6 * capX) * (6 * capY);
+    qint64 best = 0;
+    for (size_t a = 0; a < fx.size(); ++a)
+        for (size_t b = 0; b < fy.size(); ++b) {
+            // A part may lie either way it fits, so it counts the smaller of its values.
+            __int128 sum = 0;
+            for (size_t i = 0; i < items.size(); ++i) {
+                __int128 v = __int128(vx[a][i][0]) * vy[b][i][0];
+                if (items[i].n > 1) v = std::min(v, __int128(vx[a][i][1]) * vy[b][i][1]);
+                sum += v * items[i].count;
+            }
+            best = std::max(best, qint64((sum + boardValue - 1) / boardValue));
+        }
+    return best;
+}
