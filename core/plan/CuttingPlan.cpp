@@ -68,6 +68,7 @@ public:
     Geometry(int length, int width, int kerf) : m_length(length), m_width(width), m_kerf(kerf) {}
     int length() const { return m_length; }
     int width() const { return m_width; }
+    int kerf() const { return m_kerf; }
 
     Free board() const { return Free{{0, 0, m_length, m_width}, 0, NoCut}; }
 
@@ -359,6 +360,10 @@ Layout transposedBack(Layout sheets)
 
 enum class StripFill { Columns, ColumnsAndRows };
 
+// Which parts go beside the one that opens a strip: one by one the highest or the largest that
+// fits, or together the set that covers the most of the strip's length (a knapsack over it).
+enum class StripChoice { Highest, Largest, Knapsack };
+
 // Strips along the board's length (across it when transposed), each as high as the part that
 // opens it, filled with parts side by side and, above a lower part, with parts stacked in its
 // column: three stages (four with ColumnsAndRows, which also fills the rest beside a stacked part).
@@ -366,8 +371,8 @@ class StripPacker
 {
 public:
     StripPacker(const Geometry &g, const std::vector<Kind> &kinds, bool transposedSpace, bool lyingOpeners,
-                StripFill fill)
-        : m_geometry(&g), m_transposed(transposedSpace), m_fill(fill),
+                StripFill fill, StripChoice choice = StripChoice::Highest)
+        : m_geometry(&g), m_transposed(transposedSpace), m_fill(fill), m_choice(choice),
           m_openers(orientationList(kinds, higher, lyingOpeners)), m_byHeight(orientationList(kinds, higher)),
           m_byWidth(orientationList(kinds, wider))
     {
@@ -431,17 +436,100 @@ private:
             return nullptr;
         }
 
+        const Orientation *largestFit(const std::vector<Orientation> &list, const Free &f) const
+        {
+            auto from =
+                std::partition_point(list.begin(), list.end(), [&](const Orientation &o) { return o.dy > f.r.dy; });
+            const Orientation *best = nullptr;
+            qint64 bestArea = 0;
+            for (; from != list.end(); ++from)
+                if (counts[size_t(from->kind)] > 0 && fits(f, *from) && qint64(from->dx) * from->dy > bestArea) {
+                    best = &*from;
+                    bestArea = qint64(from->dx) * from->dy;
+                }
+            return best;
+        }
+
         Split put(const Free &f, const Orientation &o, bool along)
         {
             --counts[size_t(o.kind)];
             return packer.m_geometry->place(sheet, f, o, along);
         }
 
+        // The parts for a strip by a bounded knapsack in whole millimetres, rounded so that they
+        // always fit: each the tallest way it fits the strip, the most area in all. Only the
+        // tallest kinds take part, which keeps the table small on large jobs.
+        std::vector<Orientation> knapsack(const Free &s) const
+        {
+            constexpr int Unit = 100;
+            constexpr size_t MaxKinds = 40;
+            const int kerf = packer.m_geometry->kerf();
+            const int capacity = (s.r.dx + kerf) / Unit;
+            struct Item {
+                const Orientation *o;
+                int copies;
+                int weight;
+                qint64 value;
+            };
+            std::vector<Item> items;
+            std::vector<char> seen(counts.size(), 0);
+            size_t kindsTaken = 0;
+            auto from = std::partition_point(packer.m_byHeight.begin(), packer.m_byHeight.end(),
+                                             [&](const Orientation &o) { return o.dy > s.r.dy; });
+            for (; from != packer.m_byHeight.end() && kindsTaken < MaxKinds; ++from) {
+                const int left = counts[size_t(from->kind)];
+                if (left == 0 || seen[size_t(from->kind)] || from->dx > s.r.dx) continue;
+                seen[size_t(from->kind)] = 1;
+                ++kindsTaken;
+                const int w = (from->dx + kerf + Unit - 1) / Unit;
+                const int most = std::min(left, capacity / std::max(w, 1));
+                // Copies in powers of two: any count up to most is a sum of them.
+                for (int c = 1, rest = most; rest > 0; c *= 2) {
+                    const int take = std::min(c, rest);
+                    items.push_back({&*from, take, take * w, qint64(take) * from->dx * from->dy});
+                    rest -= take;
+                }
+            }
+            if (items.empty() || capacity <= 0) return {};
+            std::vector<qint64> best(size_t(capacity) + 1, 0);
+            std::vector<char> took(items.size() * (size_t(capacity) + 1), 0);
+            for (size_t i = 0; i < items.size(); ++i)
+                for (int c = capacity; c >= items[i].weight; --c) {
+                    const qint64 v = best[size_t(c - items[i].weight)] + items[i].value;
+                    if (v > best[size_t(c)]) {
+                        best[size_t(c)] = v;
+                        took[i * (size_t(capacity) + 1) + size_t(c)] = 1;
+                    }
+                }
+            std::vector<Orientation> chosen;
+            for (size_t i = items.size(), c = size_t(capacity); i-- > 0;)
+                if (took[i * (size_t(capacity) + 1) + c]) {
+                    chosen.insert(chosen.end(), size_t(items[i].copies), *items[i].o);
+                    c -= size_t(items[i].weight);
+                }
+            std::stable_sort(chosen.begin(), chosen.end(), higher);
+            return chosen;
+        }
+
         // Beside a part in a strip: the highest part that fits; above it, its column.
         void strip(std::optional<Free> s, bool withColumns)
         {
+            if (withColumns && s && packer.m_choice == StripChoice::Knapsack) {
+                // The chosen parts are held back, so that the columns above them take others.
+                const std::vector<Orientation> chosen = knapsack(*s);
+                for (const Orientation &o : chosen)
+                    --counts[size_t(o.kind)];
+                for (const Orientation &o : chosen) {
+                    ++counts[size_t(o.kind)];
+                    if (!s || !fits(*s, o)) continue;
+                    const Split split = put(*s, o, false);
+                    column(split.beside);
+                    s = split.outer;
+                }
+            }
             while (s) {
-                const Orientation *o = firstFit(packer.m_byHeight, *s, true);
+                const Orientation *o = packer.m_choice == StripChoice::Highest ? firstFit(packer.m_byHeight, *s, true)
+                                                                               : largestFit(packer.m_byHeight, *s);
                 if (!o) {
                     sheet.rest.push_back(*s);
                     return;
@@ -477,6 +565,7 @@ private:
     const Geometry *m_geometry;
     bool m_transposed;
     StripFill m_fill;
+    StripChoice m_choice;
     std::vector<Orientation> m_openers;
     std::vector<Orientation> m_byHeight;
     std::vector<Orientation> m_byWidth;
@@ -550,8 +639,9 @@ public:
         for (bool across : {false, true})
             for (bool lying : {true, false})
                 for (StripFill fill : {StripFill::Columns, StripFill::ColumnsAndRows})
-                    strips.emplace_back(across ? m_transposedGeometry : m_geometry,
-                                        across ? m_transposedKinds : m_kinds, across, lying, fill);
+                    for (StripChoice choice : {StripChoice::Highest, StripChoice::Largest, StripChoice::Knapsack})
+                        strips.emplace_back(across ? m_transposedGeometry : m_geometry,
+                                            across ? m_transposedKinds : m_kinds, across, lying, fill, choice);
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
         consider(packSheetwise(strips, counts, pieces));
