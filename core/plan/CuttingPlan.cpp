@@ -491,6 +491,17 @@ private:
                 }
             }
             if (items.empty() || capacity <= 0) return {};
+            std::vector<Orientation> chosen;
+            qint64 allWeight = 0;
+            for (const Item &item : items)
+                allWeight += item.weight;
+            if (allWeight <= capacity) {
+                // Everything fits: nothing to choose.
+                for (const Item &item : items)
+                    chosen.insert(chosen.end(), size_t(item.copies), *item.o);
+                std::stable_sort(chosen.begin(), chosen.end(), higher);
+                return chosen;
+            }
             std::vector<qint64> best(size_t(capacity) + 1, 0);
             std::vector<char> took(items.size() * (size_t(capacity) + 1), 0);
             for (size_t i = 0; i < items.size(); ++i)
@@ -501,7 +512,6 @@ private:
                         took[i * (size_t(capacity) + 1) + size_t(c)] = 1;
                     }
                 }
-            std::vector<Orientation> chosen;
             for (size_t i = items.size(), c = size_t(capacity); i-- > 0;)
                 if (took[i * (size_t(capacity) + 1) + c]) {
                     chosen.insert(chosen.end(), size_t(items[i].copies), *items[i].o);

@@ -285,6 +285,14 @@ void TestCutPlan::knownBoardCounts_data()
         << std::vector{part(500, 500, 2), part(1000, 500, 1)} << board(1000, 1000, 0, 0) << 1 << 3;
     QTest::newRow("large parts first, small ones in their rest")
         << std::vector{part(700, 700, 3), part(290, 290, 6), part(290, 1000, 3)} << board(1000, 1000, 0, 0) << 3 << 3;
+    // Taking the longest parts first leaves 100 mm over on the first board and a third for the last part.
+    QTest::newRow("strips filled to their length") << std::vector{part(500, 300, 1, true), part(400, 300, 1, true),
+                                                                  part(300, 300, 2, true), part(250, 300, 2, true)}
+                                                   << board(1000, 300, 0, 0) << 2 << 1;
+    QTest::newRow("strips filled to their length, kerfs included")
+        << std::vector{part(500, 300, 1, true), part(400, 300, 1, true), part(300, 300, 2, true),
+                       part(250, 300, 2, true)}
+        << board(1008, 300, 4, 0) << 2 << 1;
     QTest::newRow("nothing to cut") << std::vector{part(500, 300, 0)} << board(1000, 600, 4, 10) << 0 << 0;
     QTest::newRow("a strip of shelves per board")
         << std::vector{part(2780, 300, 12, true)} << board(2800, 2070, 4, 10) << 2 << 1;
