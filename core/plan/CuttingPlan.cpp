@@ -655,22 +655,16 @@ public:
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
         consider(packSheetwise(strips, counts, pieces));
-        // Fewer variants the larger the job, so that its time grows about linearly with the pieces.
-        const bool small = pieces <= 300, large = pieces > 5000;
-        const std::vector<SortKey> keys =
-            small ? std::vector{SortKey::Area, SortKey::LongSide, SortKey::Perimeter} : std::vector{SortKey::Area};
-        const std::vector<Select> selects =
-            large ? std::vector{Select::FirstSheet} : std::vector{Select::ShortSide, Select::FirstSheet};
-        const std::vector<SplitRule> rules =
-            large ? std::vector{SplitRule::LargerRest}
-                  : std::vector{SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover};
+        // Part by part only on small jobs: on larger ones the strips with a knapsack always did as
+        // well, and leaving it keeps the time about linear in the pieces.
+        if (pieces > 300) return best;
         for (bool across : {false, true}) {
             const std::vector<Kind> &kinds = across ? m_transposedKinds : m_kinds;
             const Geometry &g = across ? m_transposedGeometry : m_geometry;
-            for (SortKey key : keys) {
+            for (SortKey key : {SortKey::Area, SortKey::LongSide, SortKey::Perimeter}) {
                 const std::vector<int> order = sortedKinds(kinds, key);
-                for (Select select : selects)
-                    for (SplitRule rule : rules) {
+                for (Select select : {Select::ShortSide, Select::FirstSheet})
+                    for (SplitRule rule : {SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover}) {
                         Layout layout = packByPart(g, kinds, counts, order, select, rule);
                         consider(across ? transposedBack(std::move(layout)) : std::move(layout));
                     }
