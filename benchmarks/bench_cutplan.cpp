@@ -1,6 +1,7 @@
 // The cutting plan: boards and yield on kitchen jobs and on random part sets, against the area
 // bound and against guillotine-packer 1.0.2 (every strategy it has, its best result) on the same
-// instances in the same run; times as ratios to the peer's. The peer runs when node and the
+// instances in the same run; times as ratios to the peer's. A lower bound for any plan, guillotine or
+// not, shows how far the goal in boards can be reached at all. The peer runs when node and the
 // package (installed by scripts/bench) are there, and is skipped with a message otherwise.
 
 #include "core/plan/CuttingPlan.h"
@@ -240,10 +241,10 @@ void compare()
 {
     const std::vector<Instance> all = instances();
     const std::vector<PeerResult> peer = runPeer(all);
-    std::printf("\n%-32s %6s %6s %6s %6s %6s %8s %9s %9s %6s\n", "instance", "pieces", "area", "kerf", "ours", "peer",
-                "yield", "ours ms", "peer ms", "time");
-    qint64 sumOurs = 0, sumPeer = 0, sumBound = 0, sumKerfBound = 0;
-    int worse = 0, better = 0;
+    std::printf("\n%-32s %6s %6s %6s %6s %6s %6s %8s %9s %9s %6s %9s\n", "instance", "pieces", "area", "kerf", "lower",
+                "ours", "peer", "yield", "ours ms", "peer ms", "time", "bound ms");
+    qint64 sumOurs = 0, sumPeer = 0, sumBound = 0, sumKerfBound = 0, sumLower = 0;
+    int worse = 0, better = 0, lowerOver = 0;
     std::vector<double> timeRatios;
     for (size_t i = 0; i < all.size(); ++i) {
         CuttingPlan plan;
@@ -253,28 +254,41 @@ void compare()
         sumOurs += ours;
         sumBound += bound;
         sumKerfBound += kerfBound(all[i]);
-        std::printf("%-32s %6lld %6lld %6lld %6lld", all[i].name.c_str(), all[i].pieces(), bound, kerfBound(all[i]),
-                    ours);
+        QElapsedTimer boundTimer;
+        boundTimer.start();
+        const qint64 lower = CuttingPlanLowerBound(all[i].parts, Board);
+        const double boundMs = double(boundTimer.nsecsElapsed()) / 1e6;
+        sumLower += lower;
+        lowerOver += ours > lower;
+        std::printf("%-32s %6lld %6lld %6lld %6lld %6lld", all[i].name.c_str(), all[i].pieces(), bound,
+                    kerfBound(all[i]), lower, ours);
         if (!peer.empty()) {
             sumPeer += peer[i].boards;
             worse += ours > peer[i].boards;
             better += ours < peer[i].boards;
             timeRatios.push_back(ms / peer[i].ms);
-            std::printf(" %6d %7.1f%% %9.2f %9.1f %6.3f\n", peer[i].boards, 100 * plan.yield(), ms, peer[i].ms,
-                        ms / peer[i].ms);
+            std::printf(" %6d %7.1f%% %9.2f %9.1f %6.3f %9.2f\n", peer[i].boards, 100 * plan.yield(), ms, peer[i].ms,
+                        ms / peer[i].ms, boundMs);
         } else {
-            std::printf(" %6s %7.1f%% %9.2f\n", "-", 100 * plan.yield(), ms);
+            std::printf(" %6s %7.1f%% %9.2f %9s %6s %9.2f\n", "-", 100 * plan.yield(), ms, "-", "-", boundMs);
         }
     }
     std::printf("\nboards: ours %lld, area bound %lld (ours / bound = %.3f), bound with the kerf %lld (%.3f)\n",
                 sumOurs, sumBound, double(sumOurs) / double(sumBound), sumKerfBound,
                 double(sumOurs) / double(sumKerfBound));
+    std::printf("boards: lower bound for any plan %lld (ours / lower = %.3f; ours above it on %d of %zu instances)\n",
+                sumLower, double(sumOurs) / double(sumLower), lowerOver, all.size());
     if (!peer.empty()) {
         std::sort(timeRatios.begin(), timeRatios.end());
         std::printf("boards: peer %lld; ours / peer = %.3f (goal <= 0.95; the area bound / peer = %.3f); fewer on %d, "
                     "more on %d of %zu instances (goal: more on none)\n",
                     sumPeer, double(sumOurs) / double(sumPeer), double(sumBound) / double(sumPeer), better, worse,
                     all.size());
+        // The goal in boards against what any plan could reach: below 1, no plan of any kind meets it.
+        const double goal = 0.95 * double(sumPeer);
+        std::printf("boards: 95 %% of the peer = %.2f; that / lower bound = %.4f (%s)\n", goal, goal / double(sumLower),
+                    goal < double(sumLower) ? "below 1: no plan of any kind reaches it on these instances"
+                                            : "not ruled out by the bound");
         std::printf("time ours / peer: median %.4f, worst %.4f\n", timeRatios[timeRatios.size() / 2],
                     timeRatios.back());
     }

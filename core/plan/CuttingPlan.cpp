@@ -68,6 +68,7 @@ public:
     Geometry(int length, int width, int kerf) : m_length(length), m_width(width), m_kerf(kerf) {}
     int length() const { return m_length; }
     int width() const { return m_width; }
+    int kerf() const { return m_kerf; }
 
     Free board() const { return Free{{0, 0, m_length, m_width}, 0, NoCut}; }
 
@@ -359,6 +360,10 @@ Layout transposedBack(Layout sheets)
 
 enum class StripFill { Columns, ColumnsAndRows };
 
+// Which parts go beside the one that opens a strip: one by one the highest or the largest that
+// fits, or together the set that covers the most of the strip's length (a knapsack over it).
+enum class StripChoice { Highest, Largest, Knapsack };
+
 // Strips along the board's length (across it when transposed), each as high as the part that
 // opens it, filled with parts side by side and, above a lower part, with parts stacked in its
 // column: three stages (four with ColumnsAndRows, which also fills the rest beside a stacked part).
@@ -366,8 +371,8 @@ class StripPacker
 {
 public:
     StripPacker(const Geometry &g, const std::vector<Kind> &kinds, bool transposedSpace, bool lyingOpeners,
-                StripFill fill)
-        : m_geometry(&g), m_transposed(transposedSpace), m_fill(fill),
+                StripFill fill, StripChoice choice = StripChoice::Highest)
+        : m_geometry(&g), m_transposed(transposedSpace), m_fill(fill), m_choice(choice),
           m_openers(orientationList(kinds, higher, lyingOpeners)), m_byHeight(orientationList(kinds, higher)),
           m_byWidth(orientationList(kinds, wider))
     {
@@ -431,17 +436,110 @@ private:
             return nullptr;
         }
 
+        const Orientation *largestFit(const std::vector<Orientation> &list, const Free &f) const
+        {
+            auto from =
+                std::partition_point(list.begin(), list.end(), [&](const Orientation &o) { return o.dy > f.r.dy; });
+            const Orientation *best = nullptr;
+            qint64 bestArea = 0;
+            for (; from != list.end(); ++from)
+                if (counts[size_t(from->kind)] > 0 && fits(f, *from) && qint64(from->dx) * from->dy > bestArea) {
+                    best = &*from;
+                    bestArea = qint64(from->dx) * from->dy;
+                }
+            return best;
+        }
+
         Split put(const Free &f, const Orientation &o, bool along)
         {
             --counts[size_t(o.kind)];
             return packer.m_geometry->place(sheet, f, o, along);
         }
 
+        // The parts for a strip by a bounded knapsack in whole millimetres, rounded so that they
+        // always fit: each the tallest way it fits the strip, the most area in all. Only the
+        // tallest kinds take part, which keeps the table small on large jobs.
+        std::vector<Orientation> knapsack(const Free &s) const
+        {
+            constexpr int Unit = 100;
+            constexpr size_t MaxKinds = 40;
+            const int kerf = packer.m_geometry->kerf();
+            const int capacity = (s.r.dx + kerf) / Unit;
+            struct Item {
+                const Orientation *o;
+                int copies;
+                int weight;
+                qint64 value;
+            };
+            std::vector<Item> items;
+            std::vector<char> seen(counts.size(), 0);
+            size_t kindsTaken = 0;
+            auto from = std::partition_point(packer.m_byHeight.begin(), packer.m_byHeight.end(),
+                                             [&](const Orientation &o) { return o.dy > s.r.dy; });
+            for (; from != packer.m_byHeight.end() && kindsTaken < MaxKinds; ++from) {
+                const int left = counts[size_t(from->kind)];
+                if (left == 0 || seen[size_t(from->kind)] || from->dx > s.r.dx) continue;
+                seen[size_t(from->kind)] = 1;
+                ++kindsTaken;
+                const int w = (from->dx + kerf + Unit - 1) / Unit;
+                const int most = std::min(left, capacity / std::max(w, 1));
+                // Copies in powers of two: any count up to most is a sum of them.
+                for (int c = 1, rest = most; rest > 0; c *= 2) {
+                    const int take = std::min(c, rest);
+                    items.push_back({&*from, take, take * w, qint64(take) * from->dx * from->dy});
+                    rest -= take;
+                }
+            }
+            if (items.empty() || capacity <= 0) return {};
+            std::vector<Orientation> chosen;
+            qint64 allWeight = 0;
+            for (const Item &item : items)
+                allWeight += item.weight;
+            if (allWeight <= capacity) {
+                // Everything fits: nothing to choose.
+                for (const Item &item : items)
+                    chosen.insert(chosen.end(), size_t(item.copies), *item.o);
+                std::stable_sort(chosen.begin(), chosen.end(), higher);
+                return chosen;
+            }
+            std::vector<qint64> best(size_t(capacity) + 1, 0);
+            std::vector<char> took(items.size() * (size_t(capacity) + 1), 0);
+            for (size_t i = 0; i < items.size(); ++i)
+                for (int c = capacity; c >= items[i].weight; --c) {
+                    const qint64 v = best[size_t(c - items[i].weight)] + items[i].value;
+                    if (v > best[size_t(c)]) {
+                        best[size_t(c)] = v;
+                        took[i * (size_t(capacity) + 1) + size_t(c)] = 1;
+                    }
+                }
+            for (size_t i = items.size(), c = size_t(capacity); i-- > 0;)
+                if (took[i * (size_t(capacity) + 1) + c]) {
+                    chosen.insert(chosen.end(), size_t(items[i].copies), *items[i].o);
+                    c -= size_t(items[i].weight);
+                }
+            std::stable_sort(chosen.begin(), chosen.end(), higher);
+            return chosen;
+        }
+
         // Beside a part in a strip: the highest part that fits; above it, its column.
         void strip(std::optional<Free> s, bool withColumns)
         {
+            if (withColumns && s && packer.m_choice == StripChoice::Knapsack) {
+                // The chosen parts are held back, so that the columns above them take others.
+                const std::vector<Orientation> chosen = knapsack(*s);
+                for (const Orientation &o : chosen)
+                    --counts[size_t(o.kind)];
+                for (const Orientation &o : chosen) {
+                    ++counts[size_t(o.kind)];
+                    if (!s || !fits(*s, o)) continue;
+                    const Split split = put(*s, o, false);
+                    column(split.beside);
+                    s = split.outer;
+                }
+            }
             while (s) {
-                const Orientation *o = firstFit(packer.m_byHeight, *s, true);
+                const Orientation *o = packer.m_choice == StripChoice::Highest ? firstFit(packer.m_byHeight, *s, true)
+                                                                               : largestFit(packer.m_byHeight, *s);
                 if (!o) {
                     sheet.rest.push_back(*s);
                     return;
@@ -477,6 +575,7 @@ private:
     const Geometry *m_geometry;
     bool m_transposed;
     StripFill m_fill;
+    StripChoice m_choice;
     std::vector<Orientation> m_openers;
     std::vector<Orientation> m_byHeight;
     std::vector<Orientation> m_byWidth;
@@ -550,27 +649,22 @@ public:
         for (bool across : {false, true})
             for (bool lying : {true, false})
                 for (StripFill fill : {StripFill::Columns, StripFill::ColumnsAndRows})
-                    strips.emplace_back(across ? m_transposedGeometry : m_geometry,
-                                        across ? m_transposedKinds : m_kinds, across, lying, fill);
+                    for (StripChoice choice : {StripChoice::Highest, StripChoice::Largest, StripChoice::Knapsack})
+                        strips.emplace_back(across ? m_transposedGeometry : m_geometry,
+                                            across ? m_transposedKinds : m_kinds, across, lying, fill, choice);
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
         consider(packSheetwise(strips, counts, pieces));
-        // Fewer variants the larger the job, so that its time grows about linearly with the pieces.
-        const bool small = pieces <= 300, large = pieces > 5000;
-        const std::vector<SortKey> keys =
-            small ? std::vector{SortKey::Area, SortKey::LongSide, SortKey::Perimeter} : std::vector{SortKey::Area};
-        const std::vector<Select> selects =
-            large ? std::vector{Select::FirstSheet} : std::vector{Select::ShortSide, Select::FirstSheet};
-        const std::vector<SplitRule> rules =
-            large ? std::vector{SplitRule::LargerRest}
-                  : std::vector{SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover};
+        // Part by part only on small jobs: on larger ones the strips with a knapsack always did as
+        // well, and leaving it keeps the time about linear in the pieces.
+        if (pieces > 300) return best;
         for (bool across : {false, true}) {
             const std::vector<Kind> &kinds = across ? m_transposedKinds : m_kinds;
             const Geometry &g = across ? m_transposedGeometry : m_geometry;
-            for (SortKey key : keys) {
+            for (SortKey key : {SortKey::Area, SortKey::LongSide, SortKey::Perimeter}) {
                 const std::vector<int> order = sortedKinds(kinds, key);
-                for (Select select : selects)
-                    for (SplitRule rule : rules) {
+                for (Select select : {Select::ShortSide, Select::FirstSheet})
+                    for (SplitRule rule : {SplitRule::AlongFirst, SplitRule::LargerRest, SplitRule::ShorterLeftover}) {
                         Layout layout = packByPart(g, kinds, counts, order, select, rule);
                         consider(across ? transposedBack(std::move(layout)) : std::move(layout));
                     }
@@ -750,4 +844,112 @@ CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &b
         plan.boards.push_back(std::move(b));
     }
     return plan;
+}
+
+namespace
+{
+
+// A dual feasible function on one side of the board, as integers: sizes of parts that fit side by
+// side in a capacity keep fitting after the mapping (their values sum to at most the capacity's).
+// Parts below the threshold count nothing, above capacity - threshold the whole board (Fekete and
+// Schepers' U), then sizes round down to (k + 1)ths of the capacity (their u^k) when k > 0.
+struct SideFunction {
+    qint64 threshold2 = 0; // twice the threshold
+    int k = 0;
+};
+
+// Values are numerators over 6 × capacity, so that every k up to 3 divides evenly.
+qint64 valueOf(const SideFunction &f, qint64 c, qint64 capacity)
+{
+    if (2 * c > 2 * capacity - f.threshold2)
+        c = capacity;
+    else if (2 * c < f.threshold2)
+        c = 0;
+    if (f.k == 0 || (qint64(f.k + 1) * c) % capacity == 0) return 6 * c;
+    return (qint64(f.k + 1) * c / capacity) * (6 * capacity / f.k);
+}
+
+std::vector<SideFunction> sideFunctions(std::vector<qint64> sizes, qint64 capacity)
+{
+    // Thresholds where a part's value changes: at its own size when it is small, just past the
+    // rest beside it when it is large. A dozen spread over them keeps the bound quick.
+    std::vector<qint64> thresholds;
+    for (qint64 c : sizes) {
+        if (2 * c <= capacity) thresholds.push_back(2 * c);
+        if (2 * (capacity - c + 1) <= capacity) thresholds.push_back(2 * (capacity - c + 1));
+    }
+    std::sort(thresholds.begin(), thresholds.end());
+    thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
+    constexpr size_t Spread = 16;
+    std::vector<qint64> chosen{0, capacity};
+    for (size_t i = 0; i < std::min(Spread, thresholds.size()); ++i)
+        chosen.push_back(thresholds[i * thresholds.size() / std::min(Spread, thresholds.size())]);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    std::vector<SideFunction> functions;
+    for (qint64 t : chosen)
+        for (int k = 0; k <= 3; ++k)
+            functions.push_back({t, k});
+    return functions;
+}
+
+} // namespace
+
+qint64 CuttingPlanLowerBound(const std::vector<CutPart> &parts, const CutBoard &board)
+{
+    const qint64 length = board.length - 2 * qint64(board.trim), width = board.width - 2 * qint64(board.trim);
+    if (length <= 0 || width <= 0) return 0;
+    // Parts a kerf apart on the board are, grown by one kerf each, parts side by side on the board
+    // grown by one kerf: the bounds below need no kerf after that.
+    const qint64 k = std::max(board.kerf, 0);
+    const qint64 capX = length + k, capY = width + k;
+    struct Item {
+        std::array<std::pair<qint64, qint64>, 2> ways;
+        int n = 0;
+        qint64 count = 0;
+    };
+    std::map<std::tuple<int, int, bool>, qint64> counts;
+    for (const CutPart &p : parts)
+        if (p.length > 0 && p.width > 0 && p.quantity > 0) counts[{p.length, p.width, p.grain}] += p.quantity;
+    std::vector<Item> items;
+    std::vector<qint64> xs, ys;
+    for (const auto &[key, count] : counts) {
+        const auto [l, w, grain] = key;
+        Item item;
+        item.count = count;
+        if (l <= length && w <= width) item.ways[size_t(item.n++)] = {l + k, w + k};
+        if (!grain && l != w && w <= length && l <= width) item.ways[size_t(item.n++)] = {w + k, l + k};
+        if (item.n == 0) continue;
+        for (int j = 0; j < item.n; ++j) {
+            xs.push_back(item.ways[size_t(j)].first);
+            ys.push_back(item.ways[size_t(j)].second);
+        }
+        items.push_back(item);
+    }
+    if (items.empty()) return 0;
+    const std::vector<SideFunction> fx = sideFunctions(xs, capX), fy = sideFunctions(ys, capY);
+    // The values of every function on every item's ways, so that the pairs only multiply.
+    std::vector<std::vector<std::array<qint64, 2>>> vx(fx.size()), vy(fy.size());
+    for (size_t f = 0; f < fx.size(); ++f)
+        for (const Item &item : items)
+            vx[f].push_back(
+                {valueOf(fx[f], item.ways[0].first, capX), item.n > 1 ? valueOf(fx[f], item.ways[1].first, capX) : 0});
+    for (size_t f = 0; f < fy.size(); ++f)
+        for (const Item &item : items)
+            vy[f].push_back({valueOf(fy[f], item.ways[0].second, capY),
+                             item.n > 1 ? valueOf(fy[f], item.ways[1].second, capY) : 0});
+    const __int128 boardValue = __int128(6 * capX) * (6 * capY);
+    qint64 best = 0;
+    for (size_t a = 0; a < fx.size(); ++a)
+        for (size_t b = 0; b < fy.size(); ++b) {
+            // A part may lie either way it fits, so it counts the smaller of its values.
+            __int128 sum = 0;
+            for (size_t i = 0; i < items.size(); ++i) {
+                __int128 v = __int128(vx[a][i][0]) * vy[b][i][0];
+                if (items[i].n > 1) v = std::min(v, __int128(vx[a][i][1]) * vy[b][i][1]);
+                sum += v * items[i].count;
+            }
+            best = std::max(best, qint64((sum + boardValue - 1) / boardValue));
+        }
+    return best;
 }

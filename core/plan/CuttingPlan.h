@@ -77,3 +77,8 @@ CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &b
 
 // The fewest boards the parts could take by area alone: ceil(total area / trimmed board area).
 qint64 CuttingPlanAreaBound(const std::vector<CutPart> &parts, const CutBoard &board);
+
+// The fewest boards any plan could take, guillotine or not, with a kerf between neighbouring parts
+// and the grain kept: never above the true least count, often above the area bound when large
+// parts cannot share a board. Parts that fit no board are left out.
+qint64 CuttingPlanLowerBound(const std::vector<CutPart> &parts, const CutBoard &board);

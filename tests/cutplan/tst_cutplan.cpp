@@ -220,6 +220,8 @@ private Q_SLOTS:
     void validOnRandomJobs();
     void knownBoardCounts_data();
     void knownBoardCounts();
+    void lowerBound_data();
+    void lowerBound();
     void tooLargePartsAreReported();
     void sameInputSamePlan();
     void hugeQuantities();
@@ -251,6 +253,10 @@ void TestCutPlan::validOnRandomJobs()
         const QStringList found = problems(parts, cb, plan);
         if (!found.isEmpty()) QFAIL(qPrintable(u"job %1: "_s.arg(job) + found.join(u"; "_s)));
         QVERIFY(qint64(plan.boards.size()) >= CuttingPlanAreaBound(parts, cb) || !plan.tooLarge.empty());
+        QVERIFY2(qint64(plan.boards.size()) >= CuttingPlanLowerBound(parts, cb),
+                 qPrintable(u"job %1: bound %2 above %3 boards"_s.arg(job)
+                                .arg(CuttingPlanLowerBound(parts, cb))
+                                .arg(plan.boards.size())));
     }
 }
 
@@ -279,6 +285,14 @@ void TestCutPlan::knownBoardCounts_data()
         << std::vector{part(500, 500, 2), part(1000, 500, 1)} << board(1000, 1000, 0, 0) << 1 << 3;
     QTest::newRow("large parts first, small ones in their rest")
         << std::vector{part(700, 700, 3), part(290, 290, 6), part(290, 1000, 3)} << board(1000, 1000, 0, 0) << 3 << 3;
+    // Taking the longest parts first leaves 100 mm over on the first board and a third for the last part.
+    QTest::newRow("strips filled to their length") << std::vector{part(500, 300, 1, true), part(400, 300, 1, true),
+                                                                  part(300, 300, 2, true), part(250, 300, 2, true)}
+                                                   << board(1000, 300, 0, 0) << 2 << 1;
+    QTest::newRow("strips filled to their length, kerfs included")
+        << std::vector{part(500, 300, 1, true), part(400, 300, 1, true), part(300, 300, 2, true),
+                       part(250, 300, 2, true)}
+        << board(1008, 300, 4, 0) << 2 << 1;
     QTest::newRow("nothing to cut") << std::vector{part(500, 300, 0)} << board(1000, 600, 4, 10) << 0 << 0;
     QTest::newRow("a strip of shelves per board")
         << std::vector{part(2780, 300, 12, true)} << board(2800, 2070, 4, 10) << 2 << 1;
@@ -295,6 +309,39 @@ void TestCutPlan::knownBoardCounts()
     QCOMPARE(problems(parts, cb, plan), QStringList());
     QCOMPARE(int(plan.boards.size()), boards);
     QVERIFY2(plan.stages <= stages, qPrintable(QString::number(plan.stages)));
+    QVERIFY(CuttingPlanLowerBound(parts, cb) <= boards);
+}
+
+void TestCutPlan::lowerBound_data()
+{
+    QTest::addColumn<std::vector<CutPart>>("parts");
+    QTest::addColumn<CutBoard>("cb");
+    QTest::addColumn<int>("bound");
+
+    QTest::newRow("parts over half the board each need their own")
+        << std::vector{part(600, 600, 3)} << board(1000, 1000, 0, 0) << 3;
+    QTest::newRow("halves meeting at one kerf share one")
+        << std::vector{part(498, 500, 2)} << board(1000, 500, 4, 0) << 1;
+    QTest::newRow("a hundredth more and the kerf parts them")
+        << std::vector{CutPart{49801, 50000, 2, false}} << board(1000, 500, 4, 0) << 2;
+    QTest::newRow("turned, two lie side by side") << std::vector{part(600, 500, 2)} << board(1000, 600, 0, 0) << 1;
+    QTest::newRow("the grain keeps them apart") << std::vector{part(600, 500, 2, true)} << board(1000, 600, 0, 0) << 2;
+    QTest::newRow("long parts stack in the width only")
+        << std::vector{part(1500, 700, 5, true)} << board(2800, 2070, 4, 10) << 3;
+    QTest::newRow("trim counts") << std::vector{part(500, 300, 4)} << board(1020, 620, 0, 11) << 2;
+    QTest::newRow("parts that fit no board are left out")
+        << std::vector{part(3000, 300, 4), part(500, 300, 1)} << board(1000, 600, 4, 10) << 1;
+    QTest::newRow("nothing") << std::vector<CutPart>{} << board(1000, 600, 4, 10) << 0;
+}
+
+// Where large parts cannot share a board, the bound counts boards the area alone does not.
+void TestCutPlan::lowerBound()
+{
+    QFETCH(std::vector<CutPart>, parts);
+    QFETCH(CutBoard, cb);
+    QFETCH(int, bound);
+    QCOMPARE(CuttingPlanLowerBound(parts, cb), qint64(bound));
+    QVERIFY(qint64(MakeCuttingPlan(parts, cb).boards.size()) >= bound);
 }
 
 // A part too large in the direction it may take is reported by its index; the rest is planned,
@@ -328,13 +375,14 @@ void TestCutPlan::sameInputSamePlan()
     QVERIFY(!first.boards.front().cuts.empty());
 }
 
-// Quantities at their limit: the area bound computes without overflow, and a part of 32767
+// Quantities at their limit: the bounds compute without overflow, and a part of 32767
 // pieces is planned piece by piece.
 void TestCutPlan::hugeQuantities()
 {
     const CutBoard cb = board(2800, 2070, 4, 10);
     const std::vector<CutPart> many(5000, part(2780, 2050, 32767));
     QCOMPARE(CuttingPlanAreaBound(many, cb), qint64(5000) * 32767);
+    QCOMPARE(CuttingPlanLowerBound(many, cb), qint64(5000) * 32767);
     const std::vector<CutPart> parts{part(100, 100, 32767)};
     const CuttingPlan plan = MakeCuttingPlan(parts, cb);
     // 26 × 19 squares of 100 mm with a 4 mm kerf fit the trimmed board of 2780 × 2050 mm.
