@@ -161,11 +161,11 @@ void typeInto(QWidget *dialog, const QString &field, const QString &text)
     edit->setFocus(Qt::TabFocusReason);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    // The key events of the test library carry Latin-1 only; other letters come as an input method gives them.
-    bool latin1 = true;
+    // The test library's key events carry ASCII only; other letters arrive as an input method inserts them.
+    bool ascii = true;
     for (const QChar c : text)
-        latin1 = latin1 && c.unicode() < 0x80;
-    if (latin1)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
         QTest::keyClicks(edit, text);
     else
         edit->insert(text);
