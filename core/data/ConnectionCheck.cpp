@@ -69,6 +69,8 @@ ConnectionProblem ClassifyConnectionError(const QVector<qint64> &codes, const QS
         case isc_conf_access_denied:
         case isc_bad_db_format:
             return ConnectionProblem::NoSuchDatabase;
+        case isc_no_priv:
+            return ConnectionProblem::NoRights;
         default:
             break;
         }
@@ -81,6 +83,7 @@ ConnectionProblem ClassifyConnectionError(const QVector<qint64> &codes, const QS
     if (text.contains(u"I/O error during \"open\"") || text.contains(u"not allowed by server configuration") ||
         text.contains(u"not a valid database"))
         return ConnectionProblem::NoSuchDatabase;
+    if (text.contains(u"no permission for")) return ConnectionProblem::NoRights;
     return ConnectionProblem::Other;
 }
 
@@ -132,6 +135,7 @@ ConnectionCheck CheckConnection(const QString &database, const DbSettings &setti
     }
     if (!q.exec(QStringLiteral("SELECT CISLO FROM VER WHERE PC = 1"))) {
         check.detail = q.lastError().text().trimmed();
+        check.problem = ClassifyConnectionError({}, check.detail);
         return check;
     }
     check.schemaVersion = q.next() ? q.value(0).toInt() : 0;
@@ -160,6 +164,10 @@ QString ConnectionProblemText(const ConnectionCheck &check, const QString &datab
             .arg(check.schemaVersion);
     case ConnectionProblem::SchemaMissing:
         return ConnectionCheckText::tr("Databáza %1 je prázdna: nie sú v nej tabuľky programu.").arg(database);
+    case ConnectionProblem::NoRights:
+        return ConnectionCheckText::tr("Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria "
+                                       "používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.")
+            .arg(settings.user, database);
     case ConnectionProblem::Other:
         break;
     }

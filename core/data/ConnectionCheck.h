@@ -15,6 +15,7 @@ enum class ConnectionProblem {
     NoSuchDatabase,    // the server has no such file or alias, or may not open it
     NewerSchema,       // the database was upgraded by a newer program
     SchemaMissing,     // the database holds no tables of the program
+    NoRights,          // the tables are there, but the user may not read them (they belong to their creator)
     Other,
 };
 

@@ -203,6 +203,53 @@ void DbTransaction::rollback()
         if (owner) reread();
 }
 
+bool IsConnectionLost(const QString &errorText)
+{
+    static const char *const texts[] = {"connection shutdown",
+                                        "connection lost to database",
+                                        "Error reading data from the connection",
+                                        "Error writing data to the connection",
+                                        "Unable to complete network request",
+                                        "database shutdown"};
+    for (const char *text : texts)
+        if (errorText.contains(QLatin1String(text), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+using ReattachWork = QList<std::pair<QPointer<QObject>, std::function<void()>>>;
+
+// The work to run after a reattach, by connection name.
+static QHash<QString, ReattachWork> &reattachWork()
+{
+    static QHash<QString, ReattachWork> work;
+    return work;
+}
+
+void OnReattach(const QSqlDatabase &db, QObject *owner, std::function<void()> work)
+{
+    ReattachWork &list = reattachWork()[db.connectionName()];
+    list.removeIf([owner](const auto &entry) { return !entry.first || entry.first == owner; });
+    list.append({QPointer<QObject>(owner), std::move(work)});
+}
+
+static bool reopen(QSqlDatabase &db)
+{
+    db.close();
+    if (!db.open()) return false;
+    if (g_afterAttach) g_afterAttach();
+    ReattachWork &list = reattachWork()[db.connectionName()];
+    list.removeIf([](const auto &entry) { return !entry.first; });
+    const ReattachWork work = list;
+    for (const auto &[owner, run] : work)
+        if (owner) run();
+    return true;
+}
+
+bool Reattach(QSqlDatabase db)
+{
+    return reopen(db);
+}
+
 // After a failed commit the engine keeps the transaction open with its locks, while the driver
 // has dropped its handle: a later store of the same rows would conflict with it until the program
 // ends. Only the end of the attachment rolls it back, so another attachment ends this one and the
@@ -228,8 +275,7 @@ static void reattach(QSqlDatabase &db)
         other.close();
     }
     QSqlDatabase::removeDatabase(name);
-    db.close();
-    if (db.open() && g_afterAttach) g_afterAttach();
+    reopen(db);
 }
 
 void DbTransaction::commit()

@@ -61,6 +61,19 @@ private:
     QString m_name;
 };
 
+// Whether an error text is the engine's word that the connection is gone: the server stopped or
+// cannot be reached, or the attachment was ended from outside.
+bool IsConnectionLost(const QString &errorText);
+
+// Closes the connection and attaches it again (after it was lost); true when it attached. The work registered with
+// OnReattach runs then.
+bool Reattach(QSqlDatabase db);
+
+// Registers work to run each time the connection db attaches again (Reattach, or a failed commit's
+// reattach), once per owner; the owner's destruction unregisters it. What a connection holds on the
+// engine's side, such as event subscriptions, does not survive its attachment.
+void OnReattach(const QSqlDatabase &db, QObject *owner, std::function<void()> work);
+
 // Runs a statement with bound values; throws DbError on failure, also when the statement ran but
 // the commit the driver made after it failed.
 void ExecSql(QSqlQuery &q, const QString &sql, const QVariantList &values = {});

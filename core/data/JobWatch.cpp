@@ -3,6 +3,8 @@
 #include "core/data/Tab_f.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 
 TJobWatch::TJobWatch(TTab &tab, QObject *parent) : QObject(parent), m_tab(tab)
 {
@@ -12,7 +14,14 @@ TJobWatch::TJobWatch(TTab &tab, QObject *parent) : QObject(parent), m_tab(tab)
     if (QSqlDriver *driver = m_tab.DB().driver())
         connect(driver, &QSqlDriver::notification, this, [this](const QString &name) { notified(name); });
     connect(m_tab.Z, &TDataSet::currentChanged, this, &TJobWatch::subscribe);
+    // The events of a connection end with its attachment: every new one subscribes again.
+    OnReattach(m_tab.DB(), this, [this] { reattached(); });
     subscribe();
+    // A local file through the embedded engine is not lost on the way.
+    if (!m_tab.DB().hostName().isEmpty()) {
+        connect(&m_connectionCheck, &QTimer::timeout, this, &TJobWatch::checkConnection);
+        m_connectionCheck.start(ConnectionCheckMs);
+    }
 }
 
 TJobWatch::~TJobWatch()
@@ -52,6 +61,30 @@ void TJobWatch::subscribe()
         driver->unsubscribeFromNotification(m_jobSubscribed);
     m_jobSubscribed.clear();
     if (!wanted.isEmpty() && driver->subscribeToNotification(wanted)) m_jobSubscribed = wanted;
+}
+
+void TJobWatch::reattached()
+{
+    m_lostReported = false;
+    subscribe();
+    // What changed while no events came; reread from the event loop, not inside the command that
+    // attached again.
+    m_jobsChanged = m_jobChanged = true;
+    m_timer.start(0);
+}
+
+void TJobWatch::checkConnection()
+{
+    QSqlDatabase db = m_tab.DB();
+    if (!db.isValid() || DbTransaction::isActive(db)) return;
+    if (db.isOpen()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) || !IsConnectionLost(q.lastError().text())) return;
+        if (!m_lostReported) qWarning("The database connection was lost: %s", qPrintable(q.lastError().text()));
+    }
+    if (Reattach(db)) return;
+    if (!m_lostReported) qWarning("Attaching the database again failed: %s", qPrintable(db.lastError().text()));
+    m_lostReported = true;
 }
 
 void TJobWatch::notified(const QString &name)

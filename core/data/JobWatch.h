@@ -19,6 +19,9 @@ public:
 
     // Events arriving within this time cause one reread.
     static constexpr int RereadDelayMs = 100;
+    // How often a server connection is checked: a lost one is attached again, as the events stop
+    // without a word when the server restarts or ends the attachment.
+    static constexpr int ConnectionCheckMs = 1000;
 
     // Whether the connection's driver delivers the events it was asked for.
     bool isWatching() const;
@@ -28,6 +31,8 @@ public:
     // Rereads the views the events since the last reread named; what cannot be reread now (a row is
     // pending where the current job would change) is tried again later.
     void rereadNow();
+    // Attaches a lost server connection again; what the events would have said meanwhile is reread.
+    void checkConnection();
 
     static QString jobEvent(int job);
     static QString jobsEvent();
@@ -41,9 +46,12 @@ Q_SIGNALS:
 
 private:
     void notified(const QString &name);
+    void reattached();
 
     TTab &m_tab;
     QTimer m_timer;
+    QTimer m_connectionCheck;
+    bool m_lostReported = false;
     QString m_jobSubscribed;
     bool m_jobsChanged = false;
     bool m_jobChanged = false;

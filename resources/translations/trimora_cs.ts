@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>tento počítač</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>Uživatel %1 nemá práva k tabulkám programu v databázi %2. Tabulky patří uživateli, který databázi vytvořil: připojte se jako tento uživatel.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>dieser Computer</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>Der Benutzer %1 hat keine Rechte an den Tabellen des Programms in der Datenbank %2. Die Tabellen gehören dem Benutzer, der die Datenbank angelegt hat: Melden Sie sich als dieser Benutzer an.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

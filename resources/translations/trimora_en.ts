@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>this computer</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>The user %1 has no rights to the program’s tables in the database %2. The tables belong to the user who created the database: connect as that user.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

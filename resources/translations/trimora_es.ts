@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>este ordenador</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>El usuario %1 no tiene permisos sobre las tablas del programa en la base de datos %2. Las tablas pertenecen al usuario que creó la base de datos: conéctese como ese usuario.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

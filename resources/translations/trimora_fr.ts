@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>cet ordinateur</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>L’utilisateur %1 n’a pas de droits sur les tables du programme dans la base de données %2. Les tables appartiennent à l’utilisateur qui a créé la base de données&#x202f;: connectez-vous sous cet utilisateur.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

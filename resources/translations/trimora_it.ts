@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>questo computer</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>L’utente %1 non ha diritti sulle tabelle del programma nel database %2. Le tabelle appartengono all’utente che ha creato il database: collegatevi come tale utente.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

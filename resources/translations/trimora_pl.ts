@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>ten komputer</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>Użytkownik %1 nie ma uprawnień do tabel programu w bazie danych %2. Tabele należą do użytkownika, który utworzył bazę danych: połącz się jako ten użytkownik.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

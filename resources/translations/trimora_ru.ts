@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>этот компьютер</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>У пользователя %1 нет прав на таблицы программы в базе данных %2. Таблицы принадлежат пользователю, создавшему базу данных: подключитесь от имени этого пользователя.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>ovaj računar</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>Korisnik %1 nema prava na tabele programa u bazi podataka %2. Tabele pripadaju korisniku koji je napravio bazu podataka: povežite se kao taj korisnik.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

@@ -70,6 +70,10 @@
         <source>tento počítač</source>
         <translation>bu bilgisayar</translation>
     </message>
+    <message>
+        <source>Používateľ %1 nemá práva k tabuľkám programu v databáze %2. Tabuľky patria používateľovi, ktorý databázu vytvoril: pripojte sa ako tento používateľ.</source>
+        <translation>%1 kullanıcısının %2 veritabanındaki program tablolarına erişim hakkı yok. Tablolar veritabanını oluşturan kullanıcıya aittir: o kullanıcı olarak bağlanın.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionSettings</name>

@@ -284,6 +284,9 @@ void ConnectionTest::engineErrorsSortedForTheUser_data()
                                       << int(ConnectionProblem::NoSuchDatabase);
     QTest::newRow("database shut down") << QVector<qint64>{isc_shutdown} << QStringLiteral("database is shut down")
                                         << int(ConnectionProblem::Other);
+    QTest::newRow("no rights to the tables")
+        << QVector<qint64>{isc_no_priv} << QStringLiteral("no permission for SELECT access to TABLE VER")
+        << int(ConnectionProblem::NoRights);
     QTest::newRow("host name unknown") << QVector<qint64>{isc_network_error, isc_net_lookup_err}
                                        << QStringLiteral("Unable to complete network request to host \"nosuch\".")
                                        << int(ConnectionProblem::ServerUnreachable);
@@ -292,6 +295,9 @@ void ConnectionTest::engineErrorsSortedForTheUser_data()
     QTest::newRow("text: server down") << QVector<qint64>{} << down << int(ConnectionProblem::ServerUnreachable);
     QTest::newRow("text: no such file") << QVector<qint64>{} << noFile << int(ConnectionProblem::NoSuchDatabase);
     QTest::newRow("text: not allowed") << QVector<qint64>{} << notAllowed << int(ConnectionProblem::NoSuchDatabase);
+    QTest::newRow("text: no rights to the tables")
+        << QVector<qint64>{} << QStringLiteral("no permission for SELECT access to TABLE VER")
+        << int(ConnectionProblem::NoRights);
     QTest::newRow("text: something else")
         << QVector<qint64>{} << QStringLiteral("internal error") << int(ConnectionProblem::Other);
 }

@@ -173,6 +173,10 @@ void ServerTest::checkSaysWhatIsWrongAndChangesNothing_data()
         << "newer.fdb" << admin << adminPw << false << int(ConnectionProblem::NewerSchema) << "novšia verzia";
     QTest::newRow("an empty database") << "jobs.fdb" << admin << adminPw << false
                                        << int(ConnectionProblem::SchemaMissing) << "prázdna";
+    // Tables belong to the user who made them; no rights are given to others on a guess.
+    QTest::newRow("tables of another user")
+        << "adminmade.fdb" << tester << QString::fromLatin1(TestFirebirdServer::TestPassword) << false
+        << int(ConnectionProblem::NoRights) << "TESTER nemá práva k tabuľkám";
 }
 
 void ServerTest::checkSaysWhatIsWrongAndChangesNothing()
@@ -190,6 +194,11 @@ void ServerTest::checkSaysWhatIsWrongAndChangesNothing()
         QVERIFY(conn.open(nullptr));
         QSqlQuery q(conn.database());
         QVERIFY(q.exec(QStringLiteral("UPDATE VER SET CISLO = %1 WHERE PC = 1").arg(LatestSchemaVersion() + 1)));
+    }
+    if (schemaVersion(QStringLiteral("adminmade.fdb")) < 0) {
+        const QString error = CreateServerDatabase(m_server.databasePath(QStringLiteral("adminmade.fdb")), admin(),
+                                                   DefaultSchemaScript());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     const QStringList filesBefore = QDir(m_server.databaseFolder()).entryList(QDir::Files, QDir::Name);
     const int newerBefore = schemaVersion(QStringLiteral("newer.fdb"));

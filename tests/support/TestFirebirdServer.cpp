@@ -284,6 +284,18 @@ void TestFirebirdServer::stop()
     m_port = 0;
 }
 
+bool TestFirebirdServer::restart()
+{
+    m_error.clear();
+    const int port = m_port;
+    if (!m_dir || port <= 0) {
+        m_error = QStringLiteral("the server does not run");
+        return false;
+    }
+    stop();
+    return launch(port);
+}
+
 QString TestFirebirdServer::createDatabase(const QString &fileName, const QString &user, const QString &password) const
 {
     const QByteArray create = "CREATE DATABASE " + quoted(dsn(fileName)) + " USER " + quoted(user) + " PASSWORD " +

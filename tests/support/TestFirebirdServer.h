@@ -39,6 +39,8 @@ public:
     bool start();
     // Stops the server (it may be started again on a new port); the folder stays until the object goes.
     void stop();
+    // Stops the server and starts it again on the same port, as a restart of the server's machine does.
+    bool restart();
     bool isRunning() const;
     QString errorText() const { return m_error; }
 
