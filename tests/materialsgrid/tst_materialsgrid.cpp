@@ -72,7 +72,7 @@ QStringList contextMenu(TZTDBGrid *grid, int row, const QString &chosen = {})
 QString rowToolTip(TZTDBGrid *grid, int row)
 {
     QToolTip::hideText(); // it fades out: the last row's tip is still up for a moment
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) qWarning("the previous tooltip stays up");
     const QPoint pos = grid->visualRect(grid->model()->index(row, 2)).center();
     QHelpEvent help(QEvent::ToolTip, pos, grid->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(grid->viewport(), &help);

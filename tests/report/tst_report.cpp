@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -710,9 +711,8 @@ void ReportTest::numbersFitTheirCells()
     };
     const QString dimension =
         widest([](int u) { return FormatDimension(u, true, DimensionEdit::MaxValue); }, {0, 1, 2, 3, 4, 5, 6});
-    const QString area =
-        widest([](int u) { return FormatArea(quint16(u), true, 32767LL * 99'999'999 * 99'999'999 / 1000); },
-               {2030, 2100, 2110});
+    const QString area = widest([](int u) { return FormatArea(quint16(u), true, std::numeric_limits<qint64>::max()); },
+                                {2030, 2100, 2110});
     const QString length =
         widest([](int u) { return FormatLength(quint16(u), true, 32767LL * 4 * 99'999'999); }, {1030, 1100, 1110});
 
