@@ -766,9 +766,20 @@ public:
     {
     }
 
-    // Every packer in the variants the size of the job allows; the best layout.
-    Layout best(const Counts &counts, qint64 pieces) const
+    // How many lookahead fillers join the strip packers board by board. Jobs of a few hundred
+    // pieces take all four; a small job one, so that it still follows every edit at once, and the
+    // tails the last pass re-plans none; on large jobs they cost more than they gain.
+    static int lookaheadsFor(qint64 pieces, bool wholeJob)
     {
+        if (pieces > 1000) return 0;
+        if (pieces > 150) return 4;
+        return wholeJob ? 1 : 0;
+    }
+
+    // Every packer in the variants the size of the job allows; the best layout.
+    Layout best(const Counts &counts, qint64 pieces, bool wholeJob = false) const
+    {
+        const int lookaheads = lookaheadsFor(pieces, wholeJob);
         Layout best;
         auto consider = [&](Layout layout) {
             if (best.empty() || better(layout, best)) best = std::move(layout);
@@ -783,14 +794,12 @@ public:
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
         consider(packSheetwise(strips, counts, pieces));
-        // Jobs of a few hundred pieces also try boards filled part by part with a lookahead; small
-        // jobs stay quick enough to follow every edit, and on large ones it costs more than it gains.
-        if (pieces > 150 && pieces <= 1000) {
+        if (lookaheads > 0) {
             std::vector<LookaheadFiller> fillers;
             for (const auto &[rule, lastFirst] :
                  {std::pair(SplitRule::LargerRest, false), std::pair(SplitRule::AlongFirst, true),
                   std::pair(SplitRule::LargerRest, true), std::pair(SplitRule::AlongFirst, false)})
-                fillers.emplace_back(m_geometry, m_kinds, 8, rule, lastFirst);
+                if (fillers.size() < size_t(lookaheads)) fillers.emplace_back(m_geometry, m_kinds, 8, rule, lastFirst);
             consider(packSheetwise(strips, counts, pieces, fillers));
         }
         // Part by part only on small jobs: on larger ones the strips with a knapsack always did as
@@ -941,7 +950,7 @@ CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &b
     if (pieces == 0) return plan;
 
     const Planner planner(kinds, int(length), int(width), kerf);
-    Layout sheets = planner.best(counts, pieces);
+    Layout sheets = planner.best(counts, pieces, true);
     planner.improve(sheets);
 
     // A piece of a kind is given to that kind's parts in input order.

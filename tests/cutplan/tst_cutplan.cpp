@@ -315,6 +315,14 @@ void TestCutPlan::knownBoardCounts_data()
         << std::vector{part(500, 300, 1, true), part(400, 300, 1, true), part(300, 300, 2, true),
                        part(250, 300, 2, true)}
         << board(1008, 300, 4, 0) << 2 << 1;
+    // Filled strip by strip this job takes a third board; placing each part with an eye on what the
+    // rests beside it still take fills two.
+    QTest::newRow("mixed parts on two boards")
+        << std::vector{part(209, 592, 1, true), part(778, 511, 3),        part(232, 392, 1),       part(747, 202, 1),
+                       part(964, 718, 2),       part(1048, 320, 2, true), part(530, 124, 2),       part(270, 599, 1),
+                       part(561, 632, 2),       part(1076, 301, 2),       part(654, 348, 3),       part(1425, 324, 2),
+                       part(531, 718, 1),       part(369, 355, 1),        part(697, 698, 3, true), part(1325, 484, 2)}
+        << board(2800, 2070, 4, 10) << 2 << 7;
     QTest::newRow("nothing to cut") << std::vector{part(500, 300, 0)} << board(1000, 600, 4, 10) << 0 << 0;
     QTest::newRow("a strip of shelves per board")
         << std::vector{part(2780, 300, 12, true)} << board(2800, 2070, 4, 10) << 2 << 1;
