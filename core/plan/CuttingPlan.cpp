@@ -627,6 +627,9 @@ public:
                     if (!fits(f, os[size_t(j)])) continue;
                     any = true;
                     for (bool along : {true, false}) {
+                        // A part as long or as wide as the piece leaves one rest either way.
+                        const Orientation &o = os[size_t(j)];
+                        if (!along && (o.dx == f.r.dx || o.dy == f.r.dy)) continue;
                         --counts[size_t(kind)];
                         Sheet scratch;
                         const Split split = m_geometry.place(scratch, f, os[size_t(j)], along);
@@ -669,7 +672,11 @@ private:
         while (!pieces.empty()) {
             const Free r = pieces.back();
             pieces.pop_back();
-            for (int kind : live) {
+            // Kinds of more area than the piece cannot fit: the scan starts past them.
+            auto from = std::partition_point(live.begin(), live.end(),
+                                             [&](int kind) { return m_kinds[size_t(kind)].area() > r.area(); });
+            for (; from != live.end(); ++from) {
+                const int kind = *from;
                 if (counts[size_t(kind)] == 0) continue;
                 std::array<Orientation, 2> os;
                 const int n = orientationsOf(m_kinds, kind, os);
