@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -164,6 +165,36 @@ qint64 kerfBound(const Instance &job)
     return (area + board - 1) / board;
 }
 
+// The kerf-grown parts' area in kerf-grown boards: what a plan without any waste would take.
+double kerfBoards(const Instance &job)
+{
+    const double k = Board.kerf;
+    const double board = (Board.length - 2 * Board.trim + k) * (Board.width - 2 * Board.trim + k);
+    double area = 0;
+    for (const CutPart &p : job.parts)
+        area += (p.length + k) * (p.width + k) * p.quantity;
+    return area / board;
+}
+
+// The least average fill (of the kerf-grown boards) at which the instances fit in goal boards in
+// all, when each takes no fewer than its lower bound; above 1 when no fill reaches it.
+double fillForGoal(const std::vector<double> &need, const std::vector<qint64> &lower, qint64 goal)
+{
+    auto boardsAt = [&](double fill) {
+        qint64 n = 0;
+        for (size_t i = 0; i < need.size(); ++i)
+            n += std::max(lower[i], qint64(std::ceil(need[i] / fill - 1e-9)));
+        return n;
+    };
+    if (boardsAt(1.0) > goal) return 2.0;
+    double lo = 0.01, hi = 1.0;
+    for (int step = 0; step < 50; ++step) {
+        const double mid = (lo + hi) / 2;
+        (boardsAt(mid) <= goal ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 struct PeerResult {
     int boards = -1;
     double ms = 0;
@@ -241,11 +272,14 @@ void compare()
 {
     const std::vector<Instance> all = instances();
     const std::vector<PeerResult> peer = runPeer(all);
-    std::printf("\n%-32s %6s %6s %6s %6s %6s %6s %8s %9s %9s %6s %9s\n", "instance", "pieces", "area", "kerf", "lower",
-                "ours", "peer", "yield", "ours ms", "peer ms", "time", "bound ms");
+    // fill: the kerf-grown fill our plan has; at lower: the fill a plan on the lower bound would need.
+    std::printf("\n%-32s %6s %6s %6s %6s %6s %6s %8s %7s %8s %9s %9s %6s %9s\n", "instance", "pieces", "area", "kerf",
+                "lower", "ours", "peer", "yield", "fill", "at lower", "ours ms", "peer ms", "time", "bound ms");
     qint64 sumOurs = 0, sumPeer = 0, sumBound = 0, sumKerfBound = 0, sumLower = 0;
     int worse = 0, better = 0, lowerOver = 0;
-    std::vector<double> timeRatios;
+    std::vector<double> timeRatios, needs;
+    std::vector<qint64> lowers;
+    double sumNeed = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         CuttingPlan plan;
         const double ms = timePlan(all[i], plan);
@@ -260,6 +294,10 @@ void compare()
         const double boundMs = double(boundTimer.nsecsElapsed()) / 1e6;
         sumLower += lower;
         lowerOver += ours > lower;
+        const double need = kerfBoards(all[i]);
+        needs.push_back(need);
+        lowers.push_back(lower);
+        sumNeed += need;
         std::printf("%-32s %6lld %6lld %6lld %6lld %6lld", all[i].name.c_str(), all[i].pieces(), bound,
                     kerfBound(all[i]), lower, ours);
         if (!peer.empty()) {
@@ -267,10 +305,12 @@ void compare()
             worse += ours > peer[i].boards;
             better += ours < peer[i].boards;
             timeRatios.push_back(ms / peer[i].ms);
-            std::printf(" %6d %7.1f%% %9.2f %9.1f %6.3f %9.2f\n", peer[i].boards, 100 * plan.yield(), ms, peer[i].ms,
-                        ms / peer[i].ms, boundMs);
+            std::printf(" %6d %7.1f%% %6.1f%% %7.1f%% %9.2f %9.1f %6.3f %9.2f\n", peer[i].boards, 100 * plan.yield(),
+                        100 * need / double(ours), 100 * need / double(lower), ms, peer[i].ms, ms / peer[i].ms,
+                        boundMs);
         } else {
-            std::printf(" %6s %7.1f%% %9.2f %9s %6s %9.2f\n", "-", 100 * plan.yield(), ms, "-", "-", boundMs);
+            std::printf(" %6s %7.1f%% %6.1f%% %7.1f%% %9.2f %9s %6s %9.2f\n", "-", 100 * plan.yield(),
+                        100 * need / double(ours), 100 * need / double(lower), ms, "-", "-", boundMs);
         }
     }
     std::printf("\nboards: ours %lld, area bound %lld (ours / bound = %.3f), bound with the kerf %lld (%.3f)\n",
@@ -289,6 +329,14 @@ void compare()
         std::printf("boards: 95 %% of the peer = %.2f; that / lower bound = %.4f (%s)\n", goal, goal / double(sumLower),
                     goal < double(sumLower) ? "below 1: no plan of any kind reaches it on these instances"
                                             : "not ruled out by the bound");
+        // The kerf-grown fill is what the saw can improve: the lost kerfs and trim are not in it.
+        const double fill = fillForGoal(needs, lowers, qint64(goal));
+        if (fill > 1)
+            std::printf("boards: no fill reaches the goal of %lld\n", qint64(goal));
+        else
+            std::printf("boards: the goal of %lld needs every instance's boards filled to %.2f %% of their kerf-grown "
+                        "area on average (ours now %.2f %% in all)\n",
+                        qint64(goal), 100 * fill, 100 * sumNeed / double(sumOurs));
         std::printf("time ours / peer: median %.4f, worst %.4f\n", timeRatios[timeRatios.size() / 2],
                     timeRatios.back());
     }

@@ -581,8 +581,135 @@ private:
     std::vector<Orientation> m_byWidth;
 };
 
-// Board by board, each filled by whichever strip packer fills it most.
-Layout packSheetwise(std::vector<StripPacker> packers, Counts counts, qint64 remaining)
+// Fills a board part by part: each free piece (the largest, or the last made) takes the part, of the
+// largest few that fit either way and cut either way first, after which a quick largest-first fill
+// of the two rests places the most area. It sees past the next part, so it fills boards the strips
+// leave a little emptier; it costs more than a strip packer per board.
+class LookaheadFiller
+{
+public:
+    LookaheadFiller(const Geometry &g, const std::vector<Kind> &kinds, int candidates, SplitRule rule, bool lastFirst)
+        : m_geometry(g), m_kinds(kinds), m_order(sortedKinds(kinds, SortKey::Area)), m_candidates(candidates),
+          m_rule(rule), m_lastFirst(lastFirst)
+    {
+    }
+
+    Sheet fill(Counts &counts) const
+    {
+        // The kinds still to place, largest first: the scans below pass over nothing else.
+        std::vector<int> live;
+        for (int kind : m_order)
+            if (counts[size_t(kind)] > 0) live.push_back(kind);
+        Sheet sheet;
+        std::vector<Free> pieces{m_geometry.board()};
+        std::vector<int> taken;
+        while (!pieces.empty()) {
+            size_t largest = pieces.size() - 1;
+            if (!m_lastFirst) {
+                largest = 0;
+                for (size_t i = 1; i < pieces.size(); ++i)
+                    if (pieces[i].area() > pieces[largest].area()) largest = i;
+            }
+            const Free f = pieces[largest];
+            pieces.erase(pieces.begin() + qsizetype(largest));
+            bool found = false;
+            qint64 bestValue = 0;
+            Orientation best;
+            bool bestAlong = true;
+            int tried = 0;
+            for (int kind : live) {
+                if (tried == m_candidates) break;
+                if (counts[size_t(kind)] == 0) continue;
+                std::array<Orientation, 2> os;
+                const int n = orientationsOf(m_kinds, kind, os);
+                bool any = false;
+                for (int j = 0; j < n; ++j) {
+                    if (!fits(f, os[size_t(j)])) continue;
+                    any = true;
+                    for (bool along : {true, false}) {
+                        // A part as long or as wide as the piece leaves one rest either way.
+                        const Orientation &o = os[size_t(j)];
+                        if (!along && (o.dx == f.r.dx || o.dy == f.r.dy)) continue;
+                        --counts[size_t(kind)];
+                        Sheet scratch;
+                        const Split split = m_geometry.place(scratch, f, os[size_t(j)], along);
+                        qint64 v = scratch.used;
+                        if (split.outer) v += quickFill(*split.outer, live, counts, taken);
+                        if (split.beside) v += quickFill(*split.beside, live, counts, taken);
+                        for (int t : taken)
+                            ++counts[size_t(t)];
+                        taken.clear();
+                        ++counts[size_t(kind)];
+                        if (!found || v > bestValue) {
+                            found = true;
+                            bestValue = v;
+                            best = os[size_t(j)];
+                            bestAlong = along;
+                        }
+                    }
+                }
+                tried += any;
+            }
+            if (!found) {
+                sheet.rest.push_back(f);
+                continue;
+            }
+            --counts[size_t(best.kind)];
+            const Split split = m_geometry.place(sheet, f, best, bestAlong);
+            if (split.outer) pieces.push_back(*split.outer);
+            if (split.beside) pieces.push_back(*split.beside);
+        }
+        return sheet;
+    }
+
+private:
+    // The area a largest-first fill places in f; what it takes is added to taken and to counts.
+    qint64 quickFill(const Free &f, const std::vector<int> &live, Counts &counts, std::vector<int> &taken) const
+    {
+        qint64 placed = 0;
+        std::vector<Free> pieces{f};
+        Sheet scratch;
+        while (!pieces.empty()) {
+            const Free r = pieces.back();
+            pieces.pop_back();
+            // Kinds of more area than the piece cannot fit: the scan starts past them.
+            auto from = std::partition_point(live.begin(), live.end(),
+                                             [&](int kind) { return m_kinds[size_t(kind)].area() > r.area(); });
+            for (; from != live.end(); ++from) {
+                const int kind = *from;
+                if (counts[size_t(kind)] == 0) continue;
+                std::array<Orientation, 2> os;
+                const int n = orientationsOf(m_kinds, kind, os);
+                int j = 0;
+                while (j < n && !fits(r, os[size_t(j)]))
+                    ++j;
+                if (j == n) continue;
+                --counts[size_t(kind)];
+                taken.push_back(kind);
+                const Orientation &o = os[size_t(j)];
+                placed += qint64(o.dx) * o.dy;
+                scratch.placed.clear();
+                scratch.cuts.clear();
+                const Split split = m_geometry.place(scratch, r, o, alongFirst(m_rule, r, o));
+                if (split.outer) pieces.push_back(*split.outer);
+                if (split.beside) pieces.push_back(*split.beside);
+                break;
+            }
+        }
+        return placed;
+    }
+
+    const Geometry &m_geometry;
+    const std::vector<Kind> &m_kinds;
+    std::vector<int> m_order;
+    int m_candidates;
+    SplitRule m_rule;
+    bool m_lastFirst;
+};
+
+// Board by board, each filled by whichever strip packer (or the lookahead filler) fills it most.
+Layout packSheetwise(std::vector<StripPacker> packers, Counts counts, qint64 remaining,
+                     const std::vector<LookaheadFiller> &lookahead = {})
 {
     Layout sheets;
     while (remaining > 0) {
@@ -593,6 +720,14 @@ Layout packSheetwise(std::vector<StripPacker> packers, Counts counts, qint64 rem
             Counts c = counts;
             Sheet s = p.fillSheet(c);
             if (bestCounts.empty() || s.used > best.used || (s.used == best.used && s.stages < best.stages)) {
+                best = std::move(s);
+                bestCounts = std::move(c);
+            }
+        }
+        for (const LookaheadFiller &filler : lookahead) {
+            Counts c = counts;
+            Sheet s = filler.fill(c);
+            if (s.used > best.used) {
                 best = std::move(s);
                 bestCounts = std::move(c);
             }
@@ -638,9 +773,20 @@ public:
     {
     }
 
-    // Every packer in the variants the size of the job allows; the best layout.
-    Layout best(const Counts &counts, qint64 pieces) const
+    // How many lookahead fillers join the strip packers board by board. Jobs of a few hundred
+    // pieces take all four; a small job one, so that it still follows every edit at once, and the
+    // tails the last pass re-plans none; on large jobs they cost more than they gain.
+    static int lookaheadsFor(qint64 pieces, bool wholeJob)
     {
+        if (pieces > 1000) return 0;
+        if (pieces > 150) return 4;
+        return wholeJob ? 1 : 0;
+    }
+
+    // Every packer in the variants the size of the job allows; the best layout.
+    Layout best(const Counts &counts, qint64 pieces, bool wholeJob = false) const
+    {
+        const int lookaheads = lookaheadsFor(pieces, wholeJob);
         Layout best;
         auto consider = [&](Layout layout) {
             if (best.empty() || better(layout, best)) best = std::move(layout);
@@ -655,6 +801,14 @@ public:
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
         consider(packSheetwise(strips, counts, pieces));
+        if (lookaheads > 0) {
+            std::vector<LookaheadFiller> fillers;
+            for (const auto &[rule, lastFirst] :
+                 {std::pair(SplitRule::LargerRest, false), std::pair(SplitRule::AlongFirst, true),
+                  std::pair(SplitRule::LargerRest, true), std::pair(SplitRule::AlongFirst, false)})
+                if (fillers.size() < size_t(lookaheads)) fillers.emplace_back(m_geometry, m_kinds, 8, rule, lastFirst);
+            consider(packSheetwise(strips, counts, pieces, fillers));
+        }
         // Part by part only on small jobs: on larger ones the strips with a knapsack always did as
         // well, and leaving it keeps the time about linear in the pieces.
         if (pieces > 300) return best;
@@ -803,7 +957,7 @@ CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &b
     if (pieces == 0) return plan;
 
     const Planner planner(kinds, int(length), int(width), kerf);
-    Layout sheets = planner.best(counts, pieces);
+    Layout sheets = planner.best(counts, pieces, true);
     planner.improve(sheets);
 
     // A piece of a kind is given to that kind's parts in input order.

@@ -210,6 +210,36 @@ private:
     std::mt19937 m_engine;
 };
 
+// A random job of every shape: quantities, grain, kerf and trim, parts that are too large, thin
+// strips and squares.
+std::pair<CutBoard, std::vector<CutPart>> randomJob(Random &r, int mostKinds, int mostPieces)
+{
+    const CutBoard cb{r.between(600, 3000) * Mm, r.between(400, 2100) * Mm, r.between(0, 6) * Mm + r.between(0, 1) * 50,
+                      r.between(0, 20) * Mm};
+    std::vector<CutPart> parts;
+    const int kinds = r.between(1, mostKinds);
+    for (int k = 0; k < kinds; ++k) {
+        const int maxL = r.between(0, 9) == 0 ? cb.length + 100 * Mm : cb.length / r.between(1, 4);
+        const int maxW = r.between(0, 9) == 0 ? cb.width + 100 * Mm : cb.width / r.between(1, 4);
+        parts.push_back({r.between(20 * Mm, std::max(20 * Mm, maxL)) + r.between(0, 99),
+                         r.between(20 * Mm, std::max(20 * Mm, maxW)),
+                         r.between(0, 9) == 0 ? 0 : r.between(1, mostPieces), r.between(0, 2) == 0});
+    }
+    return {cb, parts};
+}
+
+// Parts of 100 to 1400 mm by 60 to 700 mm, a quarter with grain, one to four of each.
+std::vector<CutPart> mediumJob(unsigned seed)
+{
+    Random r(seed);
+    std::vector<CutPart> parts;
+    const int kinds = r.between(40, 90);
+    // A braced list draws in order, so every compiler makes the same job.
+    for (int k = 0; k < kinds; ++k)
+        parts.push_back({r.between(100, 1400) * Mm, r.between(60, 700) * Mm, r.between(1, 4), r.between(0, 3) == 0});
+    return parts;
+}
+
 } // namespace
 
 class TestCutPlan : public QObject
@@ -220,6 +250,8 @@ private Q_SLOTS:
     void validOnRandomJobs();
     void knownBoardCounts_data();
     void knownBoardCounts();
+    void boundReachedOnMediumJobs_data();
+    void boundReachedOnMediumJobs();
     void lowerBound_data();
     void lowerBound();
     void tooLargePartsAreReported();
@@ -232,23 +264,13 @@ private Q_SLOTS:
     void toolRunsOnAFile();
 };
 
-// Random jobs of every shape: few and many parts, quantities, grain, kerf and trim, parts that are
-// too large, thin strips and squares.
+// Random jobs of few and many parts; the larger ones (a few hundred pieces) also take the
+// packers that run on such jobs only.
 void TestCutPlan::validOnRandomJobs()
 {
     Random r(20261216);
-    for (int job = 0; job < 150; ++job) {
-        const CutBoard cb{r.between(600, 3000) * Mm, r.between(400, 2100) * Mm,
-                          r.between(0, 6) * Mm + r.between(0, 1) * 50, r.between(0, 20) * Mm};
-        std::vector<CutPart> parts;
-        const int kinds = r.between(1, 25);
-        for (int k = 0; k < kinds; ++k) {
-            const int maxL = r.between(0, 9) == 0 ? cb.length + 100 * Mm : cb.length / r.between(1, 4);
-            const int maxW = r.between(0, 9) == 0 ? cb.width + 100 * Mm : cb.width / r.between(1, 4);
-            parts.push_back({r.between(20 * Mm, std::max(20 * Mm, maxL)) + r.between(0, 99),
-                             r.between(20 * Mm, std::max(20 * Mm, maxW)), r.between(0, 9) == 0 ? 0 : r.between(1, 12),
-                             r.between(0, 2) == 0});
-        }
+    for (int job = 0; job < 162; ++job) {
+        const auto [cb, parts] = job < 150 ? randomJob(r, 25, 12) : randomJob(r, 80, 10);
         const CuttingPlan plan = MakeCuttingPlan(parts, cb);
         const QStringList found = problems(parts, cb, plan);
         if (!found.isEmpty()) QFAIL(qPrintable(u"job %1: "_s.arg(job) + found.join(u"; "_s)));
@@ -293,6 +315,14 @@ void TestCutPlan::knownBoardCounts_data()
         << std::vector{part(500, 300, 1, true), part(400, 300, 1, true), part(300, 300, 2, true),
                        part(250, 300, 2, true)}
         << board(1008, 300, 4, 0) << 2 << 1;
+    // Filled strip by strip this job takes a third board; placing each part with an eye on what the
+    // rests beside it still take fills two.
+    QTest::newRow("mixed parts on two boards")
+        << std::vector{part(209, 592, 1, true), part(778, 511, 3),        part(232, 392, 1),       part(747, 202, 1),
+                       part(964, 718, 2),       part(1048, 320, 2, true), part(530, 124, 2),       part(270, 599, 1),
+                       part(561, 632, 2),       part(1076, 301, 2),       part(654, 348, 3),       part(1425, 324, 2),
+                       part(531, 718, 1),       part(369, 355, 1),        part(697, 698, 3, true), part(1325, 484, 2)}
+        << board(2800, 2070, 4, 10) << 2 << 7;
     QTest::newRow("nothing to cut") << std::vector{part(500, 300, 0)} << board(1000, 600, 4, 10) << 0 << 0;
     QTest::newRow("a strip of shelves per board")
         << std::vector{part(2780, 300, 12, true)} << board(2800, 2070, 4, 10) << 2 << 1;
@@ -310,6 +340,36 @@ void TestCutPlan::knownBoardCounts()
     QCOMPARE(int(plan.boards.size()), boards);
     QVERIFY2(plan.stages <= stages, qPrintable(QString::number(plan.stages)));
     QVERIFY(CuttingPlanLowerBound(parts, cb) <= boards);
+}
+
+void TestCutPlan::boundReachedOnMediumJobs_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("boards");
+
+    QTest::newRow("154 pieces") << 11u << 154 << 7;
+    QTest::newRow("178 pieces") << 42u << 178 << 9;
+    QTest::newRow("232 pieces") << 29u << 232 << 13;
+}
+
+// Jobs of a few hundred pieces where filling each board part by part with a lookahead saves the
+// last board the strips leave: the plan meets the lower bound, so no plan has fewer boards.
+void TestCutPlan::boundReachedOnMediumJobs()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(int, pieces);
+    QFETCH(int, boards);
+    const std::vector<CutPart> parts = mediumJob(seed);
+    int count = 0;
+    for (const CutPart &p : parts)
+        count += p.quantity;
+    QCOMPARE(count, pieces);
+    const CutBoard cb = board(2800, 2070, 4, 10);
+    const CuttingPlan plan = MakeCuttingPlan(parts, cb);
+    QCOMPARE(problems(parts, cb, plan), QStringList());
+    QCOMPARE(CuttingPlanLowerBound(parts, cb), qint64(boards));
+    QCOMPARE(int(plan.boards.size()), boards);
 }
 
 void TestCutPlan::lowerBound_data()

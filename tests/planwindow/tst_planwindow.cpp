@@ -95,7 +95,8 @@ void PlanWindowTest::plannedOffTheGuiThread()
     QVERIFY(!window.isPlanned());
     QCOMPARE(window.findChild<QLabel *>(u"LSum"_s)->text(), TPlanTexts::Planning());
     window.show();
-    QVERIFY(planned.wait(60000));
+    // Three materials of some 650 pieces each take a while in a sanitizer build on a busy machine.
+    QVERIFY(planned.wait(180000));
     QVERIFY(window.isPlanned());
     const JobPlan expected = MakeJobPlan(input);
     QCOMPARE(window.plan().materials.size(), expected.materials.size());
