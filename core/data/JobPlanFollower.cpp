@@ -30,11 +30,12 @@ TPlanTotalsInput CollectPlanTotalsInput(TTab &tab, int job)
     return input;
 }
 
-TPlanTotals ComputePlanTotals(TPlanTotalsInput input)
+TPlanTotals ComputePlanTotals(TPlanTotalsInput input, const CutPlanStop &stop)
 {
     TPlanTotals totals;
     totals.job = input.job;
-    totals.plan = MakeJobPlan(std::move(input.boards));
+    totals.plan = MakeJobPlan(std::move(input.boards), stop);
+    if (totals.plan.stopped) return totals;
     totals.cost = ComputeJobCost(totals.plan, input.prices, input.rules);
     totals.codes = std::move(input.codes);
     return totals;
@@ -165,7 +166,8 @@ TJobPlanFollower::TJobPlanFollower(TTab &tab, QObject *parent) : QObject(parent)
 
 TJobPlanFollower::~TJobPlanFollower()
 {
-    // Nothing still queued may start, and the running one must not report to a deleted object.
+    // Nothing still queued may start, the running one stops at its next check, and it must not
+    // report to a deleted object.
     ++*m_generation;
     m_pool.clear();
     m_pool.waitForDone();
@@ -211,9 +213,10 @@ void TJobPlanFollower::start()
     ++m_running;
     auto latest = m_generation;
     m_pool.start([this, latest, generation, input = std::move(input)]() mutable {
-        // A newer edit came in while this one waited: its own computation follows.
+        // A newer edit came in while this one waited or ran: its own computation follows.
         TPlanTotals totals;
-        if (*latest == generation) totals = ComputePlanTotals(std::move(input));
+        if (*latest == generation)
+            totals = ComputePlanTotals(std::move(input), [&latest, generation] { return *latest != generation; });
         QMetaObject::invokeMethod(
             this,
             [this, generation, totals = std::move(totals)]() mutable {
@@ -226,7 +229,7 @@ void TJobPlanFollower::start()
 
 void TJobPlanFollower::apply(quint64 generation, TPlanTotals totals)
 {
-    if (generation != *m_generation) return;
+    if (generation != *m_generation || totals.plan.stopped) return;
     m_totals = std::move(totals);
     showTexts();
 }

@@ -31,8 +31,9 @@ struct TPlanTotalsInput {
     QHash<int, QString> codes;
 };
 TPlanTotalsInput CollectPlanTotalsInput(TTab &tab, int job);
-// Plans and prices; touches no database, so it may run on any thread.
-TPlanTotals ComputePlanTotals(TPlanTotalsInput input);
+// Plans and prices; touches no database, so it may run on any thread. A plan stopped on the way
+// (stop as for MakeCuttingPlan) leaves the totals incomplete: plan.stopped says so.
+TPlanTotals ComputePlanTotals(TPlanTotalsInput input, const CutPlanStop &stop = {});
 
 // Keeps the totals of the current job and their texts (TTab::PlanTexts, shown by ZK's derived
 // fields xDosky, xVyt and xCena) current: every change of the job's views schedules a new

@@ -16,6 +16,18 @@
 namespace
 {
 
+// Thrown from deep in a plan when its caller no longer wants it.
+struct PlanStopped {
+};
+
+struct StopCheck {
+    const CutPlanStop *stop = nullptr;
+    void operator()() const
+    {
+        if (stop && *stop && (*stop)()) throw PlanStopped{};
+    }
+};
+
 // Pieces of one size and turning freedom; the packers count pieces per kind, not per part.
 struct Kind {
     int l = 0;
@@ -708,11 +720,12 @@ private:
 };
 
 // Board by board, each filled by whichever strip packer (or the lookahead filler) fills it most.
-Layout packSheetwise(std::vector<StripPacker> packers, Counts counts, qint64 remaining,
+Layout packSheetwise(const StopCheck &stopIfAsked, std::vector<StripPacker> packers, Counts counts, qint64 remaining,
                      const std::vector<LookaheadFiller> &lookahead = {})
 {
     Layout sheets;
     while (remaining > 0) {
+        stopIfAsked();
         Sheet best;
         Counts bestCounts;
         for (StripPacker &p : packers) {
@@ -767,9 +780,9 @@ bool better(const Layout &a, const Layout &b)
 class Planner
 {
 public:
-    Planner(const std::vector<Kind> &kinds, int length, int width, int kerf)
+    Planner(const std::vector<Kind> &kinds, int length, int width, int kerf, StopCheck stopIfAsked)
         : m_kinds(kinds), m_transposedKinds(transposed(kinds)), m_geometry(length, width, kerf),
-          m_transposedGeometry(width, length, kerf)
+          m_transposedGeometry(width, length, kerf), m_stopIfAsked(stopIfAsked)
     {
     }
 
@@ -790,6 +803,7 @@ public:
         Layout best;
         auto consider = [&](Layout layout) {
             if (best.empty() || better(layout, best)) best = std::move(layout);
+            m_stopIfAsked();
         };
         std::vector<StripPacker> strips;
         for (bool across : {false, true})
@@ -800,14 +814,14 @@ public:
                                             across ? m_transposedKinds : m_kinds, across, lying, fill, choice);
         for (const StripPacker &p : strips)
             consider(p.pack(counts, pieces));
-        consider(packSheetwise(strips, counts, pieces));
+        consider(packSheetwise(m_stopIfAsked, strips, counts, pieces));
         if (lookaheads > 0) {
             std::vector<LookaheadFiller> fillers;
             for (const auto &[rule, lastFirst] :
                  {std::pair(SplitRule::LargerRest, false), std::pair(SplitRule::AlongFirst, true),
                   std::pair(SplitRule::LargerRest, true), std::pair(SplitRule::AlongFirst, false)})
                 if (fillers.size() < size_t(lookaheads)) fillers.emplace_back(m_geometry, m_kinds, 8, rule, lastFirst);
-            consider(packSheetwise(strips, counts, pieces, fillers));
+            consider(packSheetwise(m_stopIfAsked, strips, counts, pieces, fillers));
         }
         // Part by part only on small jobs: on larger ones the strips with a knapsack always did as
         // well, and leaving it keeps the time about linear in the pieces.
@@ -894,6 +908,7 @@ private:
     std::vector<Kind> m_transposedKinds;
     Geometry m_geometry;
     Geometry m_transposedGeometry;
+    StopCheck m_stopIfAsked;
 };
 
 bool isOffcut(const CutRect &r, const CutBoard &board)
@@ -915,7 +930,7 @@ qint64 CuttingPlanAreaBound(const std::vector<CutPart> &parts, const CutBoard &b
     return qint64((area + l * w - 1) / (l * w));
 }
 
-CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &board)
+CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &board, const CutPlanStop &stop)
 {
     CuttingPlan plan;
     const qint64 length = board.length - 2 * qint64(board.trim), width = board.width - 2 * qint64(board.trim);
@@ -956,9 +971,16 @@ CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &b
     }
     if (pieces == 0) return plan;
 
-    const Planner planner(kinds, int(length), int(width), kerf);
-    Layout sheets = planner.best(counts, pieces, true);
-    planner.improve(sheets);
+    const Planner planner(kinds, int(length), int(width), kerf, StopCheck{&stop});
+    Layout sheets;
+    try {
+        sheets = planner.best(counts, pieces, true);
+        planner.improve(sheets);
+    } catch (const PlanStopped &) {
+        CuttingPlan stopped;
+        stopped.stopped = true;
+        return stopped;
+    }
 
     // A piece of a kind is given to that kind's parts in input order.
     std::vector<size_t> nextPart(kinds.size(), 0);

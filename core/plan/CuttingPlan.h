@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 // The cutting plan: how a job's parts are cut from boards on a panel saw. Every length is in
@@ -67,13 +68,17 @@ struct CuttingPlan {
     qint64 usedArea = 0;   // the placed parts' area
     qint64 boardsArea = 0; // the untrimmed boards' area
     int stages = 0;        // the most cut stages any board needs
+    bool stopped = false;  // given up when asked to stop: no boards
     double yield() const { return boardsArea > 0 ? double(usedArea) / double(boardsArea) : 0.0; }
     friend bool operator==(const CuttingPlan &, const CuttingPlan &) = default;
 };
 
 // Places every piece (each part as often as its quantity) on as few boards as it can, with
 // guillotine cuts only. Offcuts are listed for every board. The same input gives the same plan.
-CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &board);
+// stop is asked now and then while the plan is made: when it says true, the plan is no longer
+// wanted (the job changed, the window closed) and an empty plan marked stopped comes back.
+using CutPlanStop = std::function<bool()>;
+CuttingPlan MakeCuttingPlan(const std::vector<CutPart> &parts, const CutBoard &board, const CutPlanStop &stop = {});
 
 // The fewest boards the parts could take by area alone: ceil(total area / trimmed board area).
 qint64 CuttingPlanAreaBound(const std::vector<CutPart> &parts, const CutBoard &board);

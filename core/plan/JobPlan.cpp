@@ -30,11 +30,16 @@ double JobPlan::yield() const
     return total > 0 ? double(usedArea()) / double(total) : 0.0;
 }
 
-JobPlan MakeJobPlan(std::vector<JobPlanMaterial> materials)
+JobPlan MakeJobPlan(std::vector<JobPlanMaterial> materials, const CutPlanStop &stop)
 {
     JobPlan plan;
     plan.materials = std::move(materials);
-    for (JobPlanMaterial &m : plan.materials)
-        m.plan = m.tooManyPieces ? CuttingPlan{} : MakeCuttingPlan(m.parts, m.board);
+    for (JobPlanMaterial &m : plan.materials) {
+        m.plan = m.tooManyPieces ? CuttingPlan{} : MakeCuttingPlan(m.parts, m.board, stop);
+        if (m.plan.stopped) {
+            plan.stopped = true;
+            break;
+        }
+    }
     return plan;
 }

@@ -26,6 +26,7 @@ struct JobPlanMaterial {
 
 struct JobPlan {
     std::vector<JobPlanMaterial> materials; // in the order of the job's materials
+    bool stopped = false;                   // given up when asked to stop: incomplete
     qint64 boards() const;
     qint64 usedArea() const;
     qint64 boardsArea() const;
@@ -35,5 +36,6 @@ struct JobPlan {
 // Reads the job's board materials and their parts; the plans are left empty.
 std::vector<JobPlanMaterial> CollectJobPlanInput(TTab &tab, int job);
 
-// Plans every material. Touches no database, so it may run off the GUI thread.
-JobPlan MakeJobPlan(std::vector<JobPlanMaterial> materials);
+// Plans every material. Touches no database, so it may run off the GUI thread; stop as for
+// MakeCuttingPlan.
+JobPlan MakeJobPlan(std::vector<JobPlanMaterial> materials, const CutPlanStop &stop = {});

@@ -256,6 +256,7 @@ private Q_SLOTS:
     void lowerBound();
     void tooLargePartsAreReported();
     void sameInputSamePlan();
+    void stopGivesUpAtTheNextCheck();
     void hugeQuantities();
     void csvErrors_data();
     void csvErrors();
@@ -433,6 +434,29 @@ void TestCutPlan::sameInputSamePlan()
     const std::vector<CutPart> copy = parts;
     QVERIFY(first == MakeCuttingPlan(copy, cb));
     QVERIFY(!first.boards.front().cuts.empty());
+}
+
+// A plan no longer wanted is given up at the next check rather than run to its end; a stop that
+// never says so changes nothing.
+void TestCutPlan::stopGivesUpAtTheNextCheck()
+{
+    std::vector<CutPart> parts = mediumJob(11);
+    for (CutPart &p : parts)
+        p.quantity *= 2; // a few hundred pieces: the lookahead fillers run too
+    const CutBoard cb = board(2800, 2070, 4, 10);
+    int asked = 0;
+    const CuttingPlan whole = MakeCuttingPlan(parts, cb, [&asked] { return ++asked < 0; });
+    QVERIFY(!whole.stopped);
+    QVERIFY(whole == MakeCuttingPlan(parts, cb));
+    QVERIFY2(asked > 20, "asked too seldom to stop a plan soon");
+
+    for (int after : {0, 1, asked / 2}) {
+        int calls = 0;
+        const CuttingPlan given = MakeCuttingPlan(parts, cb, [&calls, after] { return calls++ >= after; });
+        QVERIFY(given.stopped);
+        QVERIFY(given.boards.empty());
+        QCOMPARE(calls, after + 1);
+    }
 }
 
 // Quantities at their limit: the bounds compute without overflow, and a part of 32767

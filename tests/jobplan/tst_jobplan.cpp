@@ -254,6 +254,13 @@ void JobPlanTest::planTotals()
     QCOMPARE(plan.usedArea(), qint64(3) * 50000 * 50000 + qint64(100000) * 25000);
     QCOMPARE(plan.yield(), 2.0 / 3.0);
     QCOMPARE(JobPlan().yield(), 0.0);
+    QVERIFY(!plan.stopped);
+
+    // Asked to stop while the first material is planned: the plan says so and the rest is left.
+    const JobPlan given = MakeJobPlan(input, [] { return true; });
+    QVERIFY(given.stopped);
+    QVERIFY(given.materials[0].plan.stopped);
+    QVERIFY(given.materials[1].plan.boards.empty() && !given.materials[1].plan.stopped);
 }
 
 QTEST_GUILESS_MAIN(JobPlanTest)
