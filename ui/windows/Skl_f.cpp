@@ -118,6 +118,16 @@ TSkl::TSkl(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Skl"));
     setProperty("tag", HoverTag);
     buildUi();
+    // Its own rules (the main window's bold form font would otherwise carry over), set once the
+    // widgets exist: a widget made under a style sheet, or a grid given its model and columns under
+    // one, is styled over and over. The font rule names only the widgets that show text.
+    setStyleSheet(QStringLiteral(
+        "QLabel, QAbstractItemView, QPlainTextEdit { font-family: \"DejaVu Sans\"; font-weight: normal; }"
+        "#PanR { background: #F0F0F0; }"
+        "#LNaz { font-size: 21px; font-weight: 600; }"
+        "#LKod { font-size: 16px; font-weight: 600; }"
+        "#LE, #LW { color: #0645ad; text-decoration: underline; }"
+        "QTableView { gridline-color: silver; }"));
     retranslateUi();
 
     Tim = new QTimer(this);
@@ -140,14 +150,6 @@ void TSkl::buildUi()
     setSizeGripEnabled(true);
     resize(784, 491);
     setMinimumSize(GroupPanelMinimum + 400 + 24, 400);
-    // Its own rules: the main window's bold form font would otherwise carry over.
-    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: normal; }"
-                                 "#PanR { background: #F0F0F0; }"
-                                 "#LNaz { font-size: 21px; font-weight: 600; }"
-                                 "#LKod { font-size: 16px; font-weight: 600; }"
-                                 "#LE, #LW { color: #0645ad; text-decoration: underline; }"
-                                 "QTableView { gridline-color: silver; }"));
-
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(8, 16, 8, 8);
     main->setSpacing(8);
