@@ -106,14 +106,14 @@ QVariantList storedPlacement(const TestProgramDir &dir)
             q.value(3).toInt(), q.value(4).toByteArray(), TextFromBlob(q.value(5))};
 }
 
-// Gives an open browser another window size, group panel width and code column width.
-void rearrange(TSkl &skl, QSize size, int groupPanel, int codeColumn)
+// Gives an open browser another window size, group panel width and, unless 0, code column width.
+void rearrange(TSkl &skl, QSize size, int groupPanel, int codeColumn = 0)
 {
     skl.resize(size);
     auto *spl = skl.findChild<QSplitter *>(QStringLiteral("Spl"));
     spl->setSizes({groupPanel, spl->width() - groupPanel});
     auto *gs = skl.findChild<TZTDBGrid *>(QStringLiteral("GS"));
-    gs->horizontalHeader()->resizeSection(gs->logicalIndexOfId(0), codeColumn);
+    if (codeColumn > 0) gs->horizontalHeader()->resizeSection(gs->logicalIndexOfId(0), codeColumn);
 }
 
 class MailRecorder : public MailLauncher
@@ -568,16 +568,16 @@ void StockBrowserTest::placementIsStoredWhole()
         TSkl skl;
         skl.show();
         QVERIFY(QTest::qWaitForWindowExposed(&skl));
-        rearrange(skl, {800, 480}, 200, 90);
+        rearrange(skl, {800, 480}, 200);
         skl.reject();
     }
     const QVariantList before = storedPlacement(*m_dir);
     QCOMPARE(before.size(), 6);
 
-    int commits = 0;
+    int committed = 0;
     {
         SetBeforeCommitHook([&] {
-            ++commits;
+            ++committed;
             if (commitFails) throw DbError(QStringLiteral("I/O error during write: no space left on device"));
         });
         const auto unhook = qScopeGuard([] { SetBeforeCommitHook({}); });
@@ -587,15 +587,16 @@ void StockBrowserTest::placementIsStoredWhole()
         rearrange(skl, {900, 560}, 260, 110);
         skl.reject();
     }
-    QCOMPARE(commits, 1);
+    QCOMPARE(committed, 1);
     const QVariantList after = storedPlacement(*m_dir);
     QCOMPARE(after.size(), 6);
-    if (commitFails) {
-        QCOMPARE(after, before);
-    } else {
+    const bool stored = !commitFails;
+    if (stored) {
         QCOMPARE(after.mid(2, 2), (QVariantList{900, 560}));
         QVERIFY2(after.at(4) != before.at(4), "the group panel's width");
         QVERIFY2(after.at(5) != before.at(5), "the columns");
+    } else {
+        QCOMPARE(after, before);
     }
     QCOMPARE(rec.messages, QStringList());
 
@@ -603,8 +604,8 @@ void StockBrowserTest::placementIsStoredWhole()
     TSkl skl;
     skl.show();
     QVERIFY(QTest::qWaitForWindowExposed(&skl));
-    QCOMPARE(skl.size(), commitFails ? QSize(800, 480) : QSize(900, 560));
-    QCOMPARE(in<QWidget>(&skl, "PanSk")->width(), commitFails ? 200 : 260);
+    QCOMPARE(skl.size(), stored ? QSize(900, 560) : QSize(800, 480));
+    QCOMPARE(in<QWidget>(&skl, "PanSk")->width(), stored ? 260 : 200);
     rearrange(skl, {880, 540}, 240, 100);
     skl.reject();
     const QVariantList last = storedPlacement(*m_dir);
