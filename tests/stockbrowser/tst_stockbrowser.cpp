@@ -168,6 +168,7 @@ private Q_SLOTS:
     void duplicateOfTheJobIsRefused_data();
     void duplicateOfTheJobIsRefused();
     void supplierBandAndItemFollowTheCursor();
+    void contactSymbolsBesideTheirLines();
     void colourSamplesAndTypeSymbols_data();
     void colourSamplesAndTypeSymbols();
     void itemColumnsFitTheGrid_data();
@@ -397,6 +398,30 @@ void StockBrowserTest::supplierBandAndItemFollowTheCursor()
     Tab->SSk->next();
     skl.TimTimer();
     QVERIFY(img->pixmap().isNull());
+}
+
+// The phone, mail and web symbols at the left of the supplier's contact lines.
+void StockBrowserTest::contactSymbolsBesideTheirLines()
+{
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    QWidget *panel = in<QWidget>(&skl, "PanKont");
+    const QImage shot = panel->grab().toImage();
+    const QList<QPair<const char *, int>> lines = {{"LT", 155}, {"LE", 156}, {"LW", 157}};
+    for (const auto &[name, index] : lines) {
+        const QImage symbol = ImageLists::IL16()->image(index);
+        QVERIFY(!symbol.isNull());
+        const QPoint at(0, in<QLabel>(&skl, name)->y());
+        int opaque = 0, same = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (symbol.pixelColor(x, y).alpha() != 255) continue;
+                ++opaque;
+                same += shot.pixelColor(at + QPoint(x, y)) == symbol.pixelColor(x, y);
+            }
+        QVERIFY2(opaque > 20 && same == opaque, name);
+    }
 }
 
 void StockBrowserTest::colourSamplesAndTypeSymbols_data()
