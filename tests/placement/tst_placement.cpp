@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/data/Database.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "ui/app/WindowPlacement.h"
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void firstRestoreIsCentredAndReadsNoSlots_data();
     void firstRestoreIsCentredAndReadsNoSlots();
     void normalWindowRoundTrip();
+    void onlyAChangeIsWritten_data();
+    void onlyAChangeIsWritten();
     void maximisedWindowKeepsItsNormalBounds();
     void newMaximisedRowTakesTheNormalBounds();
     void storedPositionIsPulledIntoTheWorkArea_data();
@@ -191,6 +194,54 @@ void PlacementTest::normalWindowRoundTrip()
     QWidget other;
     other.setObjectName(QStringLiteral("PL"));
     QVERIFY(!NacitajOkno(&other));
+}
+
+// Storing a placement that did not change since it was stored or restored writes nothing (a commit
+// at each close); any change of the bounds, the state or a slot is written.
+void PlacementTest::onlyAChangeIsWritten_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("commits");
+    QTest::newRow("nothing") << "" << 0;
+    QTest::newRow("moved") << "move" << 1;
+    QTest::newRow("resized") << "resize" << 1;
+    QTest::newRow("maximised") << "maximise" << 1;
+    QTest::newRow("a binary slot") << "data" << 1;
+    QTest::newRow("a text slot") << "text" << 1;
+}
+
+void PlacementTest::onlyAChangeIsWritten()
+{
+    QFETCH(QString, change);
+    QFETCH(int, commits);
+    QWidget w;
+    w.setObjectName(QStringLiteral("Pl"));
+    w.setGeometry(30, 40, 500, 350);
+    WindowData.SetInteger(1, 17);
+    WindowTexts.SetText(1, QStringLiteral("ID=0;W=35;V=1"));
+    UlozOkno(&w);
+    // What a window restored from the row holds.
+    WindowData.clear();
+    WindowTexts.clear();
+    QVERIFY(NacitajOkno(&w));
+
+    if (change == QLatin1String("move")) w.move(50, 60);
+    if (change == QLatin1String("resize")) w.resize(520, 350);
+    if (change == QLatin1String("maximise")) w.setWindowState(Qt::WindowMaximized);
+    if (change == QLatin1String("data")) WindowData.SetInteger(2, 1);
+    if (change == QLatin1String("text")) WindowTexts.SetText(1, QStringLiteral("ID=0;W=36;V=1"));
+    int committed = 0;
+    SetBeforeCommitHook([&] { ++committed; });
+    const auto unhook = qScopeGuard([] { SetBeforeCommitHook({}); });
+    UlozOkno(&w);
+    QCOMPARE(committed, commits);
+    const StoredRow r = stored(QStringLiteral("Pl"));
+    QCOMPARE(r.rows, 1);
+    QCOMPARE(QPoint(r.l, r.t), change == QLatin1String("move") ? QPoint(50, 60) : QPoint(30, 40));
+    QCOMPARE(r.w, change == QLatin1String("resize") ? 520 : 500);
+    QCOMPARE(r.st, change == QLatin1String("maximise") ? 3 : 2);
+    QCOMPARE(r.data, WindowData.bytes());
+    QVERIFY(r.texts.startsWith(WindowTexts.Text(1) + u'\r'));
 }
 
 void PlacementTest::maximisedWindowKeepsItsNormalBounds()

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "core/app/Busy.h"
 #include "core/app/Language.h"
+#include "core/data/Database.h"
 #include "core/data/Placement.h"
 #include "core/data/Tab_f.h"
 #include "core/output/Email.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +93,29 @@ template <class T> T *in(QWidget *dialog, const char *name)
     return dialog->findChild<T *>(QLatin1String(name));
 }
 
+// The browser's placement as Data.dat holds it, read on a connection of its own: bounds, the
+// binary slots (the group panel's width) and the text slots (the grids' columns).
+QVariantList storedPlacement(const TestProgramDir &dir)
+{
+    const std::unique_ptr<DbConnection> conn = dir.connect();
+    QSqlQuery q(conn->database());
+    q.prepare(QStringLiteral("SELECT L, T, W, H, DATA, TEXTY FROM WI WHERE NAZOV = ?"));
+    q.addBindValue(QStringLiteral("Skl"));
+    if (!q.exec() || !q.next()) return {};
+    return {q.value(0).toInt(), q.value(1).toInt(),       q.value(2).toInt(),
+            q.value(3).toInt(), q.value(4).toByteArray(), TextFromBlob(q.value(5))};
+}
+
+// Gives an open browser another window size, group panel width and, unless 0, code column width.
+void rearrange(TSkl &skl, QSize size, int groupPanel, int codeColumn = 0)
+{
+    skl.resize(size);
+    auto *spl = skl.findChild<QSplitter *>(QStringLiteral("Spl"));
+    spl->setSizes({groupPanel, spl->width() - groupPanel});
+    auto *gs = skl.findChild<TZTDBGrid *>(QStringLiteral("GS"));
+    if (codeColumn > 0) gs->horizontalHeader()->resizeSection(gs->logicalIndexOfId(0), codeColumn);
+}
+
 class MailRecorder : public MailLauncher
 {
 public:
@@ -143,6 +168,7 @@ private Q_SLOTS:
     void duplicateOfTheJobIsRefused_data();
     void duplicateOfTheJobIsRefused();
     void supplierBandAndItemFollowTheCursor();
+    void contactSymbolsBesideTheirLines();
     void colourSamplesAndTypeSymbols_data();
     void colourSamplesAndTypeSymbols();
     void itemColumnsFitTheGrid_data();
@@ -150,6 +176,8 @@ private Q_SLOTS:
     void groupNameStopsBeforeItsSymbol();
     void groupPanelWidthIsKept_data();
     void groupPanelWidthIsKept();
+    void placementIsStoredWhole_data();
+    void placementIsStoredWhole();
     void webLinkOpensOnlyWebAddresses_data();
     void webLinkOpensOnlyWebAddresses();
     void contactLinksMailAndBrowse();
@@ -372,6 +400,30 @@ void StockBrowserTest::supplierBandAndItemFollowTheCursor()
     QVERIFY(img->pixmap().isNull());
 }
 
+// The phone, mail and web symbols at the left of the supplier's contact lines.
+void StockBrowserTest::contactSymbolsBesideTheirLines()
+{
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    QWidget *panel = in<QWidget>(&skl, "PanKont");
+    const QImage shot = panel->grab().toImage();
+    const QList<QPair<const char *, int>> lines = {{"LT", 155}, {"LE", 156}, {"LW", 157}};
+    for (const auto &[name, index] : lines) {
+        const QImage symbol = ImageLists::IL16()->image(index);
+        QVERIFY(!symbol.isNull());
+        const QPoint at(0, in<QLabel>(&skl, name)->y());
+        int opaque = 0, same = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (symbol.pixelColor(x, y).alpha() != 255) continue;
+                ++opaque;
+                same += shot.pixelColor(at + QPoint(x, y)) == symbol.pixelColor(x, y);
+            }
+        QVERIFY2(opaque > 20 && same == opaque, name);
+    }
+}
+
 void StockBrowserTest::colourSamplesAndTypeSymbols_data()
 {
     QTest::addColumn<int>("typ");
@@ -522,6 +574,67 @@ void StockBrowserTest::groupPanelWidthIsKept()
     skl.show();
     QVERIFY(QTest::qWaitForWindowExposed(&skl));
     QCOMPARE(in<QWidget>(&skl, "PanSk")->width(), shown);
+}
+
+// Closing stores the window's bounds, the group panel and the columns in one transaction: a commit
+// that fails leaves the placement stored before whole, and the next close stores it.
+void StockBrowserTest::placementIsStoredWhole_data()
+{
+    QTest::addColumn<bool>("commitFails");
+    QTest::newRow("stored") << false;
+    QTest::newRow("the commit fails: the old placement stays") << true;
+}
+
+void StockBrowserTest::placementIsStoredWhole()
+{
+    QFETCH(bool, commitFails);
+    MessageRecorder rec;
+    {
+        TSkl skl;
+        skl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skl));
+        rearrange(skl, {800, 480}, 200);
+        skl.reject();
+    }
+    const QVariantList before = storedPlacement(*m_dir);
+    QCOMPARE(before.size(), 6);
+
+    int committed = 0;
+    {
+        SetBeforeCommitHook([&] {
+            ++committed;
+            if (commitFails) throw DbError(QStringLiteral("I/O error during write: no space left on device"));
+        });
+        const auto unhook = qScopeGuard([] { SetBeforeCommitHook({}); });
+        TSkl skl;
+        skl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skl));
+        rearrange(skl, {900, 560}, 260, 110);
+        skl.reject();
+    }
+    QCOMPARE(committed, 1);
+    const QVariantList after = storedPlacement(*m_dir);
+    QCOMPARE(after.size(), 6);
+    const bool stored = !commitFails;
+    if (stored) {
+        QCOMPARE(after.mid(2, 2), (QVariantList{900, 560}));
+        QVERIFY2(after.at(4) != before.at(4), "the group panel's width");
+        QVERIFY2(after.at(5) != before.at(5), "the columns");
+    } else {
+        QCOMPARE(after, before);
+    }
+    QCOMPARE(rec.messages, QStringList());
+
+    // The program's own view holds what Data.dat holds, and the next close stores the placement.
+    TSkl skl;
+    skl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&skl));
+    QCOMPARE(skl.size(), stored ? QSize(900, 560) : QSize(800, 480));
+    QCOMPARE(in<QWidget>(&skl, "PanSk")->width(), stored ? 260 : 200);
+    rearrange(skl, {880, 540}, 240, 100);
+    skl.reject();
+    const QVariantList last = storedPlacement(*m_dir);
+    QCOMPARE(last.mid(2, 2), (QVariantList{880, 540}));
 }
 
 void StockBrowserTest::webLinkOpensOnlyWebAddresses_data()

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <optional>
+
 static bool placementTableOpen()
 {
     return Tab && Tab->Wi && Tab->Wi->isActive();
@@ -27,27 +29,33 @@ void UlozOkno(QWidget *window)
     const TPlacementFields &f = Tab->Fields.Wi;
     try {
         const bool found = wi->locate(f.NAZOV, name);
+        const bool minimised = window->isMinimized();
+        const bool maximised = !minimised && window->isMaximized();
+        const int state = minimised ? 1 : maximised ? 3 : 2;
+        // A minimised or maximised window keeps the bounds stored before; a new row takes the
+        // bounds the window returns to.
+        std::optional<QRect> bounds;
+        if (!minimised && !maximised)
+            bounds = QRect(window->x(), window->y(), window->width(), window->height());
+        else if (!found)
+            bounds = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+        // A window closed as it was opened leaves its row alone: a store would cost a commit.
+        if (found && f.ST.asInt() == state &&
+            (!bounds || QRect(f.L.asInt(), f.T.asInt(), f.W.asInt(), f.H.asInt()) == *bounds) &&
+            f.DATA.asBytes() == WindowData.bytes() && f.TEXTY.asString() == WindowTexts.joined())
+            return;
         if (found) {
             wi->edit();
         } else {
             wi->insert();
             f.NAZOV.setValue(name);
         }
-        const bool minimised = window->isMinimized();
-        const bool maximised = !minimised && window->isMaximized();
-        f.ST.setValue(minimised ? 1 : maximised ? 3 : 2);
-        if (!minimised && !maximised) {
-            f.L.setValue(window->x());
-            f.T.setValue(window->y());
-            f.W.setValue(window->width());
-            f.H.setValue(window->height());
-        } else if (!found) {
-            // A minimised or maximised window still knows the bounds it returns to.
-            const QRect r = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
-            f.L.setValue(r.x());
-            f.T.setValue(r.y());
-            f.W.setValue(r.width());
-            f.H.setValue(r.height());
+        f.ST.setValue(state);
+        if (bounds) {
+            f.L.setValue(bounds->x());
+            f.T.setValue(bounds->y());
+            f.W.setValue(bounds->width());
+            f.H.setValue(bounds->height());
         }
         f.DATA.setValue(WindowData.bytes());
         f.TEXTY.setValue(WindowTexts.joined());

@@ -61,15 +61,6 @@ TZTColumn column(int id, const TFieldRef &field, int width)
     return c;
 }
 
-QLabel *symbol(QWidget *parent, const char *name, int index)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFixedSize(16, 16);
-    l->setPixmap(ImageLists::IL16()->pixmap(index));
-    return l;
-}
-
 QLabel *link(QWidget *parent, const char *name, bool clickable)
 {
     auto *l = new QLabel(parent);
@@ -118,6 +109,16 @@ TSkl::TSkl(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Skl"));
     setProperty("tag", HoverTag);
     buildUi();
+    // Its own rules (the main window's bold form font would otherwise carry over), set once the
+    // widgets exist: a widget made under a style sheet, or a grid given its model and columns under
+    // one, is styled over and over. The font rule names only the widgets that show text.
+    setStyleSheet(QStringLiteral(
+        "QLabel, QAbstractItemView, QPlainTextEdit { font-family: \"DejaVu Sans\"; font-weight: normal; }"
+        "#PanR { background: #F0F0F0; }"
+        "#LNaz { font-size: 21px; font-weight: 600; }"
+        "#LKod { font-size: 16px; font-weight: 600; }"
+        "#LE, #LW { color: #0645ad; text-decoration: underline; }"
+        "QTableView { gridline-color: silver; }"));
     retranslateUi();
 
     Tim = new QTimer(this);
@@ -140,14 +141,6 @@ void TSkl::buildUi()
     setSizeGripEnabled(true);
     resize(784, 491);
     setMinimumSize(GroupPanelMinimum + 400 + 24, 400);
-    // Its own rules: the main window's bold form font would otherwise carry over.
-    setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-weight: normal; }"
-                                 "#PanR { background: #F0F0F0; }"
-                                 "#LNaz { font-size: 21px; font-weight: 600; }"
-                                 "#LKod { font-size: 16px; font-weight: 600; }"
-                                 "#LE, #LW { color: #0645ad; text-decoration: underline; }"
-                                 "QTableView { gridline-color: silver; }"));
-
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(8, 16, 8, 8);
     main->setSpacing(8);
@@ -175,17 +168,18 @@ void TSkl::buildUi()
     auto *kont = new QGridLayout(PanKont);
     kont->setContentsMargins(0, 0, 0, 0);
     kont->setHorizontalSpacing(6);
-    I2 = symbol(PanKont, "I2", SymPhone);
-    I3 = symbol(PanKont, "I3", SymEmail);
-    I4 = symbol(PanKont, "I4", SymWeb);
     LT = link(PanKont, "LT", false);
     LE = link(PanKont, "LE", true);
     LW = link(PanKont, "LW", true);
-    const QList<QPair<QLabel *, QLabel *>> rows = {{I2, LT}, {I3, LE}, {I4, LW}};
+    // The panel draws the contact symbols into cells of their size (drawContactSymbols): three
+    // widgets fewer to make and style at each open. The contacts' rows keep their height; the
+    // date's row takes what the band leaves.
+    const QList<QLabel *> rows = {LT, LE, LW};
     for (int r = 0; r < rows.size(); ++r) {
-        kont->addWidget(rows[r].first, r, 0);
-        kont->addWidget(rows[r].second, r, 1);
+        kont->addItem(new QSpacerItem(16, 16, QSizePolicy::Fixed, QSizePolicy::Fixed), r, 0);
+        kont->addWidget(rows[r], r, 1);
     }
+    kont->setRowStretch(int(rows.size()), 1);
     LDate = new QLabel(PanKont);
     LDate->setObjectName(QStringLiteral("LDate"));
     LDate->setTextFormat(Qt::PlainText);
@@ -291,6 +285,7 @@ void TSkl::buildUi()
     }
     GSk->horizontalHeader()->setStretchLastSection(true);
     GS->viewport()->installEventFilter(this);
+    PanKont->installEventFilter(this);
     connect(GS->horizontalHeader(), &QHeaderView::sectionResized, this, &TSkl::fitItemColumns);
     connect(GS, &TZTDBGrid::DrawColumnCell, this,
             [this](QPainter *p, const QRect &rc, const TZTColumn &c, int row, QStyle::State) {
@@ -513,6 +508,7 @@ void TSkl::fitItemColumns()
 
 bool TSkl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == PanKont && event->type() == QEvent::Paint) drawContactSymbols();
     if (watched == GS->viewport() && event->type() == QEvent::Resize) fitItemColumns();
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == LE) LEClick();
@@ -531,6 +527,17 @@ bool TSkl::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TSkl::drawContactSymbols()
+{
+    const auto *grid = static_cast<QGridLayout *>(PanKont->layout());
+    QPainter painter(PanKont);
+    const int symbols[] = {SymPhone, SymEmail, SymWeb}; // beside LT, LE, LW
+    for (int r = 0; r < 3; ++r) {
+        const QRect cell = grid->itemAtPosition(r, 0)->geometry();
+        painter.drawPixmap(cell.topLeft(), ImageLists::IL16()->pixmap(symbols[r]));
+    }
 }
 
 void TSkl::LEClick()

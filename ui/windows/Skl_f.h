@@ -73,10 +73,10 @@ private:
     void fitItemColumns();
     bool hasDuplicate() const;
     void fitContacts();
+    void drawContactSymbols();
 
     QLabel *Logo = nullptr, *LDod = nullptr;
     QWidget *PanKont = nullptr;
-    QLabel *I2 = nullptr, *I3 = nullptr, *I4 = nullptr;
     QLabel *LT = nullptr, *LE = nullptr, *LW = nullptr;
     QLabel *LDate = nullptr;
     QSplitter *Spl = nullptr;
