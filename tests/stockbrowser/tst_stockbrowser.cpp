@@ -174,6 +174,7 @@ private Q_SLOTS:
     void itemColumnsFitTheGrid_data();
     void itemColumnsFitTheGrid();
     void groupNameStopsBeforeItsSymbol();
+    void columnWidthsKeptOverReopens();
     void groupPanelWidthIsKept_data();
     void groupPanelWidthIsKept();
     void placementIsStoredWhole_data();
@@ -540,6 +541,35 @@ void StockBrowserTest::groupNameStopsBeforeItsSymbol()
     QCOMPARE(differing, 0);
     QVERIFY2(inkIn(longName, symbol.left() - 40, symbol.left() - 2) > 0, "the name runs up to the symbol, elided");
     QCOMPARE(inkIn(shortName, symbol.left() - 40, symbol.left() - 2), 0);
+}
+
+// The item columns come back as they were closed, however often the browser is opened: they are
+// fitted to the grid once it is laid out, not to the narrow grid of a window still being built.
+void StockBrowserTest::columnWidthsKeptOverReopens()
+{
+    auto widths = [](TSkl &skl) {
+        auto *gs = in<TZTDBGrid>(&skl, "GS");
+        QHeaderView *h = gs->horizontalHeader();
+        return QList<int>{h->sectionSize(gs->logicalIndexOfId(0)), h->sectionSize(gs->logicalIndexOfId(2))};
+    };
+    {
+        TSkl skl;
+        skl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skl));
+        auto *gs = in<TZTDBGrid>(&skl, "GS");
+        gs->horizontalHeader()->resizeSection(gs->logicalIndexOfId(0), 90);
+        gs->horizontalHeader()->resizeSection(gs->logicalIndexOfId(2), 70);
+        QCOMPARE(widths(skl), (QList<int>{90, 70}));
+        skl.reject();
+    }
+    for (int open = 1; open <= 3; ++open) {
+        TSkl skl;
+        skl.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skl));
+        QCOMPARE(widths(skl), (QList<int>{90, 70}));
+        QVERIFY(!in<TZTDBGrid>(&skl, "GS")->horizontalScrollBar()->isVisible());
+        skl.reject();
+    }
 }
 
 void StockBrowserTest::groupPanelWidthIsKept_data()

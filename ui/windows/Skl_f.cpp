@@ -480,7 +480,9 @@ void TSkl::fitItemColumns()
 {
     QHeaderView *h = GS->horizontalHeader();
     int taker = GS->logicalIndexOfId(GSNazov);
-    if (m_fitting || h->count() == 0) return;
+    // Until the window is laid out the grid has a width of its own: the stored columns would be
+    // squeezed into it, and stored so at the next close.
+    if (m_fitting || h->count() == 0 || !GS->isVisible()) return;
     if (taker < 0 || h->isSectionHidden(taker)) taker = h->logicalIndex(h->count() - 1);
     m_fitting = true;
     const auto done = qScopeGuard([this] { m_fitting = false; });
