@@ -5,12 +5,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -91,18 +93,31 @@ void PlanWindowTest::plannedOffTheGuiThread()
     const std::vector<JobPlanMaterial> input = bigJob(2000);
     TPlanWindow window;
     QSignalSpy planned(&window, &TPlanWindow::planned);
+    QElapsedTimer planning;
+    planning.start();
     window.setInput(input);
     QVERIFY(!window.isPlanned());
     QCOMPARE(window.findChild<QLabel *>(u"LSum"_s)->text(), TPlanTexts::Planning());
     window.show();
     // Three materials of some 650 pieces each take a while in a sanitizer build on a busy machine.
     QVERIFY(planned.wait(180000));
+    const qint64 planningMs = planning.elapsed();
     QVERIFY(window.isPlanned());
     const JobPlan expected = MakeJobPlan(input);
     QCOMPARE(window.plan().materials.size(), expected.materials.size());
     for (size_t m = 0; m < expected.materials.size(); ++m)
         QVERIFY(window.plan().materials[m].plan == expected.materials[m].plan);
     QCOMPARE(window.findChild<QListWidget *>(u"LBMat"_s)->count(), 3);
+
+    // Closed while it plans, the window does not wait for the plan to end.
+    auto closed = std::make_unique<TPlanWindow>();
+    closed->setInput(input);
+    QTest::qWait(50);
+    QElapsedTimer closing;
+    closing.start();
+    closed.reset();
+    QVERIFY2(closing.elapsed() * 4 < planningMs,
+             qPrintable(u"closing took %1 ms, planning %2 ms"_s.arg(closing.elapsed()).arg(planningMs)));
 }
 
 // Scrolling page by page passes every board of a 2,000-piece job in order, and each view holds a

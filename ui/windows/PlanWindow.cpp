@@ -249,8 +249,10 @@ TPlanWindow::TPlanWindow(QWidget *parent) : QDialog(parent)
 
 TPlanWindow::~TPlanWindow()
 {
-    // The worker holds the input; it must not outlive the window it reports to.
+    // The worker holds the input; it must not outlive the window it reports to. Its plan is no
+    // longer wanted: it stops at its next check rather than running to its end.
     if (m_worker) {
+        m_stopPlan->store(true);
         m_worker->disconnect(this);
         m_worker->wait();
         delete m_worker;
@@ -315,8 +317,9 @@ void TPlanWindow::setInput(std::vector<JobPlanMaterial> materials)
     m_planned = false;
     fillSummary();
     auto result = std::make_shared<JobPlan>();
-    m_worker = QThread::create(
-        [result, materials = std::move(materials)]() mutable { *result = MakeJobPlan(std::move(materials)); });
+    m_worker = QThread::create([result, stop = m_stopPlan, materials = std::move(materials)]() mutable {
+        *result = MakeJobPlan(std::move(materials), [&stop] { return stop->load(); });
+    });
     connect(m_worker, &QThread::finished, this, [this, result] {
         m_worker->deleteLater();
         m_worker = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
     bool m_planned = false;
     bool m_choosing = false; // scrolling to the material chosen in the list
     QThread *m_worker = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_stopPlan = std::make_shared<std::atomic<bool>>(false);
     QLabel *LWarn = nullptr;
     QLabel *LSum = nullptr;
     QListWidget *LBMat = nullptr;
